@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Everything a screen model says to the person, or asks of it, goes through here.
+// The application passes the real dialogs; tests pass a scripted fake.
+
+enum class Icone { Nenhum, Informacao, Alerta, Erro, Pergunta };
+enum class Botoes { Ok, SimNao, SimNaoCancelar };
+enum class Resposta { Ok, Sim, Nao, Cancelar };
+
+struct PedidoArquivo {
+    QString titulo;
+    QString pastaInicial;
+    // Pairs of (description, pattern list), e.g. {"Arqs. Textos(*.LCT)", "*.LCT"}; the first is chosen.
+    QList<QPair<QString, QString>> filtros;
+    QString nomeSugerido; // for save dialogs
+};
+
+class Interacao {
+public:
+    virtual ~Interacao() = default;
+
+    virtual void Mensagem(const QString& texto, const QString& titulo, Icone icone) = 0;
+    // Yes/No questions default to No; Yes/No/Cancel to Cancel.
+    virtual Resposta Pergunta(const QString& texto, const QString& titulo, Botoes botoes,
+                              Icone icone = Icone::Pergunta) = 0;
+    // The full path chosen, or an empty text when the person cancels.
+    virtual QString EscolheArquivoAbrir(const PedidoArquivo& pedido) = 0;
+    virtual QString EscolheArquivoSalvar(const PedidoArquivo& pedido) = 0;
+    // Opens a local page in a browser window of its own; false when nothing could show it.
+    virtual bool AbreNavegador(const QString& caminhoArquivo) = 0;
+};

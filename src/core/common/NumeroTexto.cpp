@@ -1,0 +1,201 @@
+#include "NumeroTexto.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace NumeroTexto {
+
+bool Decimal::EhZero() const
+{
+    for (char c : inteiros)
+        if (c != '0') return false;
+    for (char c : fracao)
+        if (c != '0') return false;
+    return true;
+}
+
+std::optional<Decimal> Le(QStringView texto)
+{
+    texto = texto.trimmed();
+    Decimal d;
+    qsizetype i = 0;
+    if (i < texto.size() && (texto[i] == u'-' || texto[i] == u'+')) {
+        d.negativo = texto[i] == u'-';
+        ++i;
+    }
+    bool algumDigito = false;
+    bool virgula = false;
+    for (; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c >= u'0' && c <= u'9') {
+            algumDigito = true;
+            if (virgula)
+                d.fracao.append(char(c.unicode()));
+            else if (!(d.inteiros.isEmpty() && c == u'0'))
+                d.inteiros.append(char(c.unicode()));
+        } else if (c == u'.' && !virgula) {
+            continue; // thousands grouping
+        } else if (c == u',' && !virgula) {
+            virgula = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!algumDigito) return std::nullopt;
+    return d;
+}
+
+bool EhNumero(QStringView texto) { return Le(texto).has_value(); }
+
+namespace {
+
+// Rounds the decimal to `casas` decimals, half away from zero; returns the whole and
+// decimal digit strings.
+void Arredonda(const Decimal& d, int casas, QByteArray& inteiros, QByteArray& fracao)
+{
+    inteiros = d.inteiros.isEmpty() ? QByteArray("0") : d.inteiros;
+    fracao = d.fracao.left(casas);
+    while (fracao.size() < casas) fracao.append('0');
+    const bool sobe = d.fracao.size() > casas && d.fracao[casas] >= '5';
+    if (!sobe) return;
+    QByteArray todos = inteiros + fracao;
+    qsizetype k = todos.size() - 1;
+    while (k >= 0) {
+        if (todos[k] == '9') {
+            todos[k] = '0';
+            --k;
+        } else {
+            todos[k] = char(todos[k] + 1);
+            break;
+        }
+    }
+    if (k < 0) todos.prepend('1');
+    inteiros = todos.left(todos.size() - casas);
+    fracao = todos.right(casas);
+}
+
+QString Monta(bool negativo, const QByteArray& inteiros, const QByteArray& fracao)
+{
+    QString s;
+    s.reserve(inteiros.size() + inteiros.size() / 3 + fracao.size() + 2);
+    bool zero = true;
+    for (char c : inteiros)
+        if (c != '0') zero = false;
+    for (char c : fracao)
+        if (c != '0') zero = false;
+    if (negativo && !zero) s.append(u'-');
+    const qsizetype n = inteiros.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) s.append(u'.');
+        s.append(QLatin1Char(inteiros[i]));
+    }
+    if (!fracao.isEmpty()) {
+        s.append(u',');
+        s.append(QLatin1StringView(fracao));
+    }
+    return s;
+}
+
+} // namespace
+
+QString Formata(const Decimal& valor, int casas)
+{
+    QByteArray inteiros, fracao;
+    Arredonda(valor, casas, inteiros, fracao);
+    return Monta(valor.negativo, inteiros, fracao);
+}
+
+static Decimal DeDinheiro(Dinheiro valor)
+{
+    Decimal d;
+    qint64 v = valor.DecimosMilesimos();
+    d.negativo = v < 0;
+    // Work on the unsigned magnitude so that the smallest qint64 does not overflow.
+    quint64 m = d.negativo ? quint64(0) - quint64(v) : quint64(v);
+    QByteArray digitos = QByteArray::number(m);
+    while (digitos.size() < 5) digitos.prepend('0');
+    d.inteiros = digitos.left(digitos.size() - 4);
+    d.fracao = digitos.right(4);
+    return d;
+}
+
+QString Formata(Dinheiro valor, int casas) { return Formata(DeDinheiro(valor), casas); }
+
+QString Formata(double valor, int casas)
+{
+    if (!std::isfinite(valor)) valor = 0;
+    // The double's own decimal digits (17 significant are enough to be exact for it),
+    // then the same decimal rounding as text: one rule for every value.
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", casas + 6, valor);
+    // "%.*f" already rounded at casas + 6 digits; the half-way decision at `casas`
+    // is taken on those digits, which hides binary noise like 0.1 + 0.2.
+    const QString texto = QString::fromLatin1(buf).replace(u'.', u',');
+    const auto d = Le(texto);
+    return d ? Formata(*d, casas) : Formata(Decimal{}, casas);
+}
+
+std::optional<QString> Reformata(QStringView texto, int casas)
+{
+    const auto d = Le(texto);
+    if (!d) return std::nullopt;
+    return Formata(*d, casas);
+}
+
+std::optional<Dinheiro> LeDinheiro(QStringView texto)
+{
+    const auto d = Le(texto);
+    if (!d) return std::nullopt;
+    QByteArray inteiros, fracao;
+    Arredonda(*d, 4, inteiros, fracao);
+    const QByteArray todos = inteiros + fracao;
+    if (todos.size() > 19) return std::nullopt;
+    bool ok = false;
+    const quint64 m = todos.toULongLong(&ok);
+    if (!ok || m > quint64(std::numeric_limits<qint64>::max())) return std::nullopt;
+    return Dinheiro::DeDecimos(d->negativo ? -qint64(m) : qint64(m));
+}
+
+Dinheiro LeDinheiroOuZero(QStringView texto) { return LeDinheiro(texto).value_or(Dinheiro{}); }
+
+std::optional<double> LeDouble(QStringView texto)
+{
+    const auto d = Le(texto);
+    if (!d) return std::nullopt;
+    QByteArray c = (d->inteiros.isEmpty() ? QByteArray("0") : d->inteiros);
+    if (!d->fracao.isEmpty()) c += '.' + d->fracao;
+    double v = std::strtod(c.constData(), nullptr);
+    return d->negativo ? -v : v;
+}
+
+template <typename Car>
+static qint64 InteiroInicial(qsizetype n, Car car)
+{
+    qsizetype i = 0;
+    while (i < n && car(i) == ' ') ++i;
+    qint64 v = 0;
+    for (; i < n && car(i) >= '0' && car(i) <= '9'; ++i) {
+        const int dig = car(i) - '0';
+        if (v > (std::numeric_limits<qint64>::max() - dig) / 10) return std::numeric_limits<qint64>::max();
+        v = v * 10 + dig;
+    }
+    return v;
+}
+
+qint64 LeInteiroInicial(QStringView texto)
+{
+    return InteiroInicial(texto.size(), [&](qsizetype k) { return int(texto[k].unicode()); });
+}
+
+qint64 LeInteiroInicial(QByteArrayView bytes)
+{
+    return InteiroInicial(bytes.size(), [&](qsizetype k) { return int(static_cast<unsigned char>(bytes[k])); });
+}
+
+QString QuatroDigitos(qint64 valor)
+{
+    if (valor < 0) return u'-' + QString::number(-valor).rightJustified(4, u'0');
+    return QString::number(valor).rightJustified(4, u'0');
+}
+
+} // namespace NumeroTexto
