@@ -1,0 +1,7 @@
+#include "Avisos.h"
+
+void AvisoDadosInconsistentes(Interacao& interacao, const QString& complemento)
+{
+    interacao.Mensagem(QString::fromUtf16(TextoDadosInconsistentes) + complemento,
+                       QString::fromUtf16(TituloAtencao), Icone::Erro);
+}

@@ -1,0 +1,78 @@
+#include "CodigoPagina.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <array>
+
+namespace {
+
+struct Tabelas {
+    std::array<char16_t, 256> paraUnicode{};
+    QHash<char16_t, char> paraByte;
+
+    Tabelas()
+    {
+        // Taken from Qt's own converter once, so no code-page table is written by hand.
+        QStringDecoder decodificador("windows-1252");
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString c = decodificador.decode(QByteArrayView(&byte, 1));
+            const char16_t u = c.size() == 1 ? c[0].unicode() : char16_t(b);
+            paraUnicode[size_t(b)] = u;
+            if (b >= 0x80) paraByte.insert(u, byte);
+        }
+    }
+};
+
+const Tabelas& tabelas()
+{
+    static const Tabelas t;
+    return t;
+}
+
+char ByteDe(char16_t c, const Tabelas& t)
+{
+    if (c < 0x80) return char(c);
+    const auto it = t.paraByte.constFind(c);
+    return it == t.paraByte.constEnd() ? '?' : *it;
+}
+
+} // namespace
+
+namespace CodigoPagina {
+
+QString Decodifica(QByteArrayView bytes)
+{
+    const Tabelas& t = tabelas();
+    QString s(bytes.size(), Qt::Uninitialized);
+    QChar* d = s.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        d[i] = b < 0x80 ? QChar(char16_t(b)) : QChar(t.paraUnicode[b]);
+    }
+    return s;
+}
+
+QByteArray Codifica(QStringView texto)
+{
+    QByteArray r;
+    r.resize(texto.size());
+    CodificaEm(texto, r.data(), r.size());
+    return r;
+}
+
+void CodificaEm(QStringView texto, char* destino, qsizetype largura)
+{
+    const Tabelas& t = tabelas();
+    qsizetype i = 0;
+    // A surrogate pair is one character the code page cannot hold: one "?".
+    for (qsizetype k = 0; k < texto.size() && i < largura; ++k) {
+        const char16_t c = texto[k].unicode();
+        if (QChar::isHighSurrogate(c) && k + 1 < texto.size() && QChar::isLowSurrogate(texto[k + 1].unicode()))
+            ++k;
+        destino[i++] = ByteDe(c, t);
+    }
+    for (; i < largura; ++i) destino[i] = ' ';
+}
+
+} // namespace CodigoPagina

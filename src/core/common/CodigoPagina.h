@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// The single-byte code page of the exchange files and pages: Windows-1252.
+// Every byte decodes to one character and every character encodes to one byte, so field
+// widths in bytes are widths in characters; a character the code page cannot hold is
+// written as "?".
+namespace CodigoPagina {
+
+QString Decodifica(QByteArrayView bytes);
+QByteArray Codifica(QStringView texto);
+// Writes the text into exactly `largura` bytes at `destino`: cut, or padded with blanks.
+void CodificaEm(QStringView texto, char* destino, qsizetype largura);
+
+} // namespace CodigoPagina
