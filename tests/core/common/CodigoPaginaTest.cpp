@@ -7,7 +7,7 @@ TEST(CodigoPaginaTest, AcentosEEuroVoltamIguais)
     const QString t = QStringLiteral("Descrição çãõé € ª º");
     const QByteArray b = CodigoPagina::Codifica(t);
     EXPECT_EQ(b.size(), t.size());
-    EXPECT_EQ(static_cast<unsigned char>(b[7]), 0xE7); // ç
+    EXPECT_EQ(static_cast<unsigned char>(b[6]), 0xE7); // ç
     EXPECT_EQ(CodigoPagina::Decodifica(b), t);
     EXPECT_EQ(CodigoPagina::Decodifica(QByteArray("\x80", 1)), QStringLiteral("€"));
 }
