@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/Interacao.h"
+#include "common/TabelaTexto.h"
+
+#include <QByteArray>
+#include <QString>
+
+// What the key and the records tell the screen's header while a quotation is read.
+struct CabecalhoCotacao {
+    bool temChave = false;       // some record had a key: the two fields below are set
+    QString cnpjCliente;         // "##.###.###/####-##"
+    QString processo;            // "000123/2019"
+    bool temNome = false;
+    QString nomeCliente;
+    // From key position 25, lot mode only: 1 legal entity, 0 natural person, -1 none.
+    int tipoPessoa = -1;
+    QString documentoFornecedor; // punctuated, for the field of that person type
+};
+
+struct ResultadoCarga {
+    int tamRegistro = 9640;
+    bool comLotes = false;
+    bool versaoIncompativel = false; // reading stopped at a record without the marker
+    CabecalhoCotacao cabecalho;
+    QByteArray ultimoRegistro;       // the last record read, in the file's own layout
+};
+
+// Reads a quotation (or a proposal written earlier) into the screen's grids: without lots
+// into the item grid, with lots into the working copy and the lot list, whose values it
+// computes. The layout detection reports its own failures through `interacao`.
+ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, TabelaTexto& itens,
+                              TabelaTexto& lotes, TabelaTexto& copia);
+
+// The items of one lot, read again from the file, into the (emptied) item grid.
+ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& interacao, TabelaTexto& itens);
+
+// The lot values of the lot list from the working copy, with its unit values normalised.
+void CalculaValoresLotes(TabelaTexto& copia, TabelaTexto& lotes);

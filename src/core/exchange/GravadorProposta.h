@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/TabelaTexto.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct PedidoProposta {
+    QString caminhoCotacao;
+    int tamRegistro = 9640;
+    QByteArray ultimoRegistro; // the quotation's record whose fields the writer keeps
+    bool pessoaJuridica = true;
+    QString digitosDocumento;
+    QString pastaDestino;
+    QString nomeArquivo;
+};
+
+struct ResultadoGravacao {
+    bool ok = false;
+    QString caminho;
+    QString erro; // why the write failed, in Portuguese
+};
+
+// Writes the proposal file, one record per item row of the grid: the item grid of a
+// quotation shown item by item, or the working copy of a quotation in lots. The unit value
+// of each row is normalised first and written back into the grid.
+ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens);
+ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia);

@@ -1,0 +1,683 @@
+#include "TelaProposta.h"
+
+#include "ColunasProposta.h"
+#include "CopiaIndexada.h"
+#include "TeclasGrade.h"
+#include "TextosProposta.h"
+#include "TotaisGrade.h"
+#include "common/Avisos.h"
+#include "common/NumeroTexto.h"
+#include "exchange/CarregadorCotacao.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace TextosProposta;
+
+namespace {
+
+const QString kCnpjVazio = QStringLiteral("__.___.___/____-__");
+const QString kCpfVazio = QStringLiteral("___.___.___-__");
+const QString kDataVazia = QStringLiteral("__/__/____");
+const QString kFoneVazio = QStringLiteral("(__) ____-____");
+
+constexpr int kEsc = 27;
+constexpr int kDelete = 46;
+
+// The personal-data panel, with the empty text of each field.
+const QList<QPair<QString, QString>>& CamposDados()
+{
+    static const QList<QPair<QString, QString>> campos = {
+        {"Txt_IncEstadual", ""},    {"Txt_Endereco", ""},    {"Txt_CidFrn", ""},   {"Txt_Estado", ""},
+        {"Msk_TelFrn", kFoneVazio}, {"Msk_FaxFrn", kFoneVazio}, {"Txt_Email", ""}, {"Txt_Banco", ""},
+        {"Txt_Agencia", ""},        {"Txt_Conta", ""},       {"Txt_NomRep", ""},   {"Txt_RgRep", ""},
+        {"Txt_OrgaoExp", ""},       {"Txt_EstadoCivil", ""}, {"Txt_Nacionalidade", ""},
+        {"Msk_CpfRep", kCpfVazio},  {"Txt_EmailRep", ""},
+    };
+    return campos;
+}
+
+bool EhData(const QString& texto)
+{
+    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid();
+}
+
+} // namespace
+
+class TelaProposta::Evento {
+public:
+    explicit Evento(TelaProposta& tela) : m_tela(tela)
+    {
+        if (m_tela.m_profundidade++ == 0) m_tela.m_foco.clear();
+    }
+    ~Evento()
+    {
+        if (--m_tela.m_profundidade == 0) emit m_tela.mudou();
+    }
+
+private:
+    TelaProposta& m_tela;
+};
+
+TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
+                           QObject* parent)
+    : QObject(parent),
+      m_identificacao(identificacao),
+      m_interacao(interacao),
+      m_pastaPrograma(std::move(pastaPrograma)),
+      m_hoje([] { return QDate::currentDate(); }),
+      m_itens(ColItens::Quantas),
+      m_lotes(ColLotes::Quantas),
+      m_copia(ColCopia::Quantas)
+{
+    // The regions as the screen opens.
+    for (const char* f : {"Frame4", "Frame1", "Frame11", "Frame7", "Frame_Diretorio", "Frame3", "Frame_Nome",
+                          "Frame6", "Frame2", "Frame5"})
+        m_ctl[f].visivel = true;
+    for (const char* f : {"Frm_lote", "Frame8", "Frame9", "Frame10", "Label31", "Frame_Dados", "FrameDescricao",
+                          "Label28", "Label29"})
+        m_ctl[f].visivel = false;
+    m_ctl["Frame3"].habilitado = false;
+    m_ctl["Frame_Nome"].habilitado = false;
+    m_ctl["Txt_PrsLct"].habilitado = false;
+
+    m_ctl.DefineTexto("Msk_CnpjCliente", kCnpjVazio);
+    m_ctl.DefineTexto("Txt_PrsLct", QString());
+    m_ctl.DefineTexto("Msk_DatMovimento", kDataVazia);
+    m_ctl.DefineTexto("Msk_VldProp", kDataVazia);
+    m_ctl.DefineTexto("Txt_Nome", QString());
+    m_ctl.DefineTexto("Msk_CnpjFrn", kCnpjVazio);
+    m_ctl.DefineTexto("Msk_CpfFrn", kCpfVazio);
+    m_ctl.DefineMarcado("Opt_Cnpj", true);
+    m_ctl.DefineMarcado("Opt_Cpf", false);
+    m_ctl.DefineTexto("Label3", RotuloTotalProposta);
+    m_ctl.DefineTexto("Label32", RotuloTotalProposta);
+    m_ctl.DefineTexto("Label_Total", QString());
+    m_ctl.DefineTexto("Label_Total_Gasparzinho", QString());
+    m_ctl.DefineTexto("Label28", RotuloLote);
+    m_ctl.DefineTexto("Label31", Ocupado);
+    m_ctl.DefineTexto("Label29", QString());
+    m_ctl.DefineTexto("Label6", TituloDescricao);
+    m_ctl.DefineTexto("TextDescricao", QString());
+    for (const auto& [nome, vazio] : CamposDados()) m_ctl.DefineTexto(nome, vazio);
+
+    m_lotes.DefineColuna(ColLotes::Numero, ColNumLote, 1000, Alinhamento::Esquerda);
+    m_lotes.DefineColuna(ColLotes::Valor, ColValorLote, 1500, Alinhamento::Esquerda);
+    FormataGrid();
+}
+
+TelaProposta::~TelaProposta() = default;
+
+TelaProposta::Dimensoes TelaProposta::CalculaDimensoes(int larguraPrincipal, int alturaPrincipal)
+{
+    constexpr int W0 = 18885, H0 = 7890;
+    Dimensoes d{W0, H0, 11100, 5175, 11100 - 250, 5175 - 300};
+    if (larguraPrincipal > W0) {
+        d.larguraTela = larguraPrincipal - 400;
+        d.larguraFrame6 = d.larguraTela - 300;
+        d.larguraGrade = d.larguraFrame6 - 250;
+    }
+    if (alturaPrincipal > H0) {
+        d.alturaTela = alturaPrincipal - 1300;
+        d.alturaFrame6 += d.alturaTela - H0;
+        d.alturaGrade = d.alturaFrame6 - 300;
+    }
+    return d;
+}
+
+void TelaProposta::Mensagem(const QString& texto, const QString& titulo, Icone icone)
+{
+    m_interacao.Mensagem(texto, titulo, icone);
+}
+
+void TelaProposta::Pede(const QString& controle) { m_foco = controle; }
+
+void TelaProposta::MostraOcupado(bool mostrar)
+{
+    m_ctl.DefineVisivel("Frame10", mostrar);
+    m_ctl.DefineVisivel("Label31", mostrar);
+    emit ocupado(mostrar);
+}
+
+// --- opening, fields, panels ---
+
+void TelaProposta::FormataGrid()
+{
+    struct Col {
+        const QString& cabecalho;
+        int largura;
+        Alinhamento alinhamento;
+    };
+    const QString vazio;
+    const Col itens[] = {
+        {vazio, 0, Alinhamento::Esquerda},         {ColSequencia, 1200, Alinhamento::Centro},
+        {ColCodigo, 1200, Alinhamento::Centro},     {ColUnidade, 1200, Alinhamento::Centro},
+        {ColDescricao, 5000, Alinhamento::Esquerda}, {ColQuantidade, 1800, Alinhamento::Direita},
+        {ColValor, 2400, Alinhamento::Direita},     {ColMarca, 4200, Alinhamento::Esquerda},
+        {ColTotal, 2100, Alinhamento::Centro},      {ColLote, 1200, Alinhamento::Esquerda},
+        {ColSeq, 0, Alinhamento::Esquerda},
+    };
+    const Col copia[] = {
+        {vazio, 0, Alinhamento::Esquerda},          {ColCodigo, 1200, Alinhamento::Centro},
+        {ColUnidade, 1200, Alinhamento::Centro},     {ColDescricao, 5000, Alinhamento::Esquerda},
+        {ColQuantidade, 1800, Alinhamento::Direita}, {ColValor, 2400, Alinhamento::Direita},
+        {ColMarca, 4200, Alinhamento::Esquerda},     {ColTotal, 2100, Alinhamento::Centro},
+        {ColLote, 1200, Alinhamento::Esquerda},      {ColSeq, 1200, Alinhamento::Esquerda},
+    };
+    m_itens.ComecaAlteracao();
+    m_itens.LimpaItens();
+    for (int c = 0; c < ColItens::Quantas; ++c)
+        m_itens.DefineColuna(c, itens[c].cabecalho, itens[c].largura, itens[c].alinhamento);
+    m_itens.TerminaAlteracao();
+    m_copia.ComecaAlteracao();
+    m_copia.LimpaItens();
+    for (int c = 0; c < ColCopia::Quantas; ++c)
+        m_copia.DefineColuna(c, copia[c].cabecalho, copia[c].largura, copia[c].alinhamento);
+    m_copia.TerminaAlteracao();
+    m_indice.reset();
+}
+
+void TelaProposta::Carrega()
+{
+    Evento e(*this);
+    m_ctl.DefineVisivel("FrameDescricao", false);
+    m_ctl.DefineTexto("TextDescricao", QString());
+    m_lotes.LimpaItens();
+    m_lotes.DefineColuna(ColLotes::Numero, ColNumLote, 1000, Alinhamento::Esquerda);
+    m_lotes.DefineColuna(ColLotes::Valor, ColValorLote, 1500, Alinhamento::Esquerda);
+    FormataGrid();
+    m_ctl.DefineTexto("Label_Total", QString());
+
+    const bool juridica = m_identificacao.TipoDocumento != QLatin1String("2");
+    EscolheTipoPessoa(juridica);
+    m_ctl.DefineTexto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn", m_identificacao.DocumentoFormatado);
+    m_ctl.DefineHabilitado("Frame3", false);
+    m_ctl.DefineTexto("Label_RazaoSocial", m_identificacao.NomeFornecedor);
+
+    // Creating the folder may fail (a read-only program folder); the default stays the same.
+    const QString pastaArquivos = QDir(m_pastaPrograma).filePath(QStringLiteral("Arquivos"));
+    QDir().mkpath(pastaArquivos);
+    m_pastaPadrao = pastaArquivos;
+    m_pastaDestino = pastaArquivos;
+    MostraOcupado(false);
+}
+
+void TelaProposta::DefineTextoCampo(const QString& controle, const QString& texto)
+{
+    Evento e(*this);
+    m_ctl.DefineTexto(controle, texto);
+}
+
+void TelaProposta::DefinePastaDestino(const QString& pasta)
+{
+    Evento e(*this);
+    m_pastaDestino = pasta;
+}
+
+void TelaProposta::EscolheTipoPessoa(bool juridica)
+{
+    m_ctl.DefineMarcado("Opt_Cnpj", juridica);
+    m_ctl.DefineMarcado("Opt_Cpf", !juridica);
+    if (juridica) {
+        m_ctl.DefineTexto("Msk_CpfFrn", kCpfVazio);
+    } else {
+        m_ctl.DefineTexto("Msk_CnpjFrn", kCnpjVazio);
+    }
+    m_ctl.DefineHabilitado("Msk_CpfFrn", !juridica);
+    m_ctl.DefineHabilitado("Msk_CnpjFrn", juridica);
+}
+
+void TelaProposta::ClicaOpt_Cnpj()
+{
+    Evento e(*this);
+    EscolheTipoPessoa(true);
+}
+
+void TelaProposta::ClicaOpt_Cpf()
+{
+    Evento e(*this);
+    EscolheTipoPessoa(false);
+}
+
+void TelaProposta::ClicaCmd_CadDados()
+{
+    Evento e(*this);
+    m_ctl.DefineVisivel("Frame_Dados", true);
+    m_ctl.DefineHabilitado("Txt_IncEstadual", true);
+    Pede("Txt_IncEstadual");
+}
+
+void TelaProposta::ClicaCommand2()
+{
+    Evento e(*this);
+    m_ctl.DefineVisivel("Frame_Dados", false);
+}
+
+void TelaProposta::ClicaCmd_FecharDiretorio()
+{
+    Evento e(*this);
+    m_ctl.DefineVisivel("Frame_Diretorio", false);
+}
+
+void TelaProposta::TeclaFormulario(int codigo)
+{
+    if (codigo != kEsc) return;
+    Evento e(*this);
+    if (m_ctl.Visivel("Frame_Dados")) m_ctl.DefineVisivel("Frame_Dados", false);
+    // Esc closes the viewer as its own button does, so a lot's back button comes back too.
+    if (m_ctl.Visivel("FrameDescricao")) ClicaCmd_FecharDescricao();
+}
+
+// --- item grid ---
+
+void TelaProposta::TeclaGrid_DadosArq(int codigo)
+{
+    Evento e(*this);
+    if (m_itens.LinhasItens() > 0 && m_itens.LinhaAtual() == 0) m_itens.DefineCelulaAtual(1, m_itens.ColunaAtual());
+    const int linha = m_itens.LinhaAtual();
+    const int coluna = m_itens.ColunaAtual();
+    if (linha > 0 && (coluna == ColItens::Valor || coluna == ColItens::Marca)) {
+        QString celula = m_itens.Texto(linha, coluna);
+        const auto efeito = coluna == ColItens::Valor ? TeclasGrade::TeclaValor(celula, codigo, m_celulaNova)
+                                                      : TeclasGrade::TeclaMarca(celula, codigo, m_celulaNova);
+        if (efeito == TeclasGrade::Efeito::Alterou) m_itens.DefineTexto(linha, coluna, celula);
+        if (efeito == TeclasGrade::Efeito::Excedeu) {
+            Mensagem(TamanhoExcedido, Atencao, Icone::Informacao);
+            Pede("Grid_DadosArq");
+        }
+    }
+    m_linhaGrid1 = linha;
+}
+
+void TelaProposta::TeclaBaixoGrid_DadosArq(int tecla)
+{
+    if (tecla != kDelete) return;
+    Evento e(*this);
+    const int coluna = m_itens.ColunaAtual();
+    if (m_itens.LinhaAtual() > 0 && (coluna == ColItens::Valor || coluna == ColItens::Marca))
+        m_itens.DefineTexto(m_itens.LinhaAtual(), coluna, QString());
+}
+
+void TelaProposta::RowColChangeGrid_DadosArq()
+{
+    Evento e(*this);
+    m_celulaNova = true;
+}
+
+void TelaProposta::SelChangeGrid_DadosArq()
+{
+    Evento e(*this);
+    const int linha = m_itens.LinhaAtual();
+    if (linha > 0) {
+        if (m_itens.ColunaAtual() == ColItens::Valor) {
+            if (m_linhaGrid1 != 0) {
+                if (m_linhaGrid1 < linha)
+                    TotaisGrade::FormataLinha(m_itens, linha - 1);
+                else if (m_linhaGrid1 > linha && linha + 1 < m_itens.Linhas())
+                    TotaisGrade::FormataLinha(m_itens, linha + 1);
+            }
+        } else {
+            TotaisGrade::FormataLinha(m_itens, linha);
+        }
+    }
+    SomaTotal();
+}
+
+void TelaProposta::LostFocusGrid_DadosArq()
+{
+    Evento e(*this);
+    RecalculaTotais();
+}
+
+void TelaProposta::DblClickGrid_DadosArq()
+{
+    Evento e(*this);
+    const int linha = m_itens.LinhaAtual();
+    if (linha <= 0) return;
+    m_ctl.DefineTexto("Label6", TituloDescricao + m_itens.Texto(linha, ColItens::Codigo));
+    m_ctl.DefineTexto("TextDescricao", m_itens.Texto(linha, ColItens::Descricao));
+    m_ctl.DefineVisivel("FrameDescricao", true);
+    m_ctl.DefineVisivel("Frame8", false);
+    Pede("Cmd_FecharDescricao");
+}
+
+void TelaProposta::ClicaCmd_FecharDescricao()
+{
+    Evento e(*this);
+    m_ctl.DefineVisivel("FrameDescricao", false);
+    if (m_ctl.Visivel("Label29")) m_ctl.DefineVisivel("Frame8", true);
+    Pede("Grid_DadosArq");
+}
+
+void TelaProposta::SomaTotal()
+{
+    Evento e(*this);
+    const auto total = TotaisGrade::SomaTotal(m_itens);
+    if (!total) {
+        AvisoDadosInconsistentes(m_interacao);
+        return;
+    }
+    m_ctl.DefineTexto("Label_Total", *total);
+    if (m_loteSelecionado > 0) m_ctl.DefineTexto("Label_Total_Gasparzinho", *total);
+}
+
+void TelaProposta::RecalculaTotais()
+{
+    Evento e(*this);
+    if (m_itens.LinhasItens() == 0) return;
+    m_itens.ComecaAlteracao();
+    TotaisGrade::RecalculaLinhas(m_itens);
+    m_itens.TerminaAlteracao();
+    SomaTotal();
+}
+
+// --- lots ---
+
+void TelaProposta::RowColChangeGrid_Atualizacao()
+{
+    Evento e(*this);
+    m_celulaNova = true;
+}
+
+void TelaProposta::DblClickGrid_Atualizacao()
+{
+    AbreLote(std::max(m_lotes.LinhaAtual(), 1));
+}
+
+void TelaProposta::AbreLote(int linha)
+{
+    Evento e(*this);
+    if (m_lotes.LinhasItens() == 0 || linha < 1 || linha >= m_lotes.Linhas()) return;
+    m_ctl.DefineVisivel("Frame6", true);
+    m_ctl.DefineVisivel("Label28", true);
+    m_ctl.DefineVisivel("Label29", true);
+    m_loteSelecionado = int(NumeroTexto::LeInteiroInicial(m_lotes.Texto(linha, ColLotes::Numero)));
+    m_ctl.DefineTexto("Label29", m_lotes.Texto(linha, ColLotes::Numero));
+    m_ctl.DefineVisivel("Frm_lote", false);
+    m_ctl.DefineVisivel("Frame8", true);
+    CarregaLote();
+}
+
+void TelaProposta::CarregaLote()
+{
+    Evento e(*this);
+    m_ctl.DefineTexto("Msk_DatMovimento", m_hoje().toString(QStringLiteral("dd/MM/yyyy")));
+    m_itens.ComecaAlteracao();
+    const ResultadoCarga r = CarregaItensLote(m_caminhoArquivo, m_loteSelecionado, m_interacao, m_itens);
+    m_itens.TerminaAlteracao();
+    m_tamRegistro = r.tamRegistro;
+    if (!r.ultimoRegistro.isEmpty()) m_ultimoRegistro = r.ultimoRegistro;
+    AplicaCabecalho(r.cabecalho);
+    if (r.versaoIncompativel) Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
+
+    for (int l = 1; l < m_lotes.Linhas(); ++l) {
+        if (NumeroTexto::LeInteiroInicial(m_lotes.Texto(l, ColLotes::Numero)) != m_loteSelecionado) continue;
+        if (!NumeroTexto::LeDinheiroOuZero(m_lotes.Texto(l, ColLotes::Valor)).EhZero()) {
+            MostraOcupado(true);
+            RestauraLote();
+            MostraOcupado(false);
+            SomaTotal();
+        } else {
+            m_ctl.DefineTexto("Label_Total", NumeroTexto::Formata(Dinheiro{}, 4));
+        }
+        break;
+    }
+}
+
+void TelaProposta::RestauraLote()
+{
+    Evento e(*this);
+    if (!m_indice) m_indice = std::make_unique<CopiaIndexada>(m_copia);
+    m_itens.ComecaAlteracao();
+    for (int l = 1; l < m_itens.Linhas(); ++l) {
+        const int c = m_indice->Linha(NumeroTexto::LeInteiroInicial(m_itens.Texto(l, ColItens::Lote)),
+                                      m_itens.Texto(l, ColItens::Seq));
+        if (c == 0) continue;
+        const QString& valor = m_copia.Texto(c, ColCopia::Valor);
+        m_itens.DefineTexto(l, ColItens::Valor, NumeroTexto::Reformata(valor, 4).value_or(valor));
+        m_itens.DefineTexto(l, ColItens::Marca, m_copia.Texto(c, ColCopia::Marca));
+        m_itens.DefineTexto(l, ColItens::Total, m_copia.Texto(c, ColCopia::Total));
+    }
+    m_itens.TerminaAlteracao();
+}
+
+void TelaProposta::AtualizaLote()
+{
+    Evento e(*this);
+    if (!m_indice) m_indice = std::make_unique<CopiaIndexada>(m_copia);
+    m_copia.ComecaAlteracao();
+    for (int l = 1; l < m_itens.Linhas(); ++l) {
+        const int c = m_indice->Linha(NumeroTexto::LeInteiroInicial(m_itens.Texto(l, ColItens::Lote)),
+                                      m_itens.Texto(l, ColItens::Seq));
+        if (c == 0) continue;
+        m_copia.DefineTexto(c, ColCopia::Valor, m_itens.Texto(l, ColItens::Valor));
+        m_copia.DefineTexto(c, ColCopia::Marca, m_itens.Texto(l, ColItens::Marca));
+        m_copia.DefineTexto(c, ColCopia::Total, m_itens.Texto(l, ColItens::Total));
+    }
+    m_copia.TerminaAlteracao();
+    for (int l = 1; l < m_lotes.Linhas(); ++l) {
+        if (NumeroTexto::LeInteiroInicial(m_lotes.Texto(l, ColLotes::Numero)) == m_loteSelecionado) {
+            m_lotes.DefineTexto(l, ColLotes::Valor, m_ctl.Texto("Label_Total_Gasparzinho"));
+            break;
+        }
+    }
+}
+
+void TelaProposta::VistaListaLotes()
+{
+    m_ctl.DefineVisivel("Frm_lote", true);
+    m_ctl.DefineVisivel("Frame6", false);
+    m_ctl.DefineVisivel("Frame8", false);
+    m_ctl.DefineVisivel("Label28", false);
+    m_ctl.DefineVisivel("Label29", false);
+}
+
+void TelaProposta::ConfirmaLote()
+{
+    Evento e(*this);
+    const QString total = m_ctl.Texto("Label_Total");
+    if (!NumeroTexto::LeDinheiroOuZero(total).EhZero()) {
+        const Resposta r = m_interacao.Pergunta(ConfirmaValorLote + total, AtencaoExclamacao, Botoes::SimNaoCancelar,
+                                                Icone::Pergunta);
+        if (r == Resposta::Cancelar) return;
+        if (r == Resposta::Sim) {
+            MostraOcupado(true);
+            AtualizaLote();
+            MostraOcupado(false);
+            VistaListaLotes();
+            m_ctl.DefineTexto("Label_Total", QString());
+            m_itens.LimpaItens();
+            return;
+        }
+    }
+    VistaListaLotes();
+    m_itens.LimpaItens();
+}
+
+bool TelaProposta::ExisteValorLote() const
+{
+    for (int l = 1; l < m_lotes.Linhas(); ++l)
+        if (!NumeroTexto::LeDinheiroOuZero(m_lotes.Texto(l, ColLotes::Valor)).EhZero()) return true;
+    return false;
+}
+
+// --- reset ---
+
+void TelaProposta::Cancelar()
+{
+    Evento e(*this);
+    m_ctl.DefineTexto("Msk_CnpjCliente", kCnpjVazio);
+    m_ctl.DefineTexto("Txt_PrsLct", QString());
+    m_ctl.DefineTexto("Msk_DatMovimento", kDataVazia);
+    m_ctl.DefineTexto("Msk_VldProp", kDataVazia);
+    m_ctl.DefineTexto("Txt_Nome", QString());
+    m_itens.LimpaItens();
+    m_lotes.LimpaItens();
+    m_copia.LimpaItens();
+    m_indice.reset();
+    m_ctl.DefineVisivel("Frm_lote", false);
+    m_ctl.DefineVisivel("Frame6", true);
+    m_ctl.DefineTexto("Label_Total_Gasparzinho", QStringLiteral("0.0000"));
+}
+
+// --- loading ---
+
+void TelaProposta::AplicaCabecalho(const CabecalhoCotacao& c)
+{
+    if (c.temChave) {
+        m_ctl.DefineTexto("Msk_CnpjCliente", c.cnpjCliente);
+        m_ctl.DefineTexto("Txt_PrsLct", c.processo);
+    }
+    if (c.temNome) m_ctl.DefineTexto("Txt_Nome", c.nomeCliente);
+    if (c.tipoPessoa >= 0) {
+        EscolheTipoPessoa(c.tipoPessoa == 1);
+        m_ctl.DefineTexto(c.tipoPessoa == 1 ? "Msk_CnpjFrn" : "Msk_CpfFrn", c.documentoFornecedor);
+    }
+}
+
+void TelaProposta::ClicaCmd_LocalizarArq()
+{
+    Evento e(*this);
+    m_ctl.DefineVisivel("Label28", false);
+    m_ctl.DefineVisivel("Label29", false);
+    PedidoArquivo pedido;
+    pedido.titulo = TituloProcurar;
+    pedido.pastaInicial = m_pastaPadrao;
+    pedido.filtros = {{FiltroLct, PadraoLct}, {FiltroTodos, PadraoTodos}};
+    const QString nome = m_interacao.EscolheArquivoAbrir(pedido);
+    if (!nome.isEmpty() && !ArquivoLegivel(nome)) return;
+    m_ctl.DefineTexto("Msk_DatMovimento", kDataVazia);
+    if (nome.isEmpty()) return;
+    m_caminhoArquivo = nome;
+    CarregaArquivo();
+}
+
+void TelaProposta::CarregaArquivoDe(const QString& caminho)
+{
+    Evento e(*this);
+    if (!ArquivoLegivel(caminho)) return;
+    m_ctl.DefineTexto("Msk_DatMovimento", kDataVazia);
+    m_caminhoArquivo = caminho;
+    CarregaArquivo();
+}
+
+// The open dialog lets a typed name through, and a file may vanish or be a folder: say so
+// and keep the screen as it was, instead of loading nothing silently.
+bool TelaProposta::ArquivoLegivel(const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    QFile f(caminho);
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
+        Mensagem(ArquivoIlegivel.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+        return false;
+    }
+    if (f.size() == 0) {
+        Mensagem(ArquivoVazio.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+        return false;
+    }
+    return true;
+}
+
+void TelaProposta::CarregaArquivo()
+{
+    Evento e(*this);
+    m_loteSelecionado = 0;
+    m_indice.reset();
+    const QString hoje = m_hoje().toString(QStringLiteral("dd/MM/yyyy"));
+
+    m_itens.ComecaAlteracao();
+    m_lotes.ComecaAlteracao();
+    m_copia.ComecaAlteracao();
+    const ResultadoCarga r = CarregaCotacao(m_caminhoArquivo, m_interacao, m_itens, m_lotes, m_copia);
+    m_itens.TerminaAlteracao();
+    m_lotes.TerminaAlteracao();
+    m_copia.TerminaAlteracao();
+    m_tamRegistro = r.tamRegistro;
+    m_ultimoRegistro = r.ultimoRegistro;
+
+    if (r.comLotes) {
+        m_ctl.DefineTexto("Label3", RotuloTotalLote);
+        m_ctl.DefineVisivel("Frame6", false);
+        m_ctl.DefineVisivel("Frame8", false);
+        m_ctl.DefineVisivel("Frm_lote", true);
+    } else {
+        m_ctl.DefineVisivel("Frm_lote", false);
+        m_ctl.DefineVisivel("Frame8", false);
+        m_ctl.DefineVisivel("Frame6", true);
+        m_ctl.DefineTexto("Label3", RotuloTotalProposta);
+    }
+    m_ctl.DefineTexto("Msk_DatMovimento", hoje);
+    AplicaCabecalho(r.cabecalho);
+    if (r.versaoIncompativel) Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
+    if (r.comLotes) Mensagem(EscolhaLote, Atencao, Icone::Informacao);
+    SomaTotal();
+}
+
+// --- generating ---
+
+bool TelaProposta::VerificaZerados()
+{
+    if (!m_ctl.Visivel("Label29")) return true;
+    const QString zero = NumeroTexto::Formata(Dinheiro{}, 4);
+    for (int l = 1; l < m_itens.Linhas(); ++l) {
+        const auto valor = NumeroTexto::Le(m_itens.Texto(l, ColItens::Valor));
+        if (!valor) m_itens.DefineTexto(l, ColItens::Valor, zero);
+        if (!valor || valor->EhZero()) {
+            m_itens.DefineTexto(l, ColItens::Valor, zero);
+            m_itens.DefineCelulaAtual(l, ColItens::Valor);
+            Mensagem(ValorZerado, AtencaoExclamacao, Icone::Erro);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TelaProposta::VerificaValidade()
+{
+    const QString texto = m_ctl.Texto("Msk_VldProp");
+    if (!EhData(texto)) {
+        Mensagem(ValidadeObrigatoria, TituloData, Icone::Erro);
+        Pede("Msk_VldProp");
+        return false;
+    }
+    m_dataValidade = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    return true;
+}
+
+void TelaProposta::ClicaCmd_GerarArq()
+{
+    Evento e(*this);
+    if (!VerificaZerados() || !VerificaValidade()) return;
+    if (!EhData(m_ctl.Texto("Msk_DatMovimento"))) {
+        Mensagem(DataObrigatoria, TituloData, Icone::Erro);
+        Pede("Msk_DatMovimento");
+        return;
+    }
+    GeraDocumentoProposta();
+    if (m_ctl.Visivel("Frm_lote"))
+        GeraArquivoPropostaLote();
+    else
+        GeraArquivoProposta();
+}
+
+void TelaProposta::Salvar()
+{
+    Evento e(*this);
+    RecalculaTotais();
+    if (!VerificaZerados() || !VerificaValidade()) return;
+    if (m_loteSelecionado == 0) {
+        GeraDocumentoProposta();
+        GeraArquivoProposta();
+    } else if (m_ctl.Visivel("Frame6")) {
+        ConfirmaLote();
+    } else {
+        GeraDocumentoProposta();
+        GeraArquivoPropostaLote();
+    }
+}
+
+void TelaProposta::Imprimir()
+{
+    Evento e(*this);
+    GeraDocumentoProposta();
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "common/EstadoControles.h"
+#include "common/IdentificacaoFornecedor.h"
+#include "common/Interacao.h"
+#include "common/TabelaTexto.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+class CopiaIndexada;
+struct CabecalhoCotacao;
+
+// The proposal screen without its window: the header, supplier and personal-data fields,
+// the three grids, which panels show, and every command and event handler. The window
+// calls an event here and then shows the new state (Controles(), the grids, Foco()).
+class TelaProposta final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TelaProposta)
+public:
+    TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
+                 QObject* parent = nullptr);
+    ~TelaProposta() override;
+
+    // Tests fix today's date.
+    void DefineRelogio(std::function<QDate()> hoje) { m_hoje = std::move(hoje); }
+
+    // --- state ---
+    const EstadoControles& Controles() const { return m_ctl; }
+    const QString& Texto(const QString& controle) const { return m_ctl.Texto(controle); }
+    bool Visivel(const QString& controle) const { return m_ctl.Visivel(controle); }
+    TabelaTexto& Grid_DadosArq() { return m_itens; }
+    TabelaTexto& Grid_Atualizacao() { return m_lotes; }
+    TabelaTexto& Gasparzinho() { return m_copia; }
+    const QString& CaminhoArquivo() const { return m_caminhoArquivo; }
+    int LoteSelecionado() const { return m_loteSelecionado; }
+    bool CelulaNova() const { return m_celulaNova; }
+    int Linha_Grid1() const { return m_linhaGrid1; }
+    const QDate& DataValidade() const { return m_dataValidade; }
+    // Where the open dialog starts and where the folder list points.
+    const QString& PastaPadrao() const { return m_pastaPadrao; }
+    const QString& PastaDestino() const { return m_pastaDestino; }
+    const QString& PastaPrograma() const { return m_pastaPrograma; }
+    // The control that should have the focus after the last event ("" when unchanged).
+    const QString& Foco() const { return m_foco; }
+
+    struct Dimensoes {
+        int larguraTela, alturaTela;   // twips
+        int larguraFrame6, alturaFrame6;
+        int larguraGrade, alturaGrade;
+    };
+    // The resize rule of the screen's load, for a main-window client area of that size.
+    static Dimensoes CalculaDimensoes(int larguraPrincipal, int alturaPrincipal);
+
+    // --- events of the window ---
+    void Carrega();                                   // Load
+    void DefineTextoCampo(const QString& controle, const QString& texto); // typed by the person
+    void DefinePastaDestino(const QString& pasta);    // Dir1 changed
+    void TeclaFormulario(int codigo);                 // KeyPress with key preview (Esc = 27)
+    void ClicaOpt_Cnpj();
+    void ClicaOpt_Cpf();
+    void ClicaCmd_CadDados();
+    void ClicaCommand2();
+    void ClicaCmd_FecharDiretorio();
+    void ClicaCmd_LocalizarArq();
+    void ClicaCmd_GerarArq();
+    void ClicaCmd_Voltar() { ConfirmaLote(); }
+    void ClicaCmd_FecharDescricao();
+
+    // Grid_DadosArq; the window keeps the table's current cell up to date first.
+    void TeclaGrid_DadosArq(int codigo);              // KeyPress
+    void TeclaBaixoGrid_DadosArq(int tecla);          // KeyDown (Delete = 46)
+    void RowColChangeGrid_DadosArq();
+    void SelChangeGrid_DadosArq();
+    void LostFocusGrid_DadosArq();
+    void DblClickGrid_DadosArq();
+    // Grid_Atualizacao.
+    void RowColChangeGrid_Atualizacao();
+    void DblClickGrid_Atualizacao();
+
+    // --- public commands ---
+    void Salvar();
+    void Excluir() {}
+    void Cancelar();
+    void Localizar() {}
+    void Imprimir();
+    void ajudar() {}
+
+    // --- operations the commands are made of (public for the tests and the companion tool) ---
+    void CarregaArquivo();
+    void CarregaArquivoDe(const QString& caminho); // as if chosen in the open dialog
+    void SomaTotal();
+    void RecalculaTotais();
+    void CarregaLote();
+    void RestauraLote();
+    void AtualizaLote();
+    void ConfirmaLote();
+    bool ExisteValorLote() const;
+    void GeraDocumentoProposta();
+    void GeraArquivoProposta();
+    void GeraArquivoPropostaLote();
+    void FormataGrid();
+    // Opens the lot in row `linha` of the lot list, as a double click there does.
+    void AbreLote(int linha);
+
+    // The bytes of the quotation's last record, as the last pass over it left them; the
+    // writers repeat its fields that they do not set.
+    const QByteArray& UltimoRegistroLido() const { return m_ultimoRegistro; }
+
+signals:
+    void mudou();
+    // The busy indicator shows or hides; the window repaints it at once.
+    void ocupado(bool mostrar);
+
+private:
+    // Opens and closes one event of the window: the outermost one clears the focus request
+    // at its start and announces the change at its end.
+    class Evento;
+    friend class Evento;
+
+    void Mensagem(const QString& texto, const QString& titulo, Icone icone);
+    void Pede(const QString& controle);
+    void Avisa();
+    void MostraOcupado(bool mostrar);
+    void VistaListaLotes();
+    void EscolheTipoPessoa(bool juridica);
+    void AplicaCabecalho(const CabecalhoCotacao& cabecalho);
+    bool ArquivoLegivel(const QString& caminho);
+    bool VerificaZerados();
+    bool VerificaValidade();
+    bool VerificaDocumentoFornecedor();
+    bool VerificaProcesso(QString& nomeArquivo);
+    void GravaProposta(bool lote);
+    QString LinhaDocumento() const;
+
+    IdentificacaoFornecedor& m_identificacao;
+    Interacao& m_interacao;
+    QString m_pastaPrograma;
+    std::function<QDate()> m_hoje;
+
+    EstadoControles m_ctl;
+    TabelaTexto m_itens;
+    TabelaTexto m_lotes;
+    TabelaTexto m_copia;
+    std::unique_ptr<CopiaIndexada> m_indice;
+
+    QString m_caminhoArquivo;
+    int m_tamRegistro = 9640;
+    QByteArray m_ultimoRegistro;
+    int m_loteSelecionado = 0;
+    bool m_celulaNova = false;
+    int m_linhaGrid1 = 0;
+    QDate m_dataValidade;
+    QString m_pastaPadrao;
+    QString m_pastaDestino;
+    QString m_foco;
+    int m_profundidade = 0;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+
+// Every text the proposal screen shows, in one place; tests compare against these.
+namespace TextosProposta {
+
+inline const QString Titulo = QStringLiteral("Recebimento de Proposta");
+inline const QString Atencao = QStringLiteral("Atenção");
+inline const QString AtencaoExclamacao = QStringLiteral("Atenção!");
+inline const QString Importante = QStringLiteral("Importante");
+inline const QString TituloData = QStringLiteral("Informe a Data Corretamente!");
+
+inline const QString RotuloTotalProposta = QStringLiteral("Valor Total da Proposta em R$:");
+inline const QString RotuloTotalLote = QStringLiteral("Valor Total do Lote em R$:    ");
+inline const QString RotuloLote = QStringLiteral("Lote :");
+inline const QString Ocupado = QStringLiteral("Carregando / Atualizando , Aguarde...");
+inline const QString TituloDescricao = QStringLiteral("DESCRIÇÃO COMPLETA DO ITEM: ");
+inline const QString DicaLotes = QStringLiteral(
+    "Dê um duplo clique sobre o número do lote para consultar  e/ou  atualizar os itens que fazem parte do mesmo.");
+
+// Open dialog.
+inline const QString TituloProcurar = QStringLiteral("Procurar Arquivos");
+inline const QString FiltroLct = QStringLiteral("Arqs. Textos(*.LCT)");
+inline const QString PadraoLct = QStringLiteral("*.LCT *.lct");
+inline const QString FiltroTodos = QStringLiteral("Todos Arqs. (*.*)");
+inline const QString PadraoTodos = QStringLiteral("*");
+
+// Messages.
+inline const QString EscolhaLote = QStringLiteral("Favor, escolha o lote para que seja carregado os itens.");
+inline const QString VersaoIncompativel = QStringLiteral(
+    "Favor solicitar que seu cliente atualize o sistema de gerar Proposta!\n A versao esta incompativel! Obrigado!");
+inline const QString TamanhoExcedido = QStringLiteral("Tamanho máximo do campo foi excedido");
+inline const QString ConfirmaValorLote = QStringLiteral("Confirma Valor do Lote?   ");
+inline const QString ValorZerado = QStringLiteral("Valor do Item não pode estar zerado!");
+inline const QString ValidadeObrigatoria = QStringLiteral("A data de validade deve ser informada!");
+inline const QString DataObrigatoria = QStringLiteral("A data deve ser informada!");
+inline const QString InformeCnpj = QStringLiteral("Favor informar o CNPJ");
+inline const QString CnpjInvalido = QStringLiteral("CNPJ inválido, favor informar um CNPJ válido.");
+inline const QString InformeCpf = QStringLiteral("Favor informar o CPF");
+inline const QString CpfInvalido = QStringLiteral("CPF inválido, favor informar um CPF válido.");
+inline const QString SemItens = QStringLiteral(
+    "É necessário que tenha pelo menos um item informado no grid para a emissão do arquivo.");
+inline const QString SemValorLote = QStringLiteral(
+    "É necessário que tenha pelo menos um valor informado no lote para a emissão do arquivo.");
+inline const QString Gerado = QStringLiteral("Arquivo gerado com sucesso.");
+inline const QString Diretorio = QStringLiteral("Diretorio:");
+
+// Our own, where the screen would otherwise fail silently or unsafely.
+inline const QString ArquivoIlegivel = QStringLiteral(
+    "Não foi possível abrir o arquivo de cotação:\n%1\n\nVerifique se o arquivo existe e se pode ser lido.");
+inline const QString ArquivoVazio = QStringLiteral(
+    "O arquivo escolhido está vazio e não é um arquivo de cotação:\n%1");
+inline const QString ProcessoInvalido = QStringLiteral(
+    "O número do processo e o ano lidos do arquivo de cotação (\"%1\") não são válidos: "
+    "esperam-se 6 dígitos para o processo e 4 para o ano.\n\nNenhum arquivo foi gerado.");
+inline const QString FalhaGravacao = QStringLiteral(
+    "Não foi possível gravar o arquivo da proposta na pasta:\n%1\n\n%2\n\n"
+    "Nenhum arquivo foi alterado. Escolha outra pasta em \"Local onde será gerado o arquivo\" e tente novamente.");
+
+// Item grid columns.
+inline const QString ColSequencia = QStringLiteral("Sequência");
+inline const QString ColCodigo = QStringLiteral("Cod. do Item");
+inline const QString ColUnidade = QStringLiteral("Unidade");
+inline const QString ColDescricao = QStringLiteral("Descrição do material/serviço");
+inline const QString ColQuantidade = QStringLiteral("Quantidade");
+inline const QString ColValor = QStringLiteral("Valor do Iten");
+inline const QString ColMarca = QStringLiteral("Marca do Item");
+inline const QString ColTotal = QStringLiteral("Valor Total");
+inline const QString ColLote = QStringLiteral("N° Lote");
+inline const QString ColSeq = QStringLiteral("Seq");
+inline const QString ColNumLote = QStringLiteral("Nº Lote");
+inline const QString ColValorLote = QStringLiteral("Valor Lote");
+
+} // namespace TextosProposta

@@ -1,0 +1,67 @@
+#include "TotaisGrade.h"
+
+#include "ColunasProposta.h"
+#include "common/NumeroTexto.h"
+
+namespace TotaisGrade {
+
+namespace {
+const QString kZeroQuatro = QStringLiteral("0,0000");
+}
+
+QString ValorExibido(QStringView valorArquivo, int casas)
+{
+    valorArquivo = valorArquivo.trimmed();
+    if (valorArquivo.isEmpty()) return QString();
+    if (const auto d = NumeroTexto::Le(valorArquivo); d && valorArquivo.front().isDigit())
+        return NumeroTexto::Formata(*d, casas);
+    return NumeroTexto::Formata(Dinheiro{}, casas);
+}
+
+QString TotalDoItem(QStringView quantidade, QStringView valorUnitario)
+{
+    const auto q = NumeroTexto::LeDouble(quantidade);
+    const auto v = NumeroTexto::LeDouble(valorUnitario);
+    if (!q || !v) return kZeroQuatro;
+    return NumeroTexto::Formata(*q * *v, 4);
+}
+
+void FormataLinha(TabelaTexto& grade, int linha)
+{
+    const QString& valor = grade.Texto(linha, ColItens::Valor);
+    if (valor.isEmpty()) {
+        grade.DefineTexto(linha, ColItens::Valor, kZeroQuatro);
+    } else if (const auto r = NumeroTexto::Reformata(valor, 4)) {
+        grade.DefineTexto(linha, ColItens::Valor, *r);
+    }
+    grade.DefineTexto(linha, ColItens::Total,
+                      TotalDoItem(grade.Texto(linha, ColItens::Quantidade), grade.Texto(linha, ColItens::Valor)));
+}
+
+void RecalculaLinhas(TabelaTexto& grade)
+{
+    for (int l = 1; l < grade.Linhas(); ++l) {
+        grade.DefineTexto(l, ColItens::Total, QString());
+        // A unit value of blanks only counts as empty.
+        if (grade.Texto(l, ColItens::Valor).trimmed().isEmpty()) grade.DefineTexto(l, ColItens::Valor, QString());
+        FormataLinha(grade, l);
+    }
+}
+
+std::optional<QString> SomaTotal(TabelaTexto& grade)
+{
+    Dinheiro soma;
+    bool coube = true;
+    for (int l = 1; l < grade.Linhas(); ++l) {
+        const QString& valor = grade.Texto(l, ColItens::Valor);
+        const auto d = NumeroTexto::Le(valor);
+        // Empty or no number counts as zero, and zero is shown with four decimals.
+        if (!d || d->EhZero()) grade.DefineTexto(l, ColItens::Valor, kZeroQuatro);
+        const QString& total = grade.Texto(l, ColItens::Total);
+        if (!total.isEmpty() && coube) coube = soma.Soma(NumeroTexto::LeDinheiroOuZero(total));
+    }
+    if (!coube) return std::nullopt;
+    return NumeroTexto::Formata(soma, 4);
+}
+
+} // namespace TotaisGrade

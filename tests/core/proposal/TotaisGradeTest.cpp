@@ -1,0 +1,87 @@
+#include "proposal/ColunasProposta.h"
+#include "proposal/TotaisGrade.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Preenche(TabelaTexto& t, const std::vector<std::pair<QString, QString>>& quantidadeValor)
+{
+    for (const auto& [q, v] : quantidadeValor) {
+        std::vector<QString> linha(ColItens::Quantas);
+        linha[ColItens::Quantidade] = q;
+        linha[ColItens::Valor] = v;
+        t.AdicionaLinha(linha);
+    }
+}
+
+TEST(TotaisGradeTest, ValorExibidoAoCarregar)
+{
+    EXPECT_EQ(TotaisGrade::ValorExibido(u"", 4), QString());
+    EXPECT_EQ(TotaisGrade::ValorExibido(u"    ", 4), QString());
+    EXPECT_EQ(TotaisGrade::ValorExibido(u"1234,5", 4), QString("1.234,5000"));
+    EXPECT_EQ(TotaisGrade::ValorExibido(u"1234,5", 3), QString("1.234,500"));
+    EXPECT_EQ(TotaisGrade::ValorExibido(u"abc", 4), QString("0,0000"));
+    EXPECT_EQ(TotaisGrade::ValorExibido(u"12abc", 4), QString("0,0000"));
+    EXPECT_EQ(TotaisGrade::ValorExibido(u",5", 3), QString("0,000")); // does not start with a digit
+}
+
+TEST(TotaisGradeTest, FormataLinhaEscreveValorETotal)
+{
+    TabelaTexto t(ColItens::Quantas);
+    t.AdicionaLinha({"", "", "", "", "", "3", "12,5"});
+    t.AdicionaLinha({"", "", "", "", "", "2", ""});
+    t.AdicionaLinha({"", "", "", "", "", "2", "1,2,3"});
+    t.AdicionaLinha({"", "", "", "", "", "1.000", "1234"});
+    for (int l = 1; l <= 4; ++l) TotaisGrade::FormataLinha(t, l);
+    EXPECT_EQ(t.Texto(1, ColItens::Valor), QString("12,5000"));
+    EXPECT_EQ(t.Texto(1, ColItens::Total), QString("37,5000"));
+    EXPECT_EQ(t.Texto(2, ColItens::Valor), QString("0,0000"));
+    EXPECT_EQ(t.Texto(2, ColItens::Total), QString("0,0000"));
+    EXPECT_EQ(t.Texto(3, ColItens::Valor), QString("1,2,3")); // left as typed; its total is zero
+    EXPECT_EQ(t.Texto(3, ColItens::Total), QString("0,0000"));
+    EXPECT_EQ(t.Texto(4, ColItens::Valor), QString("1.234,0000"));
+    EXPECT_EQ(t.Texto(4, ColItens::Total), QString("1.234.000,0000"));
+}
+
+TEST(TotaisGradeTest, SomaTotalNormalizaESoma)
+{
+    TabelaTexto t(ColItens::Quantas);
+    Preenche(t, {{"3", "12,5"}, {"2", ""}, {"2", "1,2,3"}, {"1", "0"}});
+    t.DefineTexto(1, ColItens::Total, "37,5000");
+    t.DefineTexto(2, ColItens::Total, "");
+    t.DefineTexto(3, ColItens::Total, "0,0000");
+    t.DefineTexto(4, ColItens::Total, "0,00005"); // rounds up to one ten-thousandth
+    const auto total = TotaisGrade::SomaTotal(t);
+    ASSERT_TRUE(total.has_value());
+    EXPECT_EQ(*total, QString("37,5001"));
+    EXPECT_EQ(t.Texto(1, ColItens::Valor), QString("12,5")); // a number other than zero is left alone
+    EXPECT_EQ(t.Texto(2, ColItens::Valor), QString("0,0000"));
+    EXPECT_EQ(t.Texto(3, ColItens::Valor), QString("0,0000"));
+    EXPECT_EQ(t.Texto(4, ColItens::Valor), QString("0,0000"));
+}
+
+TEST(TotaisGradeTest, GradeVaziaSomaZeroESomaQueEstouraEhRecusada)
+{
+    TabelaTexto vazia(ColItens::Quantas);
+    EXPECT_EQ(TotaisGrade::SomaTotal(vazia).value_or("?"), QString("0,0000"));
+
+    TabelaTexto t(ColItens::Quantas);
+    Preenche(t, {{"1", "1"}, {"1", "1"}});
+    t.DefineTexto(1, ColItens::Total, "900.000.000.000.000,0000");
+    t.DefineTexto(2, ColItens::Total, "900.000.000.000.000,0000");
+    EXPECT_FALSE(TotaisGrade::SomaTotal(t).has_value());
+}
+
+TEST(TotaisGradeTest, RecalculaLinhasRefazTodosOsTotais)
+{
+    TabelaTexto t(ColItens::Quantas);
+    Preenche(t, {{"10", "  "}, {"4", "2,25"}});
+    t.DefineTexto(1, ColItens::Total, "99,0000");
+    TotaisGrade::RecalculaLinhas(t);
+    EXPECT_EQ(t.Texto(1, ColItens::Valor), QString("0,0000"));
+    EXPECT_EQ(t.Texto(1, ColItens::Total), QString("0,0000"));
+    EXPECT_EQ(t.Texto(2, ColItens::Total), QString("9,0000"));
+}
+
+} // namespace
