@@ -681,3 +681,93 @@ void TelaProposta::Imprimir()
     Evento e(*this);
     GeraDocumentoProposta();
 }
+
+bool TelaProposta::VerificaDocumentoFornecedor()
+{
+    if (m_ctl.Marcado("Opt_Cnpj")) {
+        const QString& texto = m_ctl.Texto("Msk_CnpjFrn");
+        if (texto == kCnpjVazio || !CheckCGC(DigitosDoCampo(texto))) {
+            Mensagem(texto == kCnpjVazio ? InformeCnpj : CnpjInvalido, Atencao, Icone::Informacao);
+            Pede("Msk_CnpjFrn");
+            return false;
+        }
+    } else {
+        const QString& texto = m_ctl.Texto("Msk_CpfFrn");
+        if (texto == kCpfVazio || !CheckCPF(DigitosDoCampo(texto))) {
+            Mensagem(texto == kCpfVazio ? InformeCpf : CpfInvalido, Atencao, Icone::Informacao);
+            Pede("Msk_CpfFrn");
+            return false;
+        }
+    }
+    return true;
+}
+
+// The process number and year come from the public body's file and become part of a file
+// name: only digits may get there.
+bool TelaProposta::VerificaProcesso(QString& nomeArquivo)
+{
+    static const QRegularExpression formato(QStringLiteral("^(\\d{6})/(\\d{4})$"));
+    const QString processo = m_ctl.Texto("Txt_PrsLct");
+    const auto m = formato.match(processo);
+    if (!m.hasMatch()) {
+        Mensagem(ProcessoInvalido.arg(processo), Atencao, Icone::Erro);
+        return false;
+    }
+    const bool juridica = m_ctl.Marcado("Opt_Cnpj");
+    nomeArquivo = DigitosDoCampo(m_ctl.Texto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn")) + m.captured(2) + m.captured(1) +
+                  QStringLiteral(".LCT");
+    return true;
+}
+
+void TelaProposta::GeraArquivoProposta() { GravaProposta(false); }
+
+void TelaProposta::GeraArquivoPropostaLote() { GravaProposta(true); }
+
+void TelaProposta::GravaProposta(bool lote)
+{
+    Evento e(*this);
+    QByteArray ultimo9640;
+    const bool antigo = DetectaLayoutAntigo(m_caminhoArquivo, m_interacao, &ultimo9640);
+    m_tamRegistro = antigo ? TamanhoAntigo : TamanhoAtual;
+    // The fields a writer does not set repeat the quotation's last record: in the current
+    // layout the detection has just read it; in the older one the last pass that read the
+    // file in its own layout did.
+    if (!antigo) m_ultimoRegistro = ultimo9640;
+
+    if (!VerificaDocumentoFornecedor()) return;
+    if (!lote && m_itens.LinhasItens() == 0) {
+        Mensagem(SemItens, Atencao, Icone::Informacao);
+        return;
+    }
+    if (lote && m_lotes.LinhasItens() == 0) {
+        Mensagem(SemItens, Atencao, Icone::Informacao);
+        Pede("Grid_Atualizacao");
+        return;
+    }
+    if (lote && !ExisteValorLote()) {
+        Mensagem(SemValorLote, Atencao, Icone::Informacao);
+        return;
+    }
+    PedidoProposta pedido;
+    if (!VerificaProcesso(pedido.nomeArquivo)) return;
+    pedido.caminhoCotacao = m_caminhoArquivo;
+    pedido.tamRegistro = m_tamRegistro;
+    pedido.ultimoRegistro = m_ultimoRegistro;
+    pedido.pessoaJuridica = m_ctl.Marcado("Opt_Cnpj");
+    pedido.digitosDocumento = DigitosDoCampo(m_ctl.Texto(pedido.pessoaJuridica ? "Msk_CnpjFrn" : "Msk_CpfFrn"));
+    pedido.pastaDestino = m_pastaDestino;
+    m_pastaPadrao = m_pastaDestino;
+
+    TabelaTexto& grade = lote ? m_copia : m_itens;
+    grade.ComecaAlteracao();
+    const ResultadoGravacao r = lote ? GravaPropostaLotes(pedido, grade) : GravaPropostaItens(pedido, grade);
+    grade.TerminaAlteracao();
+    if (!r.ok) {
+        Mensagem(FalhaGravacao.arg(QDir::toNativeSeparators(m_pastaDestino), r.erro), Atencao, Icone::Erro);
+        return;
+    }
+    Mensagem(Gerado + QStringLiteral("\r\n") + pedido.nomeArquivo + QStringLiteral("\r\n") + Diretorio +
+                 QStringLiteral("\r\n") + QDir::toNativeSeparators(m_pastaDestino),
+             Atencao, Icone::Informacao);
+    Cancelar();
+}

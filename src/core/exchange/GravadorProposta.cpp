@@ -1,0 +1,84 @@
+#include "GravadorProposta.h"
+
+#include "ChaveItem.h"
+#include "GravadorArquivoItens.h"
+#include "RegistroItem.h"
+#include "common/NumeroTexto.h"
+#include "proposal/ColunasProposta.h"
+
+#include <QDir>
+
+namespace {
+
+// The unit value as the file gets it, written back into the grid too.
+QString NormalizaValor(TabelaTexto& grade, int linha, int coluna, int casas, bool naoNumeroViraZero)
+{
+    QString valor = grade.Texto(linha, coluna);
+    if (valor.isEmpty() || (naoNumeroViraZero && !NumeroTexto::EhNumero(valor))) valor = QStringLiteral("0");
+    valor = NumeroTexto::Reformata(valor, casas).value_or(valor);
+    grade.DefineTexto(linha, coluna, valor);
+    return valor;
+}
+
+template <typename PreencheRegistro>
+ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool substituiSomenteLeitura,
+                        PreencheRegistro preenche)
+{
+    ResultadoGravacao resultado;
+    resultado.caminho = QDir(pedido.pastaDestino).filePath(pedido.nomeArquivo);
+    const LayoutItem layout = pedido.tamRegistro == TamRegistroAntigo ? LayoutItem::Antigo : LayoutItem::Atual;
+
+    // The fields no writer sets repeat the quotation's last record, marker included.
+    RegistroItem registro(layout);
+    registro.DefineDados(pedido.ultimoRegistro);
+
+    GravadorArquivoItens gravador;
+    if (!gravador.Comeca(resultado.caminho, layout, substituiSomenteLeitura)) {
+        resultado.erro = gravador.Erro();
+        return resultado;
+    }
+    for (int n = 1; n < grade.Linhas(); ++n) {
+        registro.Define(CampoItem::Chave, ChaveItem::ComporChaveProposta(grade.Texto(n, 0), pedido.pessoaJuridica,
+                                                                         pedido.digitosDocumento));
+        preenche(registro, n);
+        if (!gravador.Acrescenta(registro)) break;
+    }
+    if (!gravador.Conclui()) {
+        resultado.erro = gravador.Erro();
+        return resultado;
+    }
+    resultado.ok = true;
+    return resultado;
+}
+
+} // namespace
+
+ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens)
+{
+    return Grava(pedido, itens, true, [&](RegistroItem& r, int n) {
+        r.Define(CampoItem::Sequencia, itens.Texto(n, ColItens::Sequencia));
+        r.Define(CampoItem::CodItem, itens.Texto(n, ColItens::Codigo));
+        r.Define(CampoItem::Unidade, itens.Texto(n, ColItens::Unidade));
+        r.Define(CampoItem::Descricao, itens.Texto(n, ColItens::Descricao));
+        r.Define(CampoItem::Quantidade, itens.Texto(n, ColItens::Quantidade));
+        r.Define(CampoItem::ValorItem, NormalizaValor(itens, n, ColItens::Valor, 4, true));
+        r.Define(CampoItem::MarcaItem, itens.Texto(n, ColItens::Marca));
+        r.Define(CampoItem::ValorTotal, itens.Texto(n, ColItens::Total));
+    });
+}
+
+ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia)
+{
+    return Grava(pedido, copia, false, [&](RegistroItem& r, int n) {
+        r.Define(CampoItem::Sequencia, QString::number(n));
+        r.Define(CampoItem::CodItemLote, copia.Texto(n, ColCopia::Codigo));
+        r.Define(CampoItem::Unidade, copia.Texto(n, ColCopia::Unidade));
+        r.Define(CampoItem::Descricao, copia.Texto(n, ColCopia::Descricao));
+        r.Define(CampoItem::Quantidade, copia.Texto(n, ColCopia::Quantidade));
+        r.Define(CampoItem::ValorItem, NormalizaValor(copia, n, ColCopia::Valor, 3, false));
+        r.Define(CampoItem::MarcaItem, copia.Texto(n, ColCopia::Marca));
+        r.Define(CampoItem::ValorTotal, copia.Texto(n, ColCopia::Total));
+        r.Define(CampoItem::NumLote, copia.Texto(n, ColCopia::Lote));
+        r.Define(CampoItem::SeqRegistro, copia.Texto(n, ColCopia::Seq));
+    });
+}
