@@ -78,6 +78,7 @@ bool LeitorArquivoItens::Abre(QIODevice* dispositivo, LayoutItem layout)
     m_bloco.resize(m_registrosNoBloco * TamRegistro());
     m_primeiroDoBloco = 0;
     m_bytesNoBloco = 0;
+    m_erroNoBloco.clear();
     return true;
 }
 
@@ -89,6 +90,7 @@ void LeitorArquivoItens::Fecha()
     m_parcial = QByteArray();
     m_primeiroDoBloco = 0;
     m_bytesNoBloco = 0;
+    m_erroNoBloco.clear();
     m_tamanho = 0;
     m_totRegistros = 0;
 }
@@ -97,8 +99,8 @@ bool LeitorArquivoItens::CarregaBloco(qint64 n)
 {
     m_primeiroDoBloco = 0;
     m_bytesNoBloco = 0;
-    const qint64 tam = TamRegistro();
-    const qint64 inicio = (n - 1) * tam;
+    m_erroNoBloco.clear();
+    const qint64 inicio = (n - 1) * TamRegistro();
     if (inicio >= m_tamanho) {
         // Wholly beyond the data counted at opening: nothing to read, all blanks.
         m_primeiroDoBloco = n;
@@ -111,9 +113,12 @@ bool LeitorArquivoItens::CarregaBloco(qint64 n)
     qint64 lidos = 0;
     while (lidos < quer) {
         const qint64 r = m_dispositivo->read(m_bloco.data() + lidos, quer - lidos);
-        if (r < 0)
-            return Falha(QStringLiteral("Não foi possível ler o registro %1 do arquivo \"%2\": %3")
-                             .arg(n + lidos / tam).arg(m_caminho, m_dispositivo->errorString()));
+        if (r < 0) {
+            // The records read whole before the failure stay usable; the failure belongs
+            // to the record it fell in.
+            m_erroNoBloco = m_dispositivo->errorString();
+            break;
+        }
         if (r == 0) break; // the file got shorter since it was opened: the rest is blank
         lidos += r;
     }
@@ -138,6 +143,13 @@ QByteArrayView LeitorArquivoItens::Vista(qint64 n)
     }
     const qint64 deslocamento = (n - m_primeiroDoBloco) * tam;
     if (deslocamento + tam <= m_bytesNoBloco) return QByteArrayView(m_bloco.constData() + deslocamento, tam);
+    if (!m_erroNoBloco.isEmpty()) {
+        Falha(QStringLiteral("Não foi possível ler o registro %1 do arquivo \"%2\": %3")
+                  .arg(n)
+                  .arg(m_caminho, m_erroNoBloco));
+        m_primeiroDoBloco = 0; // asked again, the record is read again
+        return {};
+    }
 
     // Cut short by the end of the data: what there is, then blanks.
     m_parcial.resize(tam);

@@ -68,6 +68,7 @@ private:
     qint64 m_primeiroDoBloco = 0; // record number of the block's first record; 0: none
     qint64 m_registrosNoBloco = 0;
     qint64 m_bytesNoBloco = 0;    // how many bytes the file gave for this block
+    QString m_erroNoBloco;        // why the file gave no more, when it failed
     QByteArray m_parcial;         // a record cut short by the end of the data, padded
     QString m_erro;
 };
