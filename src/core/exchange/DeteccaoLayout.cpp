@@ -1,0 +1,61 @@
+#include "DeteccaoLayout.h"
+
+#include "CampoItem.h"
+#include "LeitorArquivoItens.h"
+#include "NumeroGeral.h"
+#include "RegistroItem.h"
+#include "common/Avisos.h"
+
+namespace {
+
+// A key whose leading number is written with fewer characters than this is no key of
+// the current layout: a blank key, or one below 100000.
+constexpr qsizetype MinimoNumeroChave = 6;
+
+bool Percorre(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido)
+{
+    const PosicaoCampo chave = PosicaoDe(LayoutItem::Atual, CampoItem::Chave);
+    const PosicaoCampo marcador = PosicaoDe(LayoutItem::Atual, CampoItem::Marcador);
+    bool antigo = false;
+    const qint64 total = leitor.TotRegistros();
+    for (qint64 n = 1; n <= total; ++n) {
+        const QByteArrayView r = leitor.Vista(n);
+        if (r.isEmpty()) {
+            // The record before the failure is still the last one read.
+            if (ultimoLido != nullptr && n > 1) leitor.Le(n - 1, *ultimoLido);
+            AvisoDadosInconsistentes(interacao);
+            return antigo;
+        }
+        // A one-byte field trimmed is "#" only when that byte is "#".
+        if (r[marcador.inicio] != '#'
+            || NumeroGeral::TextoInicialMaisCurtoQue(r.sliced(chave.inicio, chave.largura), MinimoNumeroChave))
+            antigo = true;
+        if (n == total && ultimoLido != nullptr) {
+            if (ultimoLido->Layout() != LayoutItem::Atual) *ultimoLido = RegistroItem(LayoutItem::Atual);
+            ultimoLido->DefineDados(r);
+        }
+    }
+    return antigo;
+}
+
+} // namespace
+
+bool DetectaLayoutAntigo(const QString& caminho, Interacao& interacao, RegistroItem* ultimoLido)
+{
+    LeitorArquivoItens leitor;
+    if (!leitor.Abre(caminho, LayoutItem::Atual)) {
+        AvisoDadosInconsistentes(interacao);
+        return false;
+    }
+    return Percorre(leitor, interacao, ultimoLido);
+}
+
+bool DetectaLayoutAntigo(QIODevice& dispositivo, Interacao& interacao, RegistroItem* ultimoLido)
+{
+    LeitorArquivoItens leitor;
+    if (!leitor.Abre(&dispositivo, LayoutItem::Atual)) {
+        AvisoDadosInconsistentes(interacao);
+        return false;
+    }
+    return Percorre(leitor, interacao, ultimoLido);
+}

@@ -1,0 +1,100 @@
+#include "GravadorArquivoItens.h"
+
+#include "RegistroItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+GravadorArquivoItens::GravadorArquivoItens() = default;
+
+GravadorArquivoItens::~GravadorArquivoItens()
+{
+    Cancela();
+}
+
+bool GravadorArquivoItens::Falha(const QString& erro)
+{
+    if (m_erro.isEmpty()) m_erro = erro;
+    if (m_arquivo) m_arquivo->cancelWriting();
+    m_arquivo.reset();
+    return false;
+}
+
+bool GravadorArquivoItens::Comeca(const QString& caminho, LayoutItem layout, bool substituiSomenteLeitura)
+{
+    Cancela();
+    m_erro.clear();
+    m_registros = 0;
+    m_caminho = caminho;
+    m_layout = layout == LayoutItem::Antigo ? LayoutItem::Antigo : LayoutItem::Atual;
+    m_substituiSomenteLeitura = substituiSomenteLeitura;
+
+    const QFileInfo info(caminho);
+    if (caminho.isEmpty() || info.fileName().isEmpty())
+        return Falha(QStringLiteral("Nome de arquivo inválido: \"%1\".").arg(caminho));
+    if (info.isDir())
+        return Falha(QStringLiteral("Já existe uma pasta com o nome \"%1\".").arg(caminho));
+    const QFileInfo pasta(info.absolutePath());
+    if (!pasta.isDir())
+        return Falha(QStringLiteral("A pasta \"%1\" não existe.").arg(QDir::toNativeSeparators(info.absolutePath())));
+
+    m_arquivo = std::make_unique<QSaveFile>(caminho);
+    // The old file's read-only mark would stop the save file at opening; the new file
+    // only replaces it at Conclui(), so the old one is still whole if anything fails.
+    QFile::Permissions antigas;
+    const bool somenteLeitura = substituiSomenteLeitura && info.exists() && !info.isWritable();
+    if (somenteLeitura) {
+        antigas = QFile::permissions(caminho);
+        QFile::setPermissions(caminho, antigas | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    }
+    const bool aberto = m_arquivo->open(QIODevice::WriteOnly);
+    if (somenteLeitura) QFile::setPermissions(caminho, antigas);
+    if (!aberto)
+        return Falha(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(caminho), m_arquivo->errorString()));
+    return true;
+}
+
+bool GravadorArquivoItens::Acrescenta(const RegistroItem& registro)
+{
+    if (!m_arquivo) return Falha(QStringLiteral("O arquivo não está aberto para gravação."));
+    if (registro.Layout() != m_layout)
+        return Falha(QStringLiteral("Registro de %1 caracteres num arquivo de registros de %2.")
+                         .arg(registro.TamRegistro())
+                         .arg(TamRegistro(m_layout)));
+    const QByteArrayView dados = registro.Dados();
+    if (m_arquivo->write(dados.data(), dados.size()) != dados.size())
+        return Falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(m_caminho), m_arquivo->errorString()));
+    ++m_registros;
+    return true;
+}
+
+bool GravadorArquivoItens::Conclui()
+{
+    if (!m_arquivo) return Falha(QStringLiteral("O arquivo não está aberto para gravação."));
+    QFile::Permissions antigas;
+    const QFileInfo info(m_caminho);
+    const bool somenteLeitura = m_substituiSomenteLeitura && info.exists() && !info.isWritable();
+    if (somenteLeitura) {
+        antigas = QFile::permissions(m_caminho);
+        QFile::setPermissions(m_caminho, antigas | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    }
+    const bool ok = m_arquivo->commit();
+    const QString erro = m_arquivo->errorString();
+    m_arquivo.reset();
+    if (!ok) {
+        if (somenteLeitura) QFile::setPermissions(m_caminho, antigas);
+        return Falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(m_caminho), erro));
+    }
+    return true;
+}
+
+void GravadorArquivoItens::Cancela()
+{
+    if (m_arquivo) m_arquivo->cancelWriting();
+    m_arquivo.reset();
+}

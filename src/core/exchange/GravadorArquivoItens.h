@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CampoItem.h"
+
+#include <QString>
+#include <memory>
+
+class QSaveFile;
+class RegistroItem;
+
+// Writes a file of item records, 1 to N in order, so that it is never left half written.
+//
+// The records go to a temporary file in the target folder; Conclui() flushes it and puts it
+// in place of the old file in one step. Until then, and whenever a step fails, the file
+// that was there stays as it was. Dropping the writer without Conclui() discards the
+// temporary file.
+//
+//     GravadorArquivoItens gravador;
+//     if (!gravador.Comeca(caminho, layout)) ... gravador.Erro()
+//     for (...) if (!gravador.Acrescenta(registro)) ...
+//     if (!gravador.Conclui()) ... gravador.Erro()
+//
+// After the first failure every later call fails with the same Erro().
+class GravadorArquivoItens final {
+    Q_DISABLE_COPY_MOVE(GravadorArquivoItens)
+public:
+    GravadorArquivoItens();
+    ~GravadorArquivoItens();
+
+    // substituiSomenteLeitura: a read-only file of that name is replaced all the same
+    // (its read-only mark is lifted just before the new file takes its place, and put
+    // back when the write fails).
+    bool Comeca(const QString& caminho, LayoutItem layout, bool substituiSomenteLeitura = false);
+    // The record must be of the layout given to Comeca.
+    bool Acrescenta(const RegistroItem& registro);
+    bool Conclui();
+    // Drops what was written; the old file stays.
+    void Cancela();
+
+    const QString& Erro() const { return m_erro; }
+    qint64 RegistrosGravados() const { return m_registros; }
+
+private:
+    bool Falha(const QString& erro);
+
+    std::unique_ptr<QSaveFile> m_arquivo;
+    QString m_caminho;
+    LayoutItem m_layout = LayoutItem::Atual;
+    bool m_substituiSomenteLeitura = false;
+    qint64 m_registros = 0;
+    QString m_erro;
+};

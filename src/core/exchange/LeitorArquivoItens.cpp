@@ -1,0 +1,169 @@
+#include "LeitorArquivoItens.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// About a mebibyte of whole records: big enough that the system calls vanish from the
+// cost, small enough to stay in the processor's cache while the records are copied out.
+constexpr qint64 BytesPorBloco = 1 << 20;
+
+} // namespace
+
+LeitorArquivoItens::LeitorArquivoItens() = default;
+
+LeitorArquivoItens::~LeitorArquivoItens()
+{
+    Fecha();
+}
+
+qint64 LeitorArquivoItens::ContaRegistros(qint64 tamanhoArquivo, int tamRegistro)
+{
+    if (tamRegistro <= 0 || tamanhoArquivo <= 0) return 1;
+    const qint64 inteiros = tamanhoArquivo / tamRegistro;
+    const qint64 resto = tamanhoArquivo % tamRegistro;
+    qint64 total = inteiros;
+    // Compared as 2·resto against the length, so no fraction is ever made.
+    if (2 * resto > tamRegistro || (2 * resto == tamRegistro && inteiros % 2 == 1)) ++total;
+    return total < 1 ? 1 : total;
+}
+
+bool LeitorArquivoItens::Falha(const QString& erro)
+{
+    m_erro = erro;
+    return false;
+}
+
+bool LeitorArquivoItens::Abre(const QString& caminho, LayoutItem layout)
+{
+    Fecha();
+    m_caminho = caminho;
+    const QFileInfo info(caminho);
+    if (caminho.isEmpty() || !info.exists())
+        return Falha(QStringLiteral("O arquivo \"%1\" não foi encontrado.").arg(caminho));
+    if (info.isDir())
+        return Falha(QStringLiteral("\"%1\" é uma pasta, não um arquivo.").arg(caminho));
+    auto arquivo = std::make_unique<QFile>(caminho);
+    // Unbuffered: the blocks go straight from the system into our own buffer.
+    if (!arquivo->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Falha(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
+                         .arg(caminho, arquivo->errorString()));
+    m_proprio = std::move(arquivo);
+    const bool ok = Abre(m_proprio.get(), layout);
+    if (!ok) m_proprio.reset();
+    return ok;
+}
+
+bool LeitorArquivoItens::Abre(QIODevice* dispositivo, LayoutItem layout)
+{
+    if (dispositivo != m_proprio.get()) {
+        Fecha();
+        m_caminho.clear();
+    }
+    m_erro.clear();
+    if (dispositivo == nullptr || !dispositivo->isOpen() || !dispositivo->isReadable())
+        return Falha(QStringLiteral("O arquivo não está aberto para leitura."));
+    if (dispositivo->isSequential())
+        return Falha(QStringLiteral("O arquivo não permite acesso direto aos registros."));
+    m_dispositivo = dispositivo;
+    m_layout = layout == LayoutItem::Antigo ? LayoutItem::Antigo : LayoutItem::Atual;
+    m_tamanho = qMax<qint64>(0, dispositivo->size());
+    m_totRegistros = ContaRegistros(m_tamanho, TamRegistro());
+    const qint64 porBloco = qMax<qint64>(1, BytesPorBloco / TamRegistro());
+    m_registrosNoBloco = qMin(porBloco, m_totRegistros);
+    m_bloco.resize(m_registrosNoBloco * TamRegistro());
+    m_primeiroDoBloco = 0;
+    m_bytesNoBloco = 0;
+    m_erroNoBloco.clear();
+    return true;
+}
+
+void LeitorArquivoItens::Fecha()
+{
+    m_dispositivo = nullptr;
+    m_proprio.reset();
+    m_bloco = QByteArray();
+    m_parcial = QByteArray();
+    m_primeiroDoBloco = 0;
+    m_bytesNoBloco = 0;
+    m_erroNoBloco.clear();
+    m_tamanho = 0;
+    m_totRegistros = 0;
+}
+
+bool LeitorArquivoItens::CarregaBloco(qint64 n)
+{
+    m_primeiroDoBloco = 0;
+    m_bytesNoBloco = 0;
+    m_erroNoBloco.clear();
+    const qint64 inicio = (n - 1) * TamRegistro();
+    if (inicio >= m_tamanho) {
+        // Wholly beyond the data counted at opening: nothing to read, all blanks.
+        m_primeiroDoBloco = n;
+        return true;
+    }
+    if (m_dispositivo->pos() != inicio && !m_dispositivo->seek(inicio))
+        return Falha(QStringLiteral("Não foi possível posicionar no registro %1 do arquivo \"%2\": %3")
+                         .arg(n).arg(m_caminho, m_dispositivo->errorString()));
+    const qint64 quer = qMin<qint64>(m_bloco.size(), m_tamanho - inicio);
+    qint64 lidos = 0;
+    while (lidos < quer) {
+        const qint64 r = m_dispositivo->read(m_bloco.data() + lidos, quer - lidos);
+        if (r < 0) {
+            // The records read whole before the failure stay usable; the failure belongs
+            // to the record it fell in.
+            m_erroNoBloco = m_dispositivo->errorString();
+            break;
+        }
+        if (r == 0) break; // the file got shorter since it was opened: the rest is blank
+        lidos += r;
+    }
+    m_primeiroDoBloco = n;
+    m_bytesNoBloco = lidos;
+    return true;
+}
+
+QByteArrayView LeitorArquivoItens::Vista(qint64 n)
+{
+    if (m_dispositivo == nullptr) {
+        Falha(QStringLiteral("O arquivo não está aberto."));
+        return {};
+    }
+    if (n < 1 || n > std::numeric_limits<qint64>::max() / TamRegistro()) {
+        Falha(QStringLiteral("Registro %1 inexistente.").arg(n));
+        return {};
+    }
+    const qint64 tam = TamRegistro();
+    if (m_primeiroDoBloco == 0 || n < m_primeiroDoBloco || n >= m_primeiroDoBloco + m_registrosNoBloco) {
+        if (!CarregaBloco(n)) return {};
+    }
+    const qint64 deslocamento = (n - m_primeiroDoBloco) * tam;
+    if (deslocamento + tam <= m_bytesNoBloco) return QByteArrayView(m_bloco.constData() + deslocamento, tam);
+    if (!m_erroNoBloco.isEmpty()) {
+        Falha(QStringLiteral("Não foi possível ler o registro %1 do arquivo \"%2\": %3")
+                  .arg(n)
+                  .arg(m_caminho, m_erroNoBloco));
+        m_primeiroDoBloco = 0; // asked again, the record is read again
+        return {};
+    }
+
+    // Cut short by the end of the data: what there is, then blanks.
+    m_parcial.resize(tam);
+    const qint64 presentes = qBound<qint64>(0, m_bytesNoBloco - deslocamento, tam);
+    if (presentes > 0) std::memcpy(m_parcial.data(), m_bloco.constData() + deslocamento, size_t(presentes));
+    std::memset(m_parcial.data() + presentes, ' ', size_t(tam - presentes));
+    return m_parcial;
+}
+
+bool LeitorArquivoItens::Le(qint64 n, RegistroItem& registro)
+{
+    const QByteArrayView v = Vista(n);
+    if (v.isEmpty()) return false;
+    if (registro.Layout() != m_layout) registro = RegistroItem(m_layout);
+    registro.DefineDados(v);
+    return true;
+}

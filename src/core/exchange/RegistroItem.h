@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CampoItem.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// One item record as the file holds it: its bytes in Windows-1252, every field at its
+// fixed offset. A command keeps one of these and refills it record after record, so no
+// memory is taken per record; text is only made of the fields asked for, and only after
+// the blank padding has been cut off the bytes.
+//
+// A field the layout lacks (`Sequencia` in the older layout) reads as empty and ignores
+// writes. Trimming removes blanks (0x20) only, as the files' readers always did: a NUL
+// or a tab is content.
+class RegistroItem final {
+public:
+    // All blanks.
+    explicit RegistroItem(LayoutItem layout = LayoutItem::Atual);
+
+    LayoutItem Layout() const { return m_layout; }
+    int TamRegistro() const { return int(m_layout); }
+    bool TemCampo(CampoItem campo) const;
+
+    QByteArrayView Bytes(CampoItem campo) const;
+    QByteArrayView BytesAparados(CampoItem campo) const;
+    // Trimmed and decoded.
+    QString Texto(CampoItem campo) const;
+    // Cut or blank-padded to the field's width; a character the code page lacks becomes "?".
+    void Define(CampoItem campo, QStringView texto);
+
+    // The whole record.
+    QByteArrayView Dados() const { return m_bytes; }
+    // Copies a whole record; a shorter source is padded with blanks, a longer one cut.
+    void DefineDados(QByteArrayView bytes);
+    // Back to all blanks.
+    void Limpa();
+
+private:
+    LayoutItem m_layout;
+    QByteArray m_bytes;
+};
+
+// Blanks (0x20) cut from both ends.
+QByteArrayView AparaBrancos(QByteArrayView bytes);
