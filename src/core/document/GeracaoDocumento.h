@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DadosDocumentoProposta.h"
+
+#include <QString>
+#include <optional>
+
+class Interacao;
+class TabelaTexto;
+
+// What the document step leaves for the screen's total labels; empty when no page of that
+// kind was printed (the label keeps its text).
+struct TotaisDocumento {
+    std::optional<QString> Label_Total;             // the last item page's total, four decimals
+    std::optional<QString> Label_Total_Gasparzinho; // the lots' grand total, three decimals
+};
+
+// The document step of Salvar, "Gerar arquivo para enviar" and Imprimir: writes the
+// stylesheet into `pasta`, then either the lot-grouped document from the hidden grid (when
+// the lot list is showing) or the item grid's page or pages, each opened right after it is
+// written. The grids keep the texts the step puts in (blank brands ".", totals "0,000").
+TotaisDocumento GeraDocumentoProposta(TabelaTexto& Grid_DadosArq, TabelaTexto& Gasparzinho, bool listaLotesVisivel,
+                                      const DadosDocumentoProposta& dados, const QString& pasta,
+                                      Interacao& interacao);

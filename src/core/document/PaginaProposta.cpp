@@ -1,0 +1,147 @@
+#include "PaginaProposta.h"
+
+#include "DocumentoProposta.h"
+#include "GravacaoDocumento.h"
+#include "SegmentoHtml.h"
+
+#include "common/Avisos.h"
+#include "common/CodigoPagina.h"
+#include "common/Interacao.h"
+#include "common/NumeroTexto.h"
+#include "common/TabelaTexto.h"
+
+using SegmentoHtml::Acrescenta;
+using SegmentoHtml::Escapa;
+
+namespace {
+
+// Item grid columns.
+enum ColunaItem { Sequencia = 1, CodItem = 2, Unidade = 3, Descricao = 4, Quantidade = 5, ValorItem = 6,
+                  Marca = 7, ValorTotal = 8 };
+
+struct Celula {
+    QStringView abertura;
+    int recuo;
+    int largura;
+    int coluna;
+};
+
+constexpr Celula CelulasItem[] = {
+    {u"<td  align='center' valign='middle'>", 30, 66, Sequencia},
+    {u"<td align='center' valign='middle'>", 30, 65, CodItem},
+    {u"<td valign='middle'>", 30, 50, Descricao},
+    {u"<td valign='middle'>", 30, 50, Marca},
+    {u"<td align='center' valign='middle'>", 30, 65, Unidade},
+    {u"<td align='right' valign='middle'>", 30, 64, Quantidade},
+    {u"<td align='right' valign='middle'>", 30, 64, ValorItem},
+    {u"<td align='right' valign='middle'>", 30, 64, ValorTotal},
+};
+
+} // namespace
+
+QList<PaginaProposta> DividePaginas(int n)
+{
+    if (n <= 300) return {{QString::fromUtf16(NomePaginaUnica), 1, n}};
+    QList<PaginaProposta> paginas;
+    for (int p = 0; p < 4; ++p) {
+        const int inicio = 200 * p + 1;
+        if (inicio > n) break;
+        const int fim = p == 3 ? n : qMin(n, 200 * (p + 1));
+        paginas.append({QStringLiteral("PROPOSTA%1.HTML").arg(p + 1), inicio, fim});
+    }
+    return paginas;
+}
+
+QString MontaTabelaItens(const TabelaTexto& grid, int linhaInicial, int linhaFinal, const QString& totalPagina)
+{
+    QString t;
+    t.reserve(3000 + qMax(0, linhaFinal - linhaInicial + 1) * 900);
+    Acrescenta(t, u"<div class='row'>", 10, 156);
+    Acrescenta(t, u"<div class='col-md-12'>", 15, 156);
+    Acrescenta(t, u"<table class='table table-bordered table-condensed table-responsive table-striped table-hover'>", 20,
+               156);
+    Acrescenta(t, u"<tbody>", 24, 156);
+    Acrescenta(t, u"<tr class='info text-center'>", 28, 156);
+    Acrescenta(t, u"<td width='3%'><strong>Seq.</strong></td>", 32, 156);
+    Acrescenta(t, u"<td valign='middle'><strong>Código</strong></td>", 32, 156);
+    Acrescenta(t, u"<td><strong>Descrição</strong></td>", 32, 156);
+    Acrescenta(t, u"<td width='15%' valign='middle'><strong>Marca</strong></td>", 32, 156);
+    Acrescenta(t, u"<td width='4%' valign='middle'><strong>Un</strong></td>", 32, 156);
+    Acrescenta(t, u"<td width='8%'><strong>Quantidade</strong></td>", 32, 156);
+    Acrescenta(t, u"<td width='8%'><strong>Valor Unitário</strong></td>", 32, 156);
+    Acrescenta(t, u"<td width='8%'><strong>Valor Total</strong></td>", 32, 156);
+    Acrescenta(t, u"</tr>", 28, 156);
+    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
+        Acrescenta(t, u"<tr>", 28, 152);
+        for (const Celula& c : CelulasItem) {
+            Acrescenta(t, c.abertura, c.recuo, c.largura);
+            t += Escapa(grid.Texto(linha, c.coluna));
+            t += u"</td>";
+        }
+        Acrescenta(t, u"</tr>", 28, 33);
+    }
+    Acrescenta(t, u"</tbody>", 24, 155);
+    Acrescenta(t, u"</table>", 20, 155);
+    Acrescenta(t, u"<div class='row'>", 20, 155);
+    Acrescenta(t, u"<div class='col-md-8'>&nbsp;</div>", 25, 155);
+    Acrescenta(t, u"<div class='col-md-4 text-right text-info'><h4><strong>Valor Total: R$</strong>", 22, 102);
+    t += Escapa(totalPagina);
+    Acrescenta(t, u"</h4></div>", 0, 50);
+    Acrescenta(t, u"</div>", 20, 155);
+    Acrescenta(t, u"</div>", 14, 155);
+    Acrescenta(t, u"</div>", 12, 155);
+    return t;
+}
+
+namespace PaginaHtml {
+
+bool AjustaFaixa(const TabelaTexto& grid, qint32& linhaInicial, qint32& linhaFinal)
+{
+    if (grid.LinhasItens() <= 0) return false;
+    linhaInicial = qMax(linhaInicial, 1);
+    linhaFinal = qMin(linhaFinal, qint32(grid.LinhasItens()));
+    return true;
+}
+
+bool Publica(const QString& pasta, const QString& nomePagina, const QString& texto, Interacao& interacao)
+{
+    QByteArray bytes = CodigoPagina::Codifica(texto);
+    bytes.append("\r\n");
+    const bool ok = GravacaoDocumento::Grava(pasta, nomePagina, bytes)
+                    && interacao.AbreNavegador(GravacaoDocumento::Caminho(pasta, nomePagina));
+    if (!ok)
+        interacao.Mensagem(QString::fromUtf16(TextoProblemaNavegador), QString::fromUtf16(TituloProblemaNavegador),
+                           Icone::Erro);
+    return ok;
+}
+
+} // namespace PaginaHtml
+
+std::optional<QString> imprimirPaginaHtml(TabelaTexto& grid, const QString& processoLicitatorio,
+                                          const QString& nomeOrgaoLicitante, const QString& nomePagina,
+                                          qint32 linhaInicial, qint32 linhaFinal,
+                                          const DadosDocumentoProposta& dados, const QString& pasta,
+                                          Interacao& interacao)
+{
+    if (!PaginaHtml::AjustaFaixa(grid, linhaInicial, linhaFinal)) return std::nullopt;
+    const QString documento = LinhaDocumento(dados.Msk_CpfFrn, dados.Msk_CnpjFrn);
+
+    Dinheiro total;
+    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
+        if (!NumeroTexto::EhNumero(grid.Texto(linha, ValorTotal)))
+            grid.DefineTexto(linha, ValorTotal, QStringLiteral("0,000"));
+        if (grid.Texto(linha, Marca).trimmed().isEmpty()) grid.DefineTexto(linha, Marca, QStringLiteral("."));
+        const auto valor = NumeroTexto::LeDinheiro(grid.Texto(linha, ValorTotal));
+        if (!valor || !total.Soma(*valor)) {
+            // A page with a wrong total must not reach the public body.
+            AvisoDadosInconsistentes(interacao);
+            return std::nullopt;
+        }
+    }
+
+    const QString texto = MontaCabecalhoProposta(nomeOrgaoLicitante, processoLicitatorio, documento, dados)
+                          + MontaTabelaItens(grid, linhaInicial, linhaFinal, NumeroTexto::Formata(total, 3))
+                          + MontaRodapeProposta(dados.Observacoes);
+    PaginaHtml::Publica(pasta, nomePagina, texto, interacao);
+    return NumeroTexto::Formata(total, 4);
+}

@@ -1,0 +1,173 @@
+#include "PaginaPropostaLote.h"
+
+#include "DocumentoProposta.h"
+#include "PaginaProposta.h"
+#include "SegmentoHtml.h"
+
+#include "common/Avisos.h"
+#include "common/Interacao.h"
+#include "common/NumeroTexto.h"
+#include "common/TabelaTexto.h"
+
+#include <unordered_map>
+#include <vector>
+
+using SegmentoHtml::Acrescenta;
+using SegmentoHtml::Escapa;
+
+namespace {
+
+// Hidden grid columns.
+enum ColunaOculta { CodItem = 1, Unidade = 2, Descricao = 3, Quantidade = 4, ValorItem = 5, Marca = 6,
+                    ValorTotal = 7, NumLote = 8 };
+
+struct Celula {
+    QStringView abertura;
+    int coluna;
+};
+
+constexpr Celula CelulasItem[] = {
+    {u"<td align='center' valign='middle'>", CodItem},
+    {u"<td valign='middle'>", Descricao},
+    {u"<td valign='middle'>", Marca},
+    {u"<td align='center' valign='middle'>", Unidade},
+    {u"<td align='right' valign='middle'>", Quantidade},
+    {u"<td align='right' valign='middle'>", ValorItem},
+    {u"<td align='right' valign='middle'>", ValorTotal},
+};
+
+// The lots of the printed rows, each with its rows in grid order.
+struct Lotes {
+    std::vector<qint64> numero; // by row, from linhaInicial
+    std::unordered_map<qint64, std::vector<int>> linhas;
+};
+
+Lotes LeLotes(const TabelaTexto& grid, int linhaInicial, int linhaFinal)
+{
+    Lotes l;
+    l.numero.reserve(size_t(qMax(0, linhaFinal - linhaInicial + 1)));
+    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
+        const qint64 n = NumeroTexto::LeInteiroInicial(grid.Texto(linha, NumLote));
+        l.numero.push_back(n);
+        l.linhas[n].push_back(linha);
+    }
+    return l;
+}
+
+// The lot's total over all its rows; unit values are set right on the way.
+std::optional<Dinheiro> TotalLote(TabelaTexto& grid, const std::vector<int>& linhas)
+{
+    Dinheiro total;
+    for (const int linha : linhas) {
+        if (!NumeroTexto::EhNumero(grid.Texto(linha, ValorItem))) grid.DefineTexto(linha, ValorItem, QStringLiteral("0"));
+        const auto unitario = NumeroTexto::Le(grid.Texto(linha, ValorItem));
+        if (unitario && unitario->EhZero()) grid.DefineTexto(linha, ValorItem, NumeroTexto::Formata(Dinheiro(), 3));
+        if (grid.Texto(linha, ValorTotal).isEmpty()) continue;
+        const auto valor = NumeroTexto::LeDinheiro(grid.Texto(linha, ValorTotal));
+        if (!valor || !total.Soma(*valor)) return std::nullopt;
+    }
+    return total;
+}
+
+void AcrescentaLote(QString& t, const TabelaTexto& grid, const std::vector<int>& linhas, const QString& textoLote,
+                    const QString& totalLote)
+{
+    Acrescenta(t, u"<table class='table table-bordered table-condensed table-responsive table-striped table-hover'>", 20,
+               156);
+    Acrescenta(t, u"<tbody>", 24, 156);
+    Acrescenta(t, u"<tr class='info text-center'>", 28, 156);
+    Acrescenta(t, u"<td colspan='2' align='left'><strong>Lote:", 32, 75);
+    t += Escapa(textoLote);
+    Acrescenta(t, u"</strong></td>", 0, 14);
+    Acrescenta(t, u"<td colspan='5' align='left'><strong>Total do Lote: R$", 32, 87);
+    t += Escapa(totalLote);
+    Acrescenta(t, u"</strong></td>", 0, 14);
+    Acrescenta(t, u"</tr>", 28, 156);
+    Acrescenta(t, u"<tr class='info text-center'>", 28, 156);
+    Acrescenta(t, u"<td valign='middle'><strong>Código</strong></td>", 32, 156);
+    Acrescenta(t, u"<td><strong>Descrição</strong></td>", 32, 156);
+    Acrescenta(t, u"<td width='18%' valign='middle'><strong>Marca</strong></td>", 32, 156);
+    Acrescenta(t, u"<td width='4%' valign='middle'><strong>Un</strong></td>", 32, 156);
+    Acrescenta(t, u"<td width='8%'><strong>Quantidade</strong></td>", 32, 156);
+    Acrescenta(t, u"<td width='8%'><strong>Valor Unitário</strong></td>", 32, 156);
+    Acrescenta(t, u"<td width='8%'><strong>Valor Total</strong></td>", 32, 156);
+    Acrescenta(t, u"</tr>", 28, 156);
+    for (const int linha : linhas) {
+        Acrescenta(t, u"<tr>", 28, 152);
+        for (const Celula& c : CelulasItem) {
+            Acrescenta(t, c.abertura, 30, 30 + int(c.abertura.size()));
+            t += Escapa(grid.Texto(linha, c.coluna));
+            t += u"</td>";
+        }
+        Acrescenta(t, u"</tr>", 28, 33);
+    }
+    Acrescenta(t, u"</tbody>", 24, 32);
+    Acrescenta(t, u"</table>", 20, 28);
+    Acrescenta(t, u"<hr>", 8, 12);
+}
+
+} // namespace
+
+std::optional<QString> MontaTabelasLote(TabelaTexto& grid, int linhaInicial, int linhaFinal, const QString& totalGeral)
+{
+    const Lotes lotes = LeLotes(grid, linhaInicial, linhaFinal);
+    QString t;
+    t.reserve(3000 + qMax(0, linhaFinal - linhaInicial + 1) * 900);
+    Acrescenta(t, u"<div class='row'>", 10, 156);
+    Acrescenta(t, u"<div class='col-md-12'>", 15, 156);
+    // One pass, never going back: a lot is printed only when one of its rows comes at or
+    // after the row where the lot before it was found.
+    qint64 esperado = 1;
+    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
+        if (lotes.numero[size_t(linha - linhaInicial)] != esperado) continue;
+        const std::vector<int>& linhasLote = lotes.linhas.at(esperado);
+        const auto total = TotalLote(grid, linhasLote);
+        if (!total) return std::nullopt;
+        AcrescentaLote(t, grid, linhasLote, grid.Texto(linha, NumLote), NumeroTexto::Formata(*total, 3));
+        ++esperado;
+    }
+    Acrescenta(t, u"<div class='row'>", 20, 155);
+    Acrescenta(t, u"<div class='col-md-8'>&nbsp;</div>", 25, 155);
+    Acrescenta(t, u"<div class='col-md-4 text-right text-info'><h4><strong>Valor Total dos Lotes: R$ </strong>", 22,
+               112);
+    t += Escapa(totalGeral);
+    Acrescenta(t, u"</h4></div>", 0, 11);
+    Acrescenta(t, u"</div>", 20, 155);
+    Acrescenta(t, u"</div>", 14, 155);
+    Acrescenta(t, u"</div>", 12, 155);
+    return t;
+}
+
+std::optional<QString> imprimirPaginaHtmlLote(TabelaTexto& grid, const QString& processoLicitatorio,
+                                              const QString& nomeOrgaoLicitante, const QString& nomePagina,
+                                              qint32 linhaInicial, qint32 linhaFinal,
+                                              const DadosDocumentoProposta& dados, const QString& pasta,
+                                              Interacao& interacao)
+{
+    if (!PaginaHtml::AjustaFaixa(grid, linhaInicial, linhaFinal)) return std::nullopt;
+    const QString documento = LinhaDocumento(dados.Msk_CpfFrn, dados.Msk_CnpjFrn);
+
+    Dinheiro total;
+    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
+        if (!NumeroTexto::EhNumero(grid.Texto(linha, ValorTotal)))
+            grid.DefineTexto(linha, ValorTotal, QStringLiteral("0,000"));
+        if (grid.Texto(linha, Marca).trimmed().isEmpty()) grid.DefineTexto(linha, Marca, QStringLiteral("."));
+        const auto valor = NumeroTexto::LeDinheiro(grid.Texto(linha, ValorTotal));
+        if (!valor || !total.Soma(*valor)) {
+            AvisoDadosInconsistentes(interacao);
+            return std::nullopt;
+        }
+    }
+    // The hidden label keeps the grand total with three decimals; the page prints that text.
+    const QString totalGeral = NumeroTexto::Formata(total, 3);
+
+    const auto tabelas = MontaTabelasLote(grid, linhaInicial, linhaFinal, totalGeral);
+    if (!tabelas) {
+        AvisoDadosInconsistentes(interacao);
+        return std::nullopt;
+    }
+    const QString texto = MontaCabecalhoProposta(nomeOrgaoLicitante, processoLicitatorio, documento, dados) + *tabelas
+                          + MontaRodapeProposta(dados.Observacoes);
+    PaginaHtml::Publica(pasta, nomePagina, texto, interacao);
+    return totalGeral;
+}
