@@ -1,7 +1,7 @@
 #include "CarregadorCotacao.h"
 
 #include "ChaveItem.h"
-#include "DetectaLayout.h"
+#include "DeteccaoLayout.h"
 #include "LeitorArquivoItens.h"
 #include "RegistroItem.h"
 #include "common/Avisos.h"
@@ -34,8 +34,8 @@ void LeCabecalho(const RegistroItem& r, CabecalhoCotacao& c)
     if (ChaveInformada(r.Bytes(CampoItem::Chave))) {
         const QString chave = CodigoPagina::Decodifica(r.Bytes(CampoItem::Chave));
         c.temChave = true;
-        c.cnpjCliente = ChaveItem::CnpjCliente(chave);
-        c.processo = ChaveItem::Processo(chave);
+        c.cnpjCliente = ChaveItem::FormataCnpjCliente(chave);
+        c.processo = ChaveItem::FormataProcesso(chave);
     }
 }
 
@@ -101,8 +101,8 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
         if (ChaveInformada(CampoDe(r, layout, CampoItem::Chave))) {
             const QString chave = CodigoPagina::Decodifica(CampoDe(r, layout, CampoItem::Chave));
             resultado.cabecalho.temChave = true;
-            resultado.cabecalho.cnpjCliente = ChaveItem::CnpjCliente(chave);
-            resultado.cabecalho.processo = ChaveItem::Processo(chave);
+            resultado.cabecalho.cnpjCliente = ChaveItem::FormataCnpjCliente(chave);
+            resultado.cabecalho.processo = ChaveItem::FormataProcesso(chave);
             lotes.AdicionaLinha({NumeroTexto::QuatroDigitos(lote), QStringLiteral("0,0000")});
         }
     }
@@ -119,14 +119,14 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
             break;
         }
         // Only the last record read is kept; copying each one would double the reading.
-        if (n == total) resultado.ultimoRegistro = QByteArray(r.Dados());
+        if (n == total) resultado.ultimoRegistro = r.Dados().toByteArray();
         const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
         if (resultado.comLotes) {
             const QString valor = TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 3);
             QString totalItem;
             if (!semValor)
                 totalItem = NumeroTexto::Reformata(r.Texto(CampoItem::ValorTotal), 3).value_or(NumeroTexto::Formata(Dinheiro{}, 3));
-            copia.AdicionaLinha({Chave24(r), r.Texto(CampoItem::CodItemLote), ChaveItem::UnidadeExibida(r.Texto(CampoItem::Unidade)),
+            copia.AdicionaLinha({Chave24(r), r.Texto(CampoItem::CodItemLote), ChaveItem::FormataUnidade(r.Texto(CampoItem::Unidade)),
                                  r.Texto(CampoItem::Descricao), r.Texto(CampoItem::Quantidade), valor,
                                  r.Texto(CampoItem::MarcaItem), totalItem, r.Texto(CampoItem::NumLote),
                                  QString::number(NumeroTexto::LeInteiroInicial(r.BytesAparados(CampoItem::SeqRegistro)))});
@@ -140,7 +140,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                 const QString texto = CodigoPagina::Decodifica(chave);
                 resultado.cabecalho.tipoPessoa = chave[24] == '1' ? 1 : 0;
                 resultado.cabecalho.documentoFornecedor =
-                    chave[24] == '1' ? ChaveItem::CnpjFornecedor(texto) : ChaveItem::CpfFornecedor(texto);
+                    chave[24] == '1' ? ChaveItem::FormataCnpjFornecedor(texto) : ChaveItem::FormataCpfFornecedor(texto);
             }
             LeCabecalho(r, resultado.cabecalho);
         } else {
@@ -153,7 +153,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                                 : NumeroTexto::Formata(Dinheiro{}, 4);
             const QString numero = QString::number(n);
             itens.AdicionaLinha({Chave24(r), layout == LayoutItem::Antigo ? numero : r.Texto(CampoItem::Sequencia),
-                                 r.Texto(CampoItem::CodItem), ChaveItem::UnidadeExibida(r.Texto(CampoItem::Unidade)),
+                                 r.Texto(CampoItem::CodItem), ChaveItem::FormataUnidade(r.Texto(CampoItem::Unidade)),
                                  r.Texto(CampoItem::Descricao), quantidade, valor, r.Texto(CampoItem::MarcaItem),
                                  totalItem, QString(), numero});
             if (layout == LayoutItem::Atual && !Marcado(r)) {
@@ -165,7 +165,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
             resultado.cabecalho.nomeCliente = r.Texto(CampoItem::NomeCliente);
         }
     }
-    if (resultado.ultimoRegistro.isEmpty()) resultado.ultimoRegistro = QByteArray(r.Dados());
+    if (resultado.ultimoRegistro.isEmpty()) resultado.ultimoRegistro = r.Dados().toByteArray();
     if (resultado.comLotes) CalculaValoresLotes(copia, lotes);
     return resultado;
 }
@@ -186,7 +186,7 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
             AvisoDadosInconsistentes(interacao);
             break;
         }
-        if (n == leitor.TotRegistros()) resultado.ultimoRegistro = QByteArray(vista);
+        if (n == leitor.TotRegistros()) resultado.ultimoRegistro = vista.toByteArray();
         if (NumeroTexto::LeInteiroInicial(CampoDe(vista, layout, CampoItem::NumLote)) != lote) continue;
         r.DefineDados(vista);
         // A record without the marker ends the reading before it becomes a row: half a row
@@ -198,7 +198,7 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
         const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
         const QString numero = QString::number(n);
         itens.AdicionaLinha({Chave24(r), layout == LayoutItem::Antigo ? numero : r.Texto(CampoItem::Sequencia),
-                             r.Texto(CampoItem::CodItemLote), ChaveItem::UnidadeExibida(r.Texto(CampoItem::Unidade)),
+                             r.Texto(CampoItem::CodItemLote), ChaveItem::FormataUnidade(r.Texto(CampoItem::Unidade)),
                              r.Texto(CampoItem::Descricao), r.Texto(CampoItem::Quantidade),
                              TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4),
                              r.Texto(CampoItem::MarcaItem), semValor ? QString() : QStringLiteral("0.0000"),

@@ -6,20 +6,29 @@
 #include "TextosProposta.h"
 #include "TotaisGrade.h"
 #include "common/Avisos.h"
+#include "common/CodigoPagina.h"
+#include "common/DigitosVerificadores.h"
+#include "common/Mascaras.h"
 #include "common/NumeroTexto.h"
+#include "common/PastasTrabalho.h"
 #include "exchange/CarregadorCotacao.h"
+#include "exchange/DeteccaoLayout.h"
+#include "exchange/GravadorProposta.h"
+#include "exchange/RegistroItem.h"
+#include "document/GeracaoDocumento.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace TextosProposta;
 
 namespace {
 
-const QString kCnpjVazio = QStringLiteral("__.___.___/____-__");
-const QString kCpfVazio = QStringLiteral("___.___.___-__");
-const QString kDataVazia = QStringLiteral("__/__/____");
-const QString kFoneVazio = QStringLiteral("(__) ____-____");
+const QString kCnpjVazio = Mascaras::VazioCnpj.toString();
+const QString kCpfVazio = Mascaras::VazioCpf.toString();
+const QString kDataVazia = Mascaras::VazioData.toString();
+const QString kFoneVazio = Mascaras::VazioTelefone.toString();
 
 constexpr int kEsc = 27;
 constexpr int kDelete = 46;
@@ -65,6 +74,7 @@ TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& in
       m_identificacao(identificacao),
       m_interacao(interacao),
       m_pastaPrograma(std::move(pastaPrograma)),
+      m_pastaDocumentos(m_pastaPrograma),
       m_hoje([] { return QDate::currentDate(); }),
       m_itens(ColItens::Quantas),
       m_lotes(ColLotes::Quantas),
@@ -194,9 +204,7 @@ void TelaProposta::Carrega()
     m_ctl.DefineHabilitado("Frame3", false);
     m_ctl.DefineTexto("Label_RazaoSocial", m_identificacao.NomeFornecedor);
 
-    // Creating the folder may fail (a read-only program folder); the default stays the same.
-    const QString pastaArquivos = QDir(m_pastaPrograma).filePath(QStringLiteral("Arquivos"));
-    QDir().mkpath(pastaArquivos);
+    const QString pastaArquivos = PastasTrabalho::CriaPatasProposta(m_pastaPrograma);
     m_pastaPadrao = pastaArquivos;
     m_pastaDestino = pastaArquivos;
     MostraOcupado(false);
@@ -686,14 +694,14 @@ bool TelaProposta::VerificaDocumentoFornecedor()
 {
     if (m_ctl.Marcado("Opt_Cnpj")) {
         const QString& texto = m_ctl.Texto("Msk_CnpjFrn");
-        if (texto == kCnpjVazio || !CheckCGC(DigitosDoCampo(texto))) {
+        if (texto == kCnpjVazio || !CheckCGC(Mascaras::Digitos(texto))) {
             Mensagem(texto == kCnpjVazio ? InformeCnpj : CnpjInvalido, Atencao, Icone::Informacao);
             Pede("Msk_CnpjFrn");
             return false;
         }
     } else {
         const QString& texto = m_ctl.Texto("Msk_CpfFrn");
-        if (texto == kCpfVazio || !CheckCPF(DigitosDoCampo(texto))) {
+        if (texto == kCpfVazio || !CheckCPF(Mascaras::Digitos(texto))) {
             Mensagem(texto == kCpfVazio ? InformeCpf : CpfInvalido, Atencao, Icone::Informacao);
             Pede("Msk_CpfFrn");
             return false;
@@ -714,7 +722,7 @@ bool TelaProposta::VerificaProcesso(QString& nomeArquivo)
         return false;
     }
     const bool juridica = m_ctl.Marcado("Opt_Cnpj");
-    nomeArquivo = DigitosDoCampo(m_ctl.Texto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn")) + m.captured(2) + m.captured(1) +
+    nomeArquivo = Mascaras::Digitos(m_ctl.Texto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn")) + m.captured(2) + m.captured(1) +
                   QStringLiteral(".LCT");
     return true;
 }
@@ -726,13 +734,13 @@ void TelaProposta::GeraArquivoPropostaLote() { GravaProposta(true); }
 void TelaProposta::GravaProposta(bool lote)
 {
     Evento e(*this);
-    QByteArray ultimo9640;
+    RegistroItem ultimo9640(LayoutItem::Atual);
     const bool antigo = DetectaLayoutAntigo(m_caminhoArquivo, m_interacao, &ultimo9640);
-    m_tamRegistro = antigo ? TamanhoAntigo : TamanhoAtual;
+    m_tamRegistro = TamRegistro(LayoutPara(antigo));
     // The fields a writer does not set repeat the quotation's last record: in the current
     // layout the detection has just read it; in the older one the last pass that read the
     // file in its own layout did.
-    if (!antigo) m_ultimoRegistro = ultimo9640;
+    if (!antigo) m_ultimoRegistro = ultimo9640.Dados().toByteArray();
 
     if (!VerificaDocumentoFornecedor()) return;
     if (!lote && m_itens.LinhasItens() == 0) {
@@ -754,7 +762,7 @@ void TelaProposta::GravaProposta(bool lote)
     pedido.tamRegistro = m_tamRegistro;
     pedido.ultimoRegistro = m_ultimoRegistro;
     pedido.pessoaJuridica = m_ctl.Marcado("Opt_Cnpj");
-    pedido.digitosDocumento = DigitosDoCampo(m_ctl.Texto(pedido.pessoaJuridica ? "Msk_CnpjFrn" : "Msk_CpfFrn"));
+    pedido.digitosDocumento = Mascaras::Digitos(m_ctl.Texto(pedido.pessoaJuridica ? "Msk_CnpjFrn" : "Msk_CpfFrn"));
     pedido.pastaDestino = m_pastaDestino;
     m_pastaPadrao = m_pastaDestino;
 
@@ -770,4 +778,58 @@ void TelaProposta::GravaProposta(bool lote)
                  QStringLiteral("\r\n") + QDir::toNativeSeparators(m_pastaDestino),
              Atencao, Icone::Informacao);
     Cancelar();
+}
+
+// --- the printed proposal ---
+
+void TelaProposta::GeraDocumentoProposta()
+{
+    Evento e(*this);
+    DadosDocumentoProposta d;
+    d.Txt_PrsLct = m_ctl.Texto("Txt_PrsLct");
+    d.Txt_Nome = m_ctl.Texto("Txt_Nome");
+    d.NomeFornecedor = m_identificacao.NomeFornecedor;
+    d.DataValidade = m_dataValidade;
+    d.Msk_CpfFrn = m_ctl.Texto("Msk_CpfFrn");
+    d.Msk_CnpjFrn = m_ctl.Texto("Msk_CnpjFrn");
+    d.Txt_IncEstadual = m_ctl.Texto("Txt_IncEstadual");
+    d.Txt_CidFrn = m_ctl.Texto("Txt_CidFrn");
+    d.Txt_Estado = m_ctl.Texto("Txt_Estado");
+    d.Txt_Endereco = m_ctl.Texto("Txt_Endereco");
+    d.Msk_TelFrn = m_ctl.Texto("Msk_TelFrn");
+    d.Msk_FaxFrn = m_ctl.Texto("Msk_FaxFrn");
+    d.Txt_Email = m_ctl.Texto("Txt_Email");
+    d.Txt_Banco = m_ctl.Texto("Txt_Banco");
+    d.Txt_Agencia = m_ctl.Texto("Txt_Agencia");
+    d.Txt_Conta = m_ctl.Texto("Txt_Conta");
+    d.Txt_NomRep = m_ctl.Texto("Txt_NomRep");
+    d.Txt_RgRep = m_ctl.Texto("Txt_RgRep");
+    d.Txt_OrgaoExp = m_ctl.Texto("Txt_OrgaoExp");
+    d.Txt_EstadoCivil = m_ctl.Texto("Txt_EstadoCivil");
+    d.Txt_Nacionalidade = m_ctl.Texto("Txt_Nacionalidade");
+    d.Msk_CpfRep = m_ctl.Texto("Msk_CpfRep");
+    d.Txt_EmailRep = m_ctl.Texto("Txt_EmailRep");
+    d.Observacoes = ObservacoesDaCotacao();
+
+    m_itens.ComecaAlteracao();
+    m_copia.ComecaAlteracao();
+    const TotaisDocumento t = ::GeraDocumentoProposta(m_itens, m_copia, m_ctl.Visivel("Frm_lote"), d,
+                                                      m_pastaDocumentos, m_interacao);
+    m_itens.TerminaAlteracao();
+    m_copia.TerminaAlteracao();
+    if (t.Label_Total) m_ctl.DefineTexto("Label_Total", *t.Label_Total);
+    if (t.Label_Total_Gasparzinho) m_ctl.DefineTexto("Label_Total_Gasparzinho", *t.Label_Total_Gasparzinho);
+}
+
+// The observations printed at the foot come from the quotation's last record, read again
+// now: the same pass of the layout detection that every use of the file starts with.
+QString TelaProposta::ObservacoesDaCotacao()
+{
+    if (m_caminhoArquivo.isEmpty()) return QString(800, u' ');
+    RegistroItem ultimo(LayoutItem::Atual);
+    const bool antigo = DetectaLayoutAntigo(m_caminhoArquivo, m_interacao, &ultimo);
+    if (!antigo) m_ultimoRegistro = ultimo.Dados().toByteArray();
+    RegistroItem registro(LayoutPara(antigo));
+    registro.DefineDados(m_ultimoRegistro);
+    return CodigoPagina::Decodifica(registro.Bytes(CampoItem::Observacoes));
 }

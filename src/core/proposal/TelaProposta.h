@@ -46,6 +46,9 @@ public:
     const QString& PastaPadrao() const { return m_pastaPadrao; }
     const QString& PastaDestino() const { return m_pastaDestino; }
     const QString& PastaPrograma() const { return m_pastaPrograma; }
+    // Where the proposal pages and their stylesheet go: the program folder, unless a caller
+    // (the command-line companion) puts them elsewhere.
+    void DefinePastaDocumentos(const QString& pasta) { m_pastaDocumentos = pasta; }
     // The control that should have the focus after the last event ("" when unchanged).
     const QString& Foco() const { return m_foco; }
 
@@ -136,11 +139,12 @@ private:
     bool VerificaDocumentoFornecedor();
     bool VerificaProcesso(QString& nomeArquivo);
     void GravaProposta(bool lote);
-    QString LinhaDocumento() const;
+    QString ObservacoesDaCotacao();
 
     IdentificacaoFornecedor& m_identificacao;
     Interacao& m_interacao;
     QString m_pastaPrograma;
+    QString m_pastaDocumentos;
     std::function<QDate()> m_hoje;
 
     EstadoControles m_ctl;
