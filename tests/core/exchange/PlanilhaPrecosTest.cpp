@@ -124,6 +124,18 @@ TEST(PlanilhaIdaEVoltaTest, TextosDificeisVoltamIguais)
     EXPECT_EQ(r.linhas, linhas);
 }
 
+TEST(PlanilhaIdaEVoltaTest, ApostrofoSoSaiOndeOEscritorOPoria)
+{
+    // Typed in the spreadsheet by hand: an apostrophe the writer would not have put stays.
+    const ResultadoPlanilha r = LePlanilha(QByteArray("Registro;Código;Valor Unitário;Marca;Quantidade\r\n"
+                                                      "1;'A-1;'12,5;'=Acme;'-5\r\n"
+                                                      "2;'-1;;'' x;'=5\r\n"));
+    ASSERT_TRUE(r.Ok()) << Juntas(r.falhas);
+    ASSERT_EQ(r.linhas.size(), 2);
+    EXPECT_EQ(r.linhas[0], Linha("1", "", "", "'A-1", "", "", "'-5", "'12,5", "=Acme", 2));
+    EXPECT_EQ(r.linhas[1], Linha("2", "", "", "-1", "", "", "=5", "", "' x", 3));
+}
+
 TEST(PlanilhaIdaEVoltaTest, TextosAleatoriosVoltamIguais)
 {
     // Characters that the quoting, the formula guard or the line counting care about.
