@@ -100,15 +100,30 @@ QChar DetectaSeparador(QStringView texto)
                 break;
             }
         }
+        QChar primeiro;
         for (; i < n && !EhFimDeLinha(texto[i]); ++i) {
             const QChar c = texto[i];
-            if (c == u';' || c == u',' || c == u'\t') return c;
-            if (c != u' ') conteudo = true;
+            if (c == u';' || c == u',' || c == u'\t') {
+                if (conteudo) return c;
+                if (primeiro.isNull()) primeiro = c;
+            } else if (c != u' ') {
+                if (!primeiro.isNull()) return primeiro;
+                conteudo = true;
+            }
         }
         if (conteudo) break;
         PulaQuebra(texto, i);
     }
     return u';';
+}
+
+bool AntesDoCabecalho(const LinhaCsv& linha)
+{
+    if (!linha.valida) return false;
+    for (const QString& campo : linha.campos)
+        for (QChar c : campo)
+            if (c != u' ' && c != u'\t' && c != u';' && c != u',') return false;
+    return true;
 }
 
 LeituraCsv Divide(QStringView texto, QChar separador)

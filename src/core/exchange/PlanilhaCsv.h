@@ -18,9 +18,14 @@ namespace PlanilhaCsv {
 // Windows-1252. A mark followed by bytes that do not fit it adds a fault.
 QString Decodifica(QByteArrayView bytes, QList<FalhaPlanilha>& falhas);
 
-// ";", "," or tab: the first of them outside quotes in the first line that is not blank;
-// ";" when that line has none.
+// ";", "," or tab: the first of them outside quotes in the header line, the first line
+// that holds anything but blanks, tabs, ";" and ","; ";" when that line has none.
 QChar DetectaSeparador(QStringView texto);
+
+struct LinhaCsv;
+// Nothing but blanks, tabs, ";" and ",": what the header search passes over, as the
+// separator search does.
+bool AntesDoCabecalho(const LinhaCsv& linha);
 
 struct LinhaCsv {
     int linha = 0;        // physical line where the record starts

@@ -101,7 +101,7 @@ ResultadoPlanilha LePlanilha(QByteArrayView bytes)
     r.falhas = std::move(csv.falhas);
 
     qsizetype k = 0;
-    while (k < csv.linhas.size() && csv.linhas[k].valida && EmBranco(csv.linhas[k].campos)) ++k;
+    while (k < csv.linhas.size() && PlanilhaCsv::AntesDoCabecalho(csv.linhas[k])) ++k;
     if (k == csv.linhas.size()) {
         if (r.falhas.isEmpty()) r.falhas.append(FalhaPlanilha::DoArquivo(PlanilhaTextos::Vazia));
         return r;
@@ -126,7 +126,7 @@ ResultadoPlanilha LePlanilha(QByteArrayView bytes)
         if (colunas[c].obrigatoria && posicao[c] < 0)
             falhasCabecalho.append(FalhaPlanilha::DoArquivo(PlanilhaTextos::FaltaColuna.arg(colunas[c].nome)));
     if (!falhasCabecalho.isEmpty()) {
-        // Without the columns the lines mean nothing: only a fault that stopped the reading stays.
+        // Without the columns the lines mean nothing; only the splitter's own faults stay.
         falhasCabecalho.append(r.falhas);
         r.falhas = std::move(falhasCabecalho);
         OrdenaFalhas(r.falhas);

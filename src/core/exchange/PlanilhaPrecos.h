@@ -22,11 +22,12 @@
 // Read: what spreadsheet programs save back. UTF-8 with or without the mark, UTF-16 with
 // its mark, or else Windows-1252; the separator is the first ";", "," or tab outside quotes
 // in the header line; quoted fields may hold separators, doubled quotes and line breaks;
-// CR LF, LF or CR end a line. The header is the first line that is not blank; columns are
-// found by name in any order (names trimmed, matched exactly or ignoring case and
-// accents, so "Valor Unitario" and "CODIGO" do), other columns are ignored. "Registro",
-// "Código", "Valor Unitário" and "Marca" must be there. Lines whose fields are all blank
-// (an empty line, or ";;;;" left by a spreadsheet) are skipped.
+// CR LF, LF or CR end a line. The header is the first line with anything but blanks and
+// separators in it; columns are found by name in any order (names trimmed, matched
+// exactly or ignoring case and accents, so "Valor Unitario" and "CODIGO" do), other
+// columns are ignored. "Registro", "Código", "Valor Unitário" and "Marca" must be there.
+// Item lines whose fields are all blank (an empty line, or ";;;;" left by a spreadsheet)
+// are skipped.
 
 // One item. All text, as the grids hold it; nothing is trimmed.
 struct LinhaPlanilha {

@@ -219,6 +219,7 @@ TEST(PlanilhaCodificacaoSoltaTest, Windows1252SoNoUltimoByte)
 struct CasoSeparador {
     const char* nome;
     const char* texto;
+    int primeiraLinha = 2; // where the first item is
 };
 
 class PlanilhaSeparadorTest : public ::testing::TestWithParam<CasoSeparador> {};
@@ -228,8 +229,9 @@ TEST_P(PlanilhaSeparadorTest, MesmosItens)
     const ResultadoPlanilha r = LePlanilha(QByteArray(GetParam().texto));
     ASSERT_TRUE(r.Ok()) << Juntas(r.falhas);
     ASSERT_EQ(r.linhas.size(), 2);
-    EXPECT_EQ(r.linhas[0], Linha("1", "", "", "A;1", "", "", "", "12,5", "Acme, Ltda", 2));
-    EXPECT_EQ(r.linhas[1], Linha("2", "", "", "B", "", "", "", "", "", 3));
+    const int l = GetParam().primeiraLinha;
+    EXPECT_EQ(r.linhas[0], Linha("1", "", "", "A;1", "", "", "", "12,5", "Acme, Ltda", l));
+    EXPECT_EQ(r.linhas[1], Linha("2", "", "", "B", "", "", "", "", "", l + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,6 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The ";" inside the quoted first name does not count: the separator is ",".
         CasoSeparador{"PrimeiroForaDeAspas",
                       "\"Obs; livre\",Registro,Código,Valor Unitário,Marca\r\nx,1,A;1,\"12,5\",\"Acme, Ltda\"\r\ny,2,B,,\r\n"},
+        // A spreadsheet's empty rows above the header tell nothing about the separator.
+        CasoSeparador{"LinhasDeSeparadoresAntesDoCabecalho",
+                      ";;;;\r\n\t\t\r\nRegistro,Código,Valor Unitário,Marca\r\n1,A;1,\"12,5\",\"Acme, Ltda\"\r\n2,B,,\r\n", 4},
         CasoSeparador{"TabulacaoComVirgulasNosTextos",
                       "Registro\tCódigo\tValor Unitário\tMarca\r\n1\t\"A;1\"\t12,5\t\"Acme, Ltda\"\r\n2\tB\t\t\r\n"}),
     [](const auto& info) { return std::string(info.param.nome); });
