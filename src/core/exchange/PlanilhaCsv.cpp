@@ -218,10 +218,14 @@ void AcrescentaCampo(QString& saida, QStringView campo, QChar separador)
         return;
     }
     saida.append(Aspas);
-    for (QChar c : campo) {
-        if (c == Aspas) saida.append(Aspas);
-        saida.append(c);
+    qsizetype inicio = 0;
+    for (qsizetype k = 0; k < campo.size(); ++k) {
+        if (campo[k] != Aspas) continue;
+        saida.append(campo.sliced(inicio, k + 1 - inicio));
+        saida.append(Aspas);
+        inicio = k + 1;
     }
+    saida.append(campo.sliced(inicio));
     saida.append(Aspas);
 }
 

@@ -71,6 +71,10 @@ QByteArray EscrevePlanilha(const QList<LinhaPlanilha>& linhas)
 {
     const auto& colunas = Colunas();
     QString texto;
+    qsizetype tamanho = 128;
+    for (const LinhaPlanilha& linha : linhas)
+        for (const Coluna& c : colunas) tamanho += (linha.*c.campo).size() + 3;
+    texto.reserve(tamanho);
     for (size_t k = 0; k < colunas.size(); ++k) {
         if (k > 0) texto.append(Separador);
         texto.append(colunas[k].nome);
