@@ -22,16 +22,15 @@ QString Decodifica(QByteArrayView bytes, QList<FalhaPlanilha>& falhas);
 // that holds anything but blanks, tabs, ";" and ","; ";" when that line has none.
 QChar DetectaSeparador(QStringView texto);
 
-struct LinhaCsv;
-// Nothing but blanks, tabs, ";" and ",": what the header search passes over, as the
-// separator search does.
-bool AntesDoCabecalho(const LinhaCsv& linha);
-
 struct LinhaCsv {
     int linha = 0;        // physical line where the record starts
     QStringList campos;
     bool valida = true;   // false when a fault was already reported for it
 };
+
+// Nothing but blanks, tabs, ";" and ",": what the header search passes over, as the
+// separator search does.
+bool AntesDoCabecalho(const LinhaCsv& linha);
 
 struct LeituraCsv {
     QList<LinhaCsv> linhas;
@@ -50,6 +49,8 @@ LeituraCsv Divide(QStringView texto, QChar separador);
 // that stripping one apostrophe on reading gives back exactly what was written. In a number
 // column a text that reads as a number ("-5") is left alone: it is no formula.
 QString ProtegeTexto(const QString& texto, bool colunaNumerica);
+// Takes an apostrophe off only where ProtegeTexto would have put one: "'=x" gives "=x",
+// "''x" gives "'x", but "'Acme", typed by someone, stays as it is.
 QString DesprotegeTexto(const QString& texto, bool colunaNumerica);
 
 // Appends the field, quoted when it holds the separator, quotes or line breaks, starts or
