@@ -1,0 +1,214 @@
+#include "exchange/PlanilhaConferencia.h"
+#include "exchange/PlanilhaPrecos.h"
+#include "exchange/PlanilhaTextos.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The quotation the lines are checked against.
+const CodigosCotacao Codigos{{1, "A-1"}, {2, "A-2"}, {3, "000123"}, {4, " B 4 "}, {5, "%2"}};
+
+std::vector<std::string> Mensagens(const QList<FalhaPlanilha>& falhas)
+{
+    std::vector<std::string> r;
+    for (const auto& f : falhas) r.push_back(f.mensagem.toStdString());
+    return r;
+}
+
+LinhaPlanilha Item(int linha, QString registro, QString codigo, QString valor = {}, QString marca = {})
+{
+    LinhaPlanilha l;
+    l.linha = linha;
+    l.registro = registro;
+    l.codigo = codigo;
+    l.valorUnitario = valor;
+    l.marca = marca;
+    return l;
+}
+
+struct CasoLinha {
+    const char* nome;
+    const char* registro;
+    const char* codigo;
+    const char* valor;
+    const char* marca;
+    std::vector<std::string> mensagens; // empty: the line is accepted
+};
+
+class PlanilhaConferenciaLinhaTest : public ::testing::TestWithParam<CasoLinha> {};
+
+TEST_P(PlanilhaConferenciaLinhaTest, Motivos)
+{
+    const auto& c = GetParam();
+    const QList<LinhaPlanilha> linhas{Item(7, QString::fromUtf8(c.registro), QString::fromUtf8(c.codigo),
+                                           QString::fromUtf8(c.valor), QString::fromUtf8(c.marca))};
+    EXPECT_EQ(Mensagens(ConferePlanilha(linhas, Codigos)), c.mensagens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aceitas, PlanilhaConferenciaLinhaTest,
+    ::testing::Values(
+        CasoLinha{"TudoEmBrancoMenosORegistro", "1", "A-1", "", "", {}},
+        CasoLinha{"ValorEmBranco", "1", "A-1", "   ", "Acme", {}},
+        CasoLinha{"ValorSimples", "1", "A-1", "12,5", "Acme", {}},
+        CasoLinha{"ValorComoAGradeEscreve", "1", "A-1", "1.234.567,8900", "Acme", {}},
+        CasoLinha{"ValorNoveDigitos", "1", "A-1", "999999999,99999", "", {}},
+        CasoLinha{"ZerosAEsquerdaNaoContam", "1", "A-1", "0000123456789,5", "", {}},
+        CasoLinha{"ValorMilharSemVirgula", "1", "A-1", "1.234", "", {}},
+        CasoLinha{"ValorZero", "1", "A-1", "0", "", {}},
+        CasoLinha{"ZeroComSinal", "1", "A-1", "-0,00", "", {}},
+        CasoLinha{"ValorComBrancosEmVolta", "1", "A-1", " 12,5 ", "", {}},
+        CasoLinha{"RegistroComZerosEBrancos", " 0002 ", "A-2", "", "", {}},
+        CasoLinha{"CodigoComBrancos", "4", "B 4", "", "", {}},
+        CasoLinha{"CodigoNumericoSemZerosAEsquerda", "3", "123", "", "", {}},
+        CasoLinha{"CodigoComPorcento", "5", "%2", "", "", {}},
+        CasoLinha{"Marca27", "1", "A-1", "", "123456789012345678901234567", {}},
+        CasoLinha{"Marca27ComBrancosEmVolta", "1", "A-1", "", "  123456789012345678901234567  ", {}},
+        CasoLinha{"Marca27Acentuada", "1", "A-1", "", "ççççççççççççççççççççççççççç", {}},
+        CasoLinha{"MarcaComEmojiContaUm", "1", "A-1", "", "12345678901234567890123456😀", {}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Recusadas, PlanilhaConferenciaLinhaTest,
+    ::testing::Values(
+        CasoLinha{"RegistroInexistente", "12", "A-1", "", "", {"Linha 7: registro 12 não existe na cotação."}},
+        CasoLinha{"RegistroZero", "0", "A-1", "", "", {"Linha 7: registro 0 não existe na cotação."}},
+        CasoLinha{"RegistroComZerosInexistente", "0012", "A-1", "", "", {"Linha 7: registro 12 não existe na cotação."}},
+        CasoLinha{"RegistroEnorme", "99999999999999999999999", "A-1", "", "",
+                  {"Linha 7: registro 99999999999999999999999 não existe na cotação."}},
+        CasoLinha{"RegistroVazio", "  ", "A-1", "", "", {"Linha 7: falta o número do registro."}},
+        CasoLinha{"RegistroComLetra", "3a", "A-1", "", "", {"Linha 7: registro \"3a\" não é um número inteiro."}},
+        CasoLinha{"RegistroComVirgula", "1,0", "A-1", "", "", {"Linha 7: registro \"1,0\" não é um número inteiro."}},
+        CasoLinha{"RegistroNegativo", "-1", "A-1", "", "", {"Linha 7: registro \"-1\" não é um número inteiro."}},
+        CasoLinha{"CodigoDiferente", "2", "A-1", "", "",
+                  {"Linha 7: o código \"A-1\" não confere com o do registro 2 (\"A-2\")."}},
+        CasoLinha{"CodigoVazio", "1", "", "", "", {"Linha 7: o código \"\" não confere com o do registro 1 (\"A-1\")."}},
+        CasoLinha{"CodigoDiferenteSoNaCaixa", "1", "a-1", "", "",
+                  {"Linha 7: o código \"a-1\" não confere com o do registro 1 (\"A-1\")."}},
+        CasoLinha{"CodigoComPorcentoDiferente", "5", "%1", "", "",
+                  {"Linha 7: o código \"%1\" não confere com o do registro 5 (\"%2\")."}},
+        CasoLinha{"CodigoNumericoDiferente", "3", "1230", "", "",
+                  {"Linha 7: o código \"1230\" não confere com o do registro 3 (\"000123\")."}},
+        CasoLinha{"ValorDuasVirgulas", "1", "A-1", "12,3,4", "", {"Linha 7: valor unitário \"12,3,4\" não é um número."}},
+        CasoLinha{"ValorComMoeda", "1", "A-1", "R$ 10,00", "", {"Linha 7: valor unitário \"R$ 10,00\" não é um número."}},
+        CasoLinha{"ValorEmNotacaoCientifica", "1", "A-1", "1,5E+3", "", {"Linha 7: valor unitário \"1,5E+3\" não é um número."}},
+        CasoLinha{"ValorNegativo", "1", "A-1", "-5", "", {"Linha 7: valor unitário \"-5\" é negativo."}},
+        CasoLinha{"ValorDezDigitos", "1", "A-1", "1234567890", "",
+                  {"Linha 7: valor unitário com mais de nove dígitos antes da vírgula."}},
+        CasoLinha{"ValorDezDigitosAgrupados", "1", "A-1", "1.234.567.890,00", "",
+                  {"Linha 7: valor unitário com mais de nove dígitos antes da vírgula."}},
+        CasoLinha{"ValorComPontoDecimal", "1", "A-1", "12.5", "",
+                  {"Linha 7: valor unitário \"12.5\" tem ponto fora da separação de milhares; os decimais vão depois da vírgula."}},
+        CasoLinha{"ValorComPontoDeMilharTorto", "1", "A-1", "12.34,5", "",
+                  {"Linha 7: valor unitário \"12.34,5\" tem ponto fora da separação de milhares; os decimais vão depois da vírgula."}},
+        CasoLinha{"ValorComPontoNoInicio", "1", "A-1", ".5", "",
+                  {"Linha 7: valor unitário \".5\" tem ponto fora da separação de milhares; os decimais vão depois da vírgula."}},
+        CasoLinha{"Marca28", "1", "A-1", "", "1234567890123456789012345678", {"Linha 7: a marca tem 28 caracteres; o máximo é 27."}},
+        CasoLinha{"Marca31Acentuada", "1", "A-1", "", "Indústria e Comércio de Peças SA",
+                  {"Linha 7: a marca tem 32 caracteres; o máximo é 27."}},
+        CasoLinha{"MarcaComQuebraDeLinha", "1", "A-1", "", "Acme\nPeças",
+                  {"Linha 7: a marca tem quebra de linha, tabulação ou outro caractere de controle."}},
+        CasoLinha{"MarcaComTabulacao", "1", "A-1", "", "Acme\tPeças",
+                  {"Linha 7: a marca tem quebra de linha, tabulação ou outro caractere de controle."}},
+        CasoLinha{"TresProblemasNaMesmaLinha", "2", "X", "abc", "1234567890123456789012345678",
+                  {"Linha 7: o código \"X\" não confere com o do registro 2 (\"A-2\").",
+                   "Linha 7: valor unitário \"abc\" não é um número.", "Linha 7: a marca tem 28 caracteres; o máximo é 27."}},
+        CasoLinha{"RegistroRuimAindaConfereValorEMarca", "x", "A-1", "-1", "\r",
+                  {"Linha 7: registro \"x\" não é um número inteiro.", "Linha 7: valor unitário \"-1\" é negativo."}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(PlanilhaConferenciaTest, RegistroRepetidoApontaAPrimeiraLinha)
+{
+    const QList<LinhaPlanilha> linhas{Item(2, "1", "A-1"), Item(6, "4", "B 4"), Item(8, "2", "A-2"),
+                                      Item(11, "04", "B 4"), Item(12, "4", "B 4")};
+    EXPECT_EQ(Mensagens(ConferePlanilha(linhas, Codigos)),
+              (std::vector<std::string>{"Linha 11: o registro 4 aparece de novo (já na linha 6).",
+                                        "Linha 12: o registro 4 aparece de novo (já na linha 6)."}));
+}
+
+TEST(PlanilhaConferenciaTest, TodasAsLinhasConferidasEmOrdem)
+{
+    QList<LinhaPlanilha> linhas;
+    for (int k = 0; k < 30; ++k) linhas.append(Item(2 + k, QString::number(100 + k), "Z"));
+    linhas.append(Item(32, "1", "A-1", "12,5", "Acme"));
+    const QList<FalhaPlanilha> falhas = ConferePlanilha(linhas, Codigos);
+    ASSERT_EQ(falhas.size(), 30);
+    for (int k = 0; k < 30; ++k) {
+        EXPECT_EQ(falhas[k].linha, 2 + k);
+        EXPECT_EQ(falhas[k].mensagem, QStringLiteral("Linha %1: registro %2 não existe na cotação.").arg(2 + k).arg(100 + k));
+    }
+}
+
+TEST(PlanilhaConferenciaTest, LeRegistro)
+{
+    EXPECT_EQ(LeRegistro(u"  0042 "), 42);
+    EXPECT_EQ(LeRegistro(u"999999999999999999"), 999999999999999999LL);
+    EXPECT_EQ(LeRegistro(u"0000000000000000000000001"), 1);
+    EXPECT_EQ(LeRegistro(u"9999999999999999999"), std::nullopt); // does not fit
+    EXPECT_EQ(LeRegistro(u"4 2"), std::nullopt);
+    EXPECT_EQ(LeRegistro(u"+1"), std::nullopt);
+    EXPECT_EQ(LeRegistro(u""), std::nullopt);
+}
+
+// What is exported from a quotation comes back without a fault, values as the grid shows them.
+TEST(PlanilhaConferenciaTest, PlanilhaExportadaVoltaSemFalhas)
+{
+    QList<LinhaPlanilha> exportadas;
+    for (auto it = Codigos.cbegin(); it != Codigos.cend(); ++it) {
+        LinhaPlanilha l;
+        l.registro = QString::number(it.key());
+        l.codigo = it.value().trimmed();
+        l.descricao = QStringLiteral("=Descrição; com \"aspas\"\r\ne quebra");
+        l.quantidade = QStringLiteral("1.000");
+        l.valorUnitario = it.key() % 2 ? QStringLiteral("1.234,5000") : QString();
+        l.marca = QStringLiteral("-Marca; \"X\"");
+        exportadas.append(l);
+    }
+    const ResultadoPlanilha lida = LePlanilha(EscrevePlanilha(exportadas));
+    ASSERT_TRUE(lida.Ok());
+    ASSERT_EQ(lida.linhas.size(), exportadas.size());
+    EXPECT_TRUE(ConferePlanilha(lida.linhas, Codigos).isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------
+// The refusal message
+
+QList<FalhaPlanilha> FalhasNasLinhas(int quantas)
+{
+    QList<FalhaPlanilha> falhas;
+    for (int k = 0; k < quantas; ++k) falhas.append(FalhaPlanilha::NaLinha(2 + k, QStringLiteral("motivo %1.").arg(k)));
+    return falhas;
+}
+
+TEST(PlanilhaMensagemRecusaTest, PoucasFalhasTodasListadas)
+{
+    EXPECT_EQ(MontaMensagemRecusa(FalhasNasLinhas(2)),
+              QStringLiteral("A planilha não foi importada. Corrija as linhas abaixo e tente de novo:\n"
+                             "Linha 2: motivo 0.\n"
+                             "Linha 3: motivo 1."));
+}
+
+TEST(PlanilhaMensagemRecusaTest, DezPrimeirasEQuantasFaltam)
+{
+    QString esperada = QStringLiteral("A planilha não foi importada. Corrija as linhas abaixo e tente de novo:");
+    for (int k = 0; k < 10; ++k) esperada += QStringLiteral("\nLinha %1: motivo %2.").arg(2 + k).arg(k);
+    EXPECT_EQ(MontaMensagemRecusa(FalhasNasLinhas(10)), esperada);
+    EXPECT_EQ(MontaMensagemRecusa(FalhasNasLinhas(13)), esperada + QStringLiteral("\n... e mais 3 problema(s)."));
+}
+
+TEST(PlanilhaMensagemRecusaTest, FalhasDoLeitorEDaConferenciaJuntasPorLinha)
+{
+    // The reader's faults (a malformed line, one of the file) and the check's, passed together.
+    QList<FalhaPlanilha> falhas{FalhaPlanilha::NaLinha(9, "b."), FalhaPlanilha::NaLinha(4, "a.")};
+    falhas.append(FalhaPlanilha::NaLinha(9, "c."));
+    falhas.append(FalhaPlanilha::DoArquivo("Do arquivo."));
+    EXPECT_EQ(MontaMensagemRecusa(falhas, 3),
+              QStringLiteral("A planilha não foi importada. Corrija as linhas abaixo e tente de novo:\n"
+                             "Do arquivo.\nLinha 4: a.\nLinha 9: b.\n... e mais 1 problema(s)."));
+}
+
+} // namespace
