@@ -16,6 +16,8 @@
 #include "exchange/GravadorProposta.h"
 #include "exchange/RegistroItem.h"
 #include "document/GeracaoDocumento.h"
+#include "document/GravacaoDocumento.h"
+#include "PlanilhaTela.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -489,16 +491,22 @@ void TelaProposta::ConfirmaLote()
                                                 Icone::Pergunta);
         if (r == Resposta::Cancelar) return;
         if (r == Resposta::Sim) {
-            MostraOcupado(true);
-            AtualizaLote();
-            MostraOcupado(false);
-            VistaListaLotes();
-            m_ctl.DefineTexto("Label_Total", QString());
-            m_itens.LimpaItens();
+            GuardaLoteEVolta();
             return;
         }
     }
     VistaListaLotes();
+    m_itens.LimpaItens();
+}
+
+void TelaProposta::GuardaLoteEVolta()
+{
+    Evento e(*this);
+    MostraOcupado(true);
+    AtualizaLote();
+    MostraOcupado(false);
+    VistaListaLotes();
+    m_ctl.DefineTexto("Label_Total", QString());
     m_itens.LimpaItens();
 }
 
@@ -832,4 +840,60 @@ QString TelaProposta::ObservacoesDaCotacao()
     RegistroItem registro(LayoutPara(antigo));
     registro.DefineDados(m_ultimoRegistro);
     return CodigoPagina::Decodifica(registro.Bytes(CampoItem::Observacoes));
+}
+
+// --- the price spreadsheet ---
+
+void TelaProposta::ExportarPlanilha()
+{
+    Evento e(*this);
+    if (m_itens.LinhasItens() == 0 && m_copia.LinhasItens() == 0) {
+        Mensagem(SemCotacao, Atencao, Icone::Informacao);
+        return;
+    }
+    PedidoArquivo pedido;
+    pedido.titulo = TituloExportar;
+    pedido.pastaInicial = m_pastaPadrao;
+    pedido.filtros = {{FiltroCsv, PadraoCsv}};
+    pedido.nomeSugerido = QFileInfo(m_caminhoArquivo).completeBaseName() + QStringLiteral(".csv");
+    const QString caminho = m_interacao.EscolheArquivoSalvar(pedido);
+    if (caminho.isEmpty()) return;
+    const QFileInfo info(caminho);
+    if (!GravacaoDocumento::Grava(info.absolutePath(), info.fileName(), EscrevePlanilha(PlanilhaTela::LinhasDaTela(*this)))) {
+        Mensagem(PlanilhaNaoGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+        return;
+    }
+    Mensagem(PlanilhaGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Informacao);
+}
+
+void TelaProposta::ImportarPlanilha()
+{
+    Evento e(*this);
+    if (m_itens.LinhasItens() == 0 && m_copia.LinhasItens() == 0) {
+        Mensagem(SemCotacao, Atencao, Icone::Informacao);
+        return;
+    }
+    if (m_ctl.Visivel("Label29")) {
+        Mensagem(LoteAbertoPlanilha, Atencao, Icone::Informacao);
+        return;
+    }
+    PedidoArquivo pedido;
+    pedido.titulo = TituloImportar;
+    pedido.pastaInicial = m_pastaPadrao;
+    pedido.filtros = {{FiltroCsv, PadraoCsv}, {FiltroTodos, PadraoTodos}};
+    const QString caminho = m_interacao.EscolheArquivoAbrir(pedido);
+    if (caminho.isEmpty()) return;
+    QFile f(caminho);
+    if (!QFileInfo(caminho).isFile() || f.size() > TamanhoMaximoPlanilha || !f.open(QIODevice::ReadOnly)) {
+        Mensagem(PlanilhaIlegivel.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const auto r = PlanilhaTela::Importa(*this, bytes);
+    if (!r.ok) {
+        Mensagem(r.mensagem, Atencao, Icone::Erro);
+        return;
+    }
+    Mensagem(PlanilhaImportada.arg(r.itens), Atencao, Icone::Informacao);
 }

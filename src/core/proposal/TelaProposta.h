@@ -93,6 +93,9 @@ public:
     void Localizar() {}
     void Imprimir();
     void ajudar() {}
+    // The price spreadsheet, through the save and open dialogs.
+    void ExportarPlanilha();
+    void ImportarPlanilha();
 
     // --- operations the commands are made of (public for the tests and the companion tool) ---
     void CarregaArquivo();
@@ -103,6 +106,9 @@ public:
     void RestauraLote();
     void AtualizaLote();
     void ConfirmaLote();
+    // What answering Yes to the lot's question does: the lot's values go to the working copy
+    // and the lot list shows again.
+    void GuardaLoteEVolta();
     bool ExisteValorLote() const;
     void GeraDocumentoProposta();
     void GeraArquivoProposta();

@@ -58,6 +58,22 @@ inline const QString FalhaGravacao = QStringLiteral(
     "Não foi possível gravar o arquivo da proposta na pasta:\n%1\n\n%2\n\n"
     "Nenhum arquivo foi alterado. Escolha outra pasta em \"Local onde será gerado o arquivo\" e tente novamente.");
 
+// The price spreadsheet.
+inline const QString MenuExportar = QStringLiteral("Exportar planilha...");
+inline const QString MenuImportar = QStringLiteral("Importar planilha...");
+inline const QString TituloExportar = QStringLiteral("Exportar planilha de preços");
+inline const QString TituloImportar = QStringLiteral("Importar planilha de preços");
+inline const QString FiltroCsv = QStringLiteral("Planilhas CSV (*.csv)");
+inline const QString PadraoCsv = QStringLiteral("*.csv *.CSV");
+inline const QString SemCotacao = QStringLiteral(
+    "Carregue um arquivo de cotação (\"Localizar Arquivo\") antes de exportar ou importar a planilha.");
+inline const QString LoteAbertoPlanilha = QStringLiteral(
+    "Volte à lista de lotes (botão \"Voltar\") antes de importar a planilha.");
+inline const QString PlanilhaGravada = QStringLiteral("Planilha gravada com sucesso:\n%1");
+inline const QString PlanilhaNaoGravada = QStringLiteral("Não foi possível gravar a planilha:\n%1");
+inline const QString PlanilhaIlegivel = QStringLiteral("Não foi possível ler a planilha:\n%1");
+inline const QString PlanilhaImportada = QStringLiteral("Planilha importada: %1 item(ns) preenchido(s).");
+
 // Item grid columns.
 inline const QString ColSequencia = QStringLiteral("Sequência");
 inline const QString ColCodigo = QStringLiteral("Cod. do Item");
