@@ -1,0 +1,16 @@
+#pragma once
+
+class Interacao;
+class MDIPrincipal;
+class QWidget;
+struct IdentificacaoFornecedor;
+
+// The one place where the work screens are made. The main window shows what comes back as
+// a child window (MDIPrincipal::MostraTela), which owns it from then on.
+
+// frm_Recebimento_Proposta. When it closes it gives the main window its menus back
+// (MDIPrincipal::HabilitaMenus).
+QWidget* CriaTelaProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao);
+
+// frm_cad_for_dados.
+QWidget* CriaTelaCadastro(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class Interacao;
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+struct IdentificacaoFornecedor;
+
+// The main window: every screen is a child window in its area. The menu bar shows
+// "&Movimentação" (MnuMov), or the active child's own menu when it has one (TelaComMenu).
+// Every menu starts disabled; the proposal screen gives them back when it closes.
+class MDIPrincipal final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MDIPrincipal)
+public:
+    // `pastaPrograma` is the folder of the executable, under which the screens keep their files.
+    MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
+                 QWidget* parent = nullptr);
+
+    IdentificacaoFornecedor& Identificacao() const { return m_identificacao; }
+    Interacao& Pessoa() const { return m_interacao; }
+    const QString& PastaPrograma() const { return m_pastaPrograma; }
+
+    QMdiArea* Area() const { return m_area; }
+    QMenu* MnuMov() const { return m_mnuMov; }
+    // The items of MnuMov, 1 to 3 (proposal, registration, exit); nullptr for any other index.
+    QAction* Emissao(int indice) const;
+
+    // Shows a screen as a child window with its own size, caption and object name; the
+    // child window owns the screen and deletes it when closed. A fixed screen cannot be
+    // resized, minimised or maximised. Placed at the top left unless moved afterwards.
+    QMdiSubWindow* MostraTela(QWidget* tela, bool tamanhoFixo = true);
+    // The child window showing the screen of that object name, if any.
+    QMdiSubWindow* JanelaDaTela(const QString& nomeTela) const;
+
+    // Opens maximised; where the desktop cannot maximise, it still covers the screen.
+    void MostraMaximizada();
+
+    // The identification form, at start.
+    void AbreIdentificacao();
+    // The work screens; a screen already open is brought to the front instead.
+    void AbreTelaProposta();
+    void AbreTelaCadastro();
+
+    void HabilitaMenus();
+    void DesabilitaMenus();
+
+    // The command set of every screen; on the main window they do nothing.
+    void Salvar();
+    void Excluir();
+    void Cancelar();
+    void Localizar();
+    void Imprimir();
+    void ajudar();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void MostraMenuDaTela(QMdiSubWindow* janela);
+    void MenuDaTelaDestruido(QObject* menu);
+    void DefineMenusHabilitados(bool habilitados);
+    template <typename Fabrica> void AbreTelaUnica(const QString& nome, Fabrica fabrica);
+
+    IdentificacaoFornecedor& m_identificacao;
+    Interacao& m_interacao;
+    QString m_pastaPrograma;
+    QMdiArea* m_area;
+    QMenu* m_mnuMov;
+    QAction* m_emissao[3] = {};
+    QMenu* m_menuMostrado = nullptr;
+};

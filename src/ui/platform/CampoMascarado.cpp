@@ -1,0 +1,56 @@
+#include "CampoMascarado.h"
+
+#include "common/Mascaras.h"
+
+CampoMascarado::CampoMascarado(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { emit textoExibidoEditado(displayText()); });
+}
+
+CampoMascarado::CampoMascarado(QStringView mascara, QWidget* parent) : CampoMascarado(parent)
+{
+    DefineMascara(mascara);
+}
+
+void CampoMascarado::DefineMascara(QStringView mascara)
+{
+    m_mascara = mascara.toString();
+    setInputMask(MascaraQt(mascara));
+}
+
+QString CampoMascarado::TextoExibido() const { return displayText(); }
+
+void CampoMascarado::DefineTextoExibido(const QString& texto)
+{
+    setText(Mascaras::TextoExibido(m_mascara, texto));
+}
+
+QString CampoMascarado::Digitos() const { return Mascaras::Digitos(displayText()); }
+
+bool CampoMascarado::Vazio() const { return displayText() == Mascaras::TextoVazio(m_mascara); }
+
+void CampoMascarado::DefineCorFundo(const QColor& cor)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, cor);
+    setPalette(p);
+}
+
+QColor CampoMascarado::CorFundo() const { return palette().color(QPalette::Base); }
+
+QString CampoMascarado::MascaraQt(QStringView mascara)
+{
+    static const QString especiais = QStringLiteral("AaNnXx90DdHhBb#><![]{}\\;");
+    QString qt;
+    qt.reserve(mascara.size() * 2 + 2);
+    for (QChar c : mascara) {
+        if (c == u'#') {
+            qt.append(u'0');
+            continue;
+        }
+        if (especiais.contains(c)) qt.append(u'\\');
+        qt.append(c);
+    }
+    qt.append(u";_");
+    return qt;
+}

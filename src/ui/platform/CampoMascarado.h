@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+#include <QString>
+#include <QStringView>
+
+// The masked field of the screens: a mask where "#" is a digit place and the rest are
+// literals, with "_" shown in each place not yet typed. The displayed text is what the
+// screen models keep and compare with the empty texts of Mascaras; the digits view is what
+// the taxpayer checks receive.
+class CampoMascarado final : public QLineEdit {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CampoMascarado)
+public:
+    explicit CampoMascarado(QWidget* parent = nullptr);
+    explicit CampoMascarado(QStringView mascara, QWidget* parent = nullptr);
+
+    void DefineMascara(QStringView mascara);
+    const QString& Mascara() const { return m_mascara; }
+
+    // With "_" in every unfilled place, literals included.
+    QString TextoExibido() const;
+    // The empty text clears the field; a punctuated number, or its digits alone, fill it.
+    void DefineTextoExibido(const QString& texto);
+    // The typed digits only, in order.
+    QString Digitos() const;
+    bool Vazio() const;
+
+    void DefineCorFundo(const QColor& cor);
+    QColor CorFundo() const;
+
+    // The Qt input mask for one of ours: "#" becomes an optional digit, Qt's own mask
+    // characters among the literals are escaped, "_" is the blank.
+    static QString MascaraQt(QStringView mascara);
+
+signals:
+    // The person changed the text (not a change made by the program).
+    void textoExibidoEditado(const QString& exibido);
+
+private:
+    QString m_mascara;
+};

@@ -1,0 +1,37 @@
+#include "Fontes.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStringList>
+
+namespace Fontes {
+
+QFont Padrao()
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+QFont Tamanho(double pontos, bool negrito)
+{
+    QFont f = QApplication::font();
+    f.setPointSizeF(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+void AjustaALargura(QLabel& rotulo)
+{
+    QFont f = rotulo.font();
+    const int largura = rotulo.width() - 2 * rotulo.margin();
+    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(rotulo.text()) > largura)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    rotulo.setFont(f);
+}
+
+} // namespace Fontes

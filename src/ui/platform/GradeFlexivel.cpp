@@ -1,0 +1,168 @@
+#include "GradeFlexivel.h"
+
+#include "ModeloGrade.h"
+#include "Twips.h"
+#include "common/TabelaTexto.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+GradeFlexivel::GradeFlexivel(QWidget* parent) : QTableView(parent), m_modelo(new ModeloGrade(this))
+{
+    setModel(m_modelo);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionsClickable(false);
+
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] {
+        AplicaColunas();
+        MostraCelulaAtual();
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit duploClique(i.row() + 1, i.column()); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit selecaoMudou(); });
+}
+
+void GradeFlexivel::DefineTabela(TabelaTexto* tabela)
+{
+    if (TabelaTexto* antiga = m_modelo->Tabela()) disconnect(antiga, nullptr, this, nullptr);
+    m_modelo->DefineTabela(tabela);
+    if (tabela) connect(tabela, &TabelaTexto::celulaAtualMudou, this, &GradeFlexivel::CelulaAtualDaTabela);
+    AplicaColunas();
+    MostraCelulaAtual();
+}
+
+TabelaTexto* GradeFlexivel::Tabela() const { return m_modelo->Tabela(); }
+
+void GradeFlexivel::DefineNegrito(bool negrito)
+{
+    QFont f = font();
+    f.setBold(negrito);
+    setFont(f);
+    horizontalHeader()->setFont(f);
+}
+
+bool GradeFlexivel::Negrito() const { return font().bold(); }
+
+void GradeFlexivel::DefineCorTexto(int linha, int coluna, const QColor& cor)
+{
+    m_modelo->DefineCorTexto(linha, coluna, cor);
+}
+
+QColor GradeFlexivel::CorTexto(int linha, int coluna) const { return m_modelo->CorTexto(linha, coluna); }
+
+void GradeFlexivel::LimpaCoresTexto() { m_modelo->LimpaCoresTexto(); }
+
+void GradeFlexivel::DefineSelecaoPorLinha(bool porLinha)
+{
+    setSelectionBehavior(porLinha ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void GradeFlexivel::AplicaColunas()
+{
+    const TabelaTexto* tabela = Tabela();
+    if (!tabela) return;
+    for (int c = 0; c < m_modelo->columnCount(); ++c) {
+        const int largura = tabela->Coluna(c).largura;
+        setColumnHidden(c, largura <= 0);
+        if (largura > 0) setColumnWidth(c, Twips::Pixels(largura, this));
+    }
+}
+
+void GradeFlexivel::MostraCelulaAtual()
+{
+    const TabelaTexto* tabela = Tabela();
+    if (!tabela) return;
+    const QModelIndex alvo = m_modelo->index(tabela->LinhaAtual() - 1, tabela->ColunaAtual());
+    if (alvo == currentIndex()) return;
+    m_sincronizando = true;
+    if (alvo.isValid()) {
+        const auto comoSelecionar = selectionBehavior() == QAbstractItemView::SelectRows
+                                        ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                        : QItemSelectionModel::ClearAndSelect;
+        selectionModel()->setCurrentIndex(alvo, comoSelecionar);
+    } else {
+        // The header row is current: no item cell is.
+        selectionModel()->clear();
+    }
+    m_sincronizando = false;
+}
+
+void GradeFlexivel::CelulaAtualDaTabela(int linha, int coluna)
+{
+    MostraCelulaAtual();
+    emit celulaAtualMudou(linha, coluna);
+}
+
+void GradeFlexivel::currentChanged(const QModelIndex& atual, const QModelIndex& anterior)
+{
+    QTableView::currentChanged(atual, anterior);
+    if (m_sincronizando || !atual.isValid()) return;
+    if (TabelaTexto* tabela = Tabela()) tabela->DefineCelulaAtual(atual.row() + 1, atual.column());
+}
+
+int GradeFlexivel::CodigoDigitado(const QKeyEvent& evento)
+{
+    switch (evento.key()) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    const auto mods = evento.modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && evento.key() >= Qt::Key_A
+        && evento.key() <= Qt::Key_Z)
+        return evento.key() - Qt::Key_A + 1;
+    const QString texto = evento.text();
+    if (texto.isEmpty()) return 0;
+    const char32_t c = texto.toUcs4().value(0);
+    if (c < 32 || c == 127) return 0;
+    return int(c);
+}
+
+void GradeFlexivel::keyPressEvent(QKeyEvent* evento)
+{
+    emit teclaAbaixada(evento->key(), evento->modifiers());
+    if (const int codigo = CodigoDigitado(*evento)) {
+        emit teclaDigitada(codigo);
+        evento->accept();
+        return;
+    }
+    switch (evento->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        QTableView::keyPressEvent(evento);
+        return;
+    default:
+        evento->ignore();
+    }
+}
+
+void GradeFlexivel::focusOutEvent(QFocusEvent* evento)
+{
+    QTableView::focusOutEvent(evento);
+    if (evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason)
+        emit focoPerdido();
+}

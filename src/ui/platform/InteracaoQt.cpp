@@ -1,0 +1,126 @@
+#include "InteracaoQt.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon IconeQt(Icone icone)
+{
+    switch (icone) {
+    case Icone::Informacao:
+        return QMessageBox::Information;
+    case Icone::Alerta:
+        return QMessageBox::Warning;
+    case Icone::Erro:
+        return QMessageBox::Critical;
+    case Icone::Pergunta:
+        return QMessageBox::Question;
+    case Icone::Nenhum:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString EscolheArquivo(QWidget* janela, const PedidoArquivo& pedido, QFileDialog::AcceptMode modo)
+{
+    QFileDialog dialogo(janela);
+    dialogo.setAcceptMode(modo);
+    dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    InteracaoQt::PreparaDialogo(dialogo, pedido);
+    if (modo == QFileDialog::AcceptSave && !pedido.nomeSugerido.isEmpty()) dialogo.selectFile(pedido.nomeSugerido);
+    if (dialogo.exec() != QDialog::Accepted) return {};
+    return dialogo.selectedFiles().value(0);
+}
+
+} // namespace
+
+InteracaoQt::InteracaoQt(QWidget* janela) : m_janela(janela) {}
+
+QWidget* InteracaoQt::Janela() const
+{
+    return m_janela ? m_janela.data() : QApplication::activeWindow();
+}
+
+void InteracaoQt::Mensagem(const QString& texto, const QString& titulo, Icone icone)
+{
+    QMessageBox caixa(IconeQt(icone), titulo, texto, QMessageBox::Ok, Janela());
+    caixa.exec();
+}
+
+Resposta InteracaoQt::Pergunta(const QString& texto, const QString& titulo, Botoes botoes, Icone icone)
+{
+    QMessageBox caixa(IconeQt(icone), titulo, texto, QMessageBox::NoButton, Janela());
+    switch (botoes) {
+    case Botoes::Ok:
+        caixa.setStandardButtons(QMessageBox::Ok);
+        caixa.setDefaultButton(QMessageBox::Ok);
+        break;
+    case Botoes::SimNao:
+        caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        caixa.setDefaultButton(QMessageBox::No);
+        caixa.setEscapeButton(QMessageBox::No);
+        break;
+    case Botoes::SimNaoCancelar:
+        caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        caixa.setDefaultButton(QMessageBox::Cancel);
+        caixa.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    switch (caixa.exec()) {
+    case QMessageBox::Yes:
+        return Resposta::Sim;
+    case QMessageBox::No:
+        return Resposta::Nao;
+    case QMessageBox::Ok:
+        return Resposta::Ok;
+    default:
+        break;
+    }
+    // Closed without an answer: the safe one.
+    return botoes == Botoes::SimNao ? Resposta::Nao : botoes == Botoes::Ok ? Resposta::Ok : Resposta::Cancelar;
+}
+
+QStringList InteracaoQt::FiltrosQt(const PedidoArquivo& pedido)
+{
+    QStringList filtros;
+    for (const auto& [descricao, padroes] : pedido.filtros) {
+        const QString lista = padroes.split(u';', Qt::SkipEmptyParts).join(u' ').trimmed();
+        const QString entreParenteses = u'(' + lista + u')';
+        if (lista.isEmpty() || descricao.trimmed().endsWith(entreParenteses))
+            filtros.append(descricao);
+        else
+            filtros.append(descricao + u' ' + entreParenteses);
+    }
+    return filtros;
+}
+
+void InteracaoQt::PreparaDialogo(QFileDialog& dialogo, const PedidoArquivo& pedido)
+{
+    dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialogo.setWindowTitle(pedido.titulo);
+    if (!pedido.pastaInicial.isEmpty()) dialogo.setDirectory(pedido.pastaInicial);
+    const QStringList filtros = FiltrosQt(pedido);
+    if (!filtros.isEmpty()) {
+        dialogo.setNameFilters(filtros);
+        dialogo.selectNameFilter(filtros.first());
+    }
+}
+
+QString InteracaoQt::EscolheArquivoAbrir(const PedidoArquivo& pedido)
+{
+    return EscolheArquivo(Janela(), pedido, QFileDialog::AcceptOpen);
+}
+
+QString InteracaoQt::EscolheArquivoSalvar(const PedidoArquivo& pedido)
+{
+    return EscolheArquivo(Janela(), pedido, QFileDialog::AcceptSave);
+}
+
+bool InteracaoQt::AbreNavegador(const QString& caminhoArquivo)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(caminhoArquivo));
+}
