@@ -47,6 +47,9 @@ bool LeitorArquivoItens::Abre(const QString& caminho, LayoutItem layout)
         return Falha(QStringLiteral("O arquivo \"%1\" não foi encontrado.").arg(caminho));
     if (info.isDir())
         return Falha(QStringLiteral("\"%1\" é uma pasta, não um arquivo.").arg(caminho));
+    // A pipe or a device would block the opening or never end: only plain files.
+    if (!info.isFile())
+        return Falha(QStringLiteral("\"%1\" não é um arquivo comum.").arg(caminho));
     auto arquivo = std::make_unique<QFile>(caminho);
     // Unbuffered: the blocks go straight from the system into our own buffer.
     if (!arquivo->open(QIODevice::ReadOnly | QIODevice::Unbuffered))

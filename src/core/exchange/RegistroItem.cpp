@@ -3,14 +3,73 @@
 #include "common/CodigoPagina.h"
 
 #include <cstring>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+constexpr quint64 OitoBrancos = 0x2020202020202020ULL;
+
+quint64 Palavra(const char* p)
+{
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Whether any of the eight bytes is zero.
+constexpr bool TemByteZero(quint64 w)
+{
+    return ((w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL) != 0;
+}
+
+// Whether any byte lies in 0x80-0x9F.
+bool TemByteC1(QByteArrayView bytes)
+{
+    const char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (TemByteZero((Palavra(d + i) & 0xE0E0E0E0E0E0E0E0ULL) ^ 0x8080808080808080ULL)) return true;
+    for (; i < n; ++i)
+        if ((static_cast<unsigned char>(d[i]) & 0xE0) == 0x80) return true;
+    return false;
+}
+
+} // namespace
 
 QByteArrayView AparaBrancos(QByteArrayView bytes)
 {
+    // Most of a description is padding: the blanks at the end are skipped many bytes at
+    // a time, then one by one.
+    const char* d = bytes.data();
     qsizetype inicio = 0;
     qsizetype fim = bytes.size();
-    while (fim > inicio && bytes[fim - 1] == ' ') --fim;
-    while (inicio < fim && bytes[inicio] == ' ') ++inicio;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i brancos = _mm_set1_epi8(' ');
+    auto blocoBranco = [&](qsizetype de) {
+        const auto p = reinterpret_cast<const __m128i*>(d + de);
+        const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128(p), brancos);
+        const __m128i b = _mm_cmpeq_epi8(_mm_loadu_si128(p + 1), brancos);
+        const __m128i c = _mm_cmpeq_epi8(_mm_loadu_si128(p + 2), brancos);
+        const __m128i e = _mm_cmpeq_epi8(_mm_loadu_si128(p + 3), brancos);
+        return _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, e))) == 0xFFFF;
+    };
+    while (fim >= 64 && blocoBranco(fim - 64)) fim -= 64;
+#endif
+    while (fim >= 8 && Palavra(d + fim - 8) == OitoBrancos) fim -= 8;
+    while (fim > 0 && d[fim - 1] == ' ') --fim;
+    while (inicio < fim && d[inicio] == ' ') ++inicio;
     return bytes.sliced(inicio, fim - inicio);
+}
+
+QString DecodificaCampo(QByteArrayView bytes)
+{
+    // Windows-1252 is Latin-1 but for 0x80-0x9F: text without those bytes takes Qt's
+    // vectorised Latin-1 conversion, and only the rest goes through the code-page table.
+    if (bytes.isEmpty()) return QString();
+    return TemByteC1(bytes) ? CodigoPagina::Decodifica(bytes) : QString::fromLatin1(bytes);
 }
 
 RegistroItem::RegistroItem(LayoutItem layout)
@@ -37,8 +96,7 @@ QByteArrayView RegistroItem::BytesAparados(CampoItem campo) const
 
 QString RegistroItem::Texto(CampoItem campo) const
 {
-    const QByteArrayView b = BytesAparados(campo);
-    return b.isEmpty() ? QString() : CodigoPagina::Decodifica(b);
+    return DecodificaCampo(BytesAparados(campo));
 }
 
 void RegistroItem::Define(CampoItem campo, QStringView texto)

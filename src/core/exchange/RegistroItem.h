@@ -45,3 +45,5 @@ private:
 
 // Blanks (0x20) cut from both ends.
 QByteArrayView AparaBrancos(QByteArrayView bytes);
+// Field bytes to text, as CodigoPagina::Decodifica does it, quicker for most text.
+QString DecodificaCampo(QByteArrayView bytes);

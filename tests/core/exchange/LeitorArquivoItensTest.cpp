@@ -116,6 +116,12 @@ TEST_F(LeitorTest, FalhasDeAberturaSaoErrosENaoCriamArquivo)
     EXPECT_FALSE(leitor.Aberto());
 
     EXPECT_FALSE(leitor.Abre(QString(), LayoutItem::Atual));
+
+    // A device never ends; a pipe would block the opening until someone writes to it.
+    if (QFile::exists(QStringLiteral("/dev/zero"))) {
+        EXPECT_FALSE(leitor.Abre(QStringLiteral("/dev/zero"), LayoutItem::Atual));
+        EXPECT_FALSE(leitor.Erro().isEmpty());
+    }
 }
 
 TEST_F(LeitorTest, ArquivoQueSomeDepoisDeAbertoNaoDerruba)

@@ -1,6 +1,7 @@
 #include "exchange/GravadorArquivoItens.h"
 #include "exchange/LeitorArquivoItens.h"
 #include "exchange/RegistroItem.h"
+#include "common/CodigoPagina.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -198,5 +199,54 @@ INSTANTIATE_TEST_SUITE_P(Layouts, IdaEVoltaTest, ::testing::Values(LayoutItem::A
                          [](const auto& info) {
                              return std::string(info.param == LayoutItem::Atual ? "Atual9640" : "Antigo9620");
                          });
+
+} // namespace
+
+namespace {
+
+QByteArrayView AparaUmAUm(QByteArrayView b)
+{
+    qsizetype i = 0;
+    qsizetype f = b.size();
+    while (f > i && b[f - 1] == ' ') --f;
+    while (i < f && b[i] == ' ') ++i;
+    return b.sliced(i, f - i);
+}
+
+// The blanks are skipped in wide steps: a lone character at any distance from either
+// end, and a field that is blank but for one byte, must still be found.
+TEST(AparaBrancosTest, AchaOUnicoCaractereEmQualquerPosicao)
+{
+    for (const qsizetype largura : {0, 1, 7, 8, 9, 31, 32, 33, 63, 64, 65, 127, 128, 129, 200, 8000}) {
+        for (const qsizetype deslocamento : {-1, 0, 1, 7, 8, 9, 63, 64, 65, 100}) {
+            for (const char c : {'a', '\0', '\t', '\xA0'}) {
+                QByteArray b(largura, ' ');
+                for (const qsizetype p : {deslocamento, largura - 1 - deslocamento})
+                    if (p >= 0 && p < largura) b[p] = c;
+                SCOPED_TRACE(testing::Message() << "largura " << largura << " deslocamento " << deslocamento
+                                                << " byte " << int(static_cast<unsigned char>(c)));
+                EXPECT_EQ(AparaBrancos(b), AparaUmAUm(b));
+                EXPECT_EQ(AparaBrancos(b).data() - b.constData(), AparaUmAUm(b).data() - b.constData());
+            }
+        }
+    }
+}
+
+// The quick conversion gives what the code-page table gives, for every byte value and
+// wherever the byte stands among the eight-byte steps.
+TEST(DecodificaCampoTest, IgualAoCodigoDePaginaParaTodoByte)
+{
+    for (int v = 0; v < 256; ++v) {
+        for (const qsizetype p : {0, 5, 7, 8, 15, 16, 20}) {
+            QByteArray b("abcdefghijklmnopqrstu");
+            b[p] = char(v);
+            SCOPED_TRACE(testing::Message() << "byte " << v << " posicao " << p);
+            EXPECT_EQ(DecodificaCampo(b), CodigoPagina::Decodifica(b));
+        }
+    }
+    EXPECT_EQ(DecodificaCampo(QByteArray("\x80\x9F", 2)), CodigoPagina::Decodifica(QByteArray("\x80\x9F", 2)));
+    EXPECT_EQ(DecodificaCampo(QByteArray("\x80", 1)), u"€");
+    EXPECT_TRUE(DecodificaCampo({}).isEmpty());
+}
 
 } // namespace
