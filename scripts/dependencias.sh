@@ -4,11 +4,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pacotes=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n
-         libgl-dev libgtest-dev libgmock-dev libbenchmark-dev nodejs npm chromium)
+         libgl-dev libgtest-dev libgmock-dev libbenchmark-dev chromium)
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || faltando+=("$p")
 done
+# Node.js and npm may come from elsewhere than Debian (Debian's npm then conflicts with it):
+# only ask Debian for them when they are missing.
+command -v node >/dev/null 2>&1 || faltando+=(nodejs)
+command -v npm >/dev/null 2>&1 || faltando+=(npm)
 if [ ${#faltando[@]} -gt 0 ]; then
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+// mero-lct, the companion of the proposal screen for work without a window:
+//   info FILE [--json]          what an exchange file holds
+//   planilha COTACAO [-o CSV]   the price spreadsheet of a quotation
+//   proposta COTACAO --planilha CSV (--cnpj DOC | --cpf DOC) --nome NOME --validade DD/MM/AAAA [--pasta DIR]
+// Everything goes through the screens' own models and writers. Exit status: 0 done,
+// 1 input refused (with the screen's message on standard error), 2 usage error.
+namespace MeroLct {
+
+inline constexpr int Sucesso = 0;
+inline constexpr int Recusado = 1;
+inline constexpr int ErroDeUso = 2;
+
+// `argumentos` without the program name; `pastaPrograma` is where the working folders live.
+int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma);
+
+QString TextoUso();
+
+} // namespace MeroLct

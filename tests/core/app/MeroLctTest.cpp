@@ -1,0 +1,177 @@
+#include "InteracaoRoteirizada.h"
+#include "app/MeroLct.h"
+#include "common/NumeroTexto.h"
+#include "proposal/TelaProposta.h"
+#include "exchange/PlanilhaPrecos.h"
+#include "proposal/ColunasProposta.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// mero-lct run in the test's own process, on the sample quotations.
+class MeroLctTest : public ::testing::Test {
+protected:
+    int Roda(const QStringList& args)
+    {
+        saida.clear();
+        erro.clear();
+        QTextStream s(&saida), e(&erro);
+        const int status = MeroLct::Executa(args, s, e, programa.path());
+        s.flush();
+        e.flush();
+        return status;
+    }
+
+    static QString Exemplo(const char* nome) { return QDir(QStringLiteral(MERO_EXEMPLOS)).filePath(nome); }
+
+    QByteArray Le(const QString& caminho)
+    {
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        return f.readAll();
+    }
+
+    void Grava(const QString& caminho, const QByteArray& bytes)
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // The spreadsheet of a sample, with every item priced at 1,25 × its record number.
+    QString PlanilhaPreenchida(const char* exemplo)
+    {
+        const QString csv = pasta.filePath("precos.csv");
+        EXPECT_EQ(Roda({"planilha", Exemplo(exemplo), "-o", csv}), MeroLct::Sucesso) << erro.toStdString();
+        auto lida = LePlanilha(Le(csv));
+        EXPECT_TRUE(lida.Ok());
+        for (auto& l : lida.linhas) {
+            l.valorUnitario = QString::number(l.registro.toInt() * 125) + ",00";
+            l.marca = "Marca " + l.registro;
+        }
+        Grava(csv, EscrevePlanilha(lida.linhas));
+        return csv;
+    }
+
+    QTemporaryDir programa, pasta;
+    QString saida, erro;
+};
+
+TEST_F(MeroLctTest, InfoJsonDasAmostras)
+{
+    ASSERT_EQ(Roda({"info", Exemplo("COTACAO_COM_LOTES.LCT"), "--json"}), MeroLct::Sucesso) << erro.toStdString();
+    const QJsonObject j = QJsonDocument::fromJson(saida.toUtf8()).object();
+    EXPECT_EQ(j["tipo"].toString(), "cotacao");
+    EXPECT_EQ(j["tamanhoRegistro"].toInt(), 9640);
+    EXPECT_EQ(j["registros"].toInt(), 9);
+    EXPECT_EQ(j["cnpjCliente"].toString(), "08.765.432/0001-03");
+    EXPECT_EQ(j["processo"].toString(), "000982/2026");
+    EXPECT_EQ(j["cliente"].toString(), ""); // as the header shows it before a lot is opened
+    const QJsonArray lotes = j["lotes"].toArray();
+    ASSERT_EQ(lotes.size(), 3);
+    EXPECT_EQ(lotes[0].toObject()["lote"].toString(), "0001");
+    EXPECT_EQ(lotes[0].toObject()["valor"].toString(), "0,000");
+    EXPECT_EQ(lotes[0].toObject()["itens"].toInt(), 4);
+    ASSERT_EQ(j["itens"].toArray().size(), 9);
+    EXPECT_EQ(j["itens"].toArray()[0].toArray().size(), ColCopia::Quantas);
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+
+    ASSERT_EQ(Roda({"info", Exemplo("COTACAO_LAYOUT_ANTIGO.LCT"), "--json"}), MeroLct::Sucesso);
+    const QJsonObject antigo = QJsonDocument::fromJson(saida.toUtf8()).object();
+    EXPECT_EQ(antigo["tamanhoRegistro"].toInt(), 9620);
+    EXPECT_EQ(antigo["cliente"].toString(), "CÂMARA MUNICIPAL DE SANTA RITA");
+    EXPECT_TRUE(antigo["lotes"].toArray().isEmpty());
+    EXPECT_EQ(antigo["itens"].toArray()[1].toArray()[ColItens::Sequencia].toString(), "2");
+
+    ASSERT_EQ(Roda({"info", Exemplo("COTACAO_SEM_LOTES.LCT")}), MeroLct::Sucesso);
+    EXPECT_TRUE(saida.contains("Processo/Ano: 000457/2026"));
+}
+
+TEST_F(MeroLctTest, ErrosDeUsoEArquivosRecusados)
+{
+    EXPECT_EQ(Roda({}), MeroLct::ErroDeUso);
+    EXPECT_TRUE(erro.contains("Uso:"));
+    EXPECT_EQ(Roda({"inventa"}), MeroLct::ErroDeUso);
+    EXPECT_EQ(Roda({"info"}), MeroLct::ErroDeUso);
+    EXPECT_EQ(Roda({"info", "a", "--xml"}), MeroLct::ErroDeUso);
+    EXPECT_EQ(Roda({"proposta", Exemplo("COTACAO_SEM_LOTES.LCT"), "--planilha", "x.csv", "--nome", "X", "--validade",
+                    "01/01/2027"}),
+              MeroLct::ErroDeUso); // no document
+    EXPECT_EQ(Roda({"planilha", Exemplo("COTACAO_SEM_LOTES.LCT"), "-o"}), MeroLct::ErroDeUso);
+
+    EXPECT_EQ(Roda({"info", pasta.filePath("NAO_EXISTE.LCT")}), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("Não foi possível abrir o arquivo")) << erro.toStdString();
+    Grava(pasta.filePath("lixo.LCT"), QByteArray(5000, 'x'));
+    EXPECT_EQ(Roda({"info", pasta.filePath("lixo.LCT")}), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("não é um arquivo de cotação")) << erro.toStdString();
+}
+
+TEST_F(MeroLctTest, PropostaIgualAQueATelaGera)
+{
+    for (const char* exemplo : {"COTACAO_SEM_LOTES.LCT", "COTACAO_COM_LOTES.LCT", "COTACAO_LAYOUT_ANTIGO.LCT"}) {
+        const QString csv = PlanilhaPreenchida(exemplo);
+        ASSERT_EQ(Roda({"proposta", Exemplo(exemplo), "--planilha", csv, "--cnpj", "11222333000181", "--nome",
+                        "papelaria boa vista ltda", "--validade", "31/01/2027", "--pasta", pasta.path()}),
+                  MeroLct::Sucesso)
+            << exemplo << ": " << erro.toStdString();
+        EXPECT_TRUE(erro.contains("Arquivo gerado com sucesso.")) << erro.toStdString();
+        EXPECT_TRUE(QFile::exists(pasta.filePath("PROPOSTA.HTML")));
+        EXPECT_TRUE(QFile::exists(pasta.filePath("proposta.min.css")));
+    }
+    // The sample without lots: every value and brand where the spreadsheet put them.
+    const QByteArray proposta = Le(pasta.filePath("11222333000181" "2026" "000457" ".LCT"));
+    ASSERT_EQ(proposta.size(), 10 * 9640);
+    for (int n = 1; n <= 10; ++n) {
+        const QByteArray r = proposta.mid((n - 1) * 9640, 9640);
+        EXPECT_EQ(r.mid(24, 15), "1" "11222333000181");
+        EXPECT_EQ(r.mid(8189, 100).trimmed(), NumeroTexto::Formata(Dinheiro::DeDecimos(n * 1250000), 4).toLatin1());
+        EXPECT_EQ(r.mid(8289, 200).trimmed(), "Marca " + QByteArray::number(n));
+    }
+    // The same spreadsheet through the screen gives the same bytes.
+    {
+        QTemporaryDir outra;
+        IdentificacaoFornecedor id{"PAPELARIA BOA VISTA LTDA", "1", "11.222.333/0001-81"};
+        InteracaoRoteirizada pessoa;
+        TelaProposta tela(id, pessoa, outra.path());
+        tela.Carrega();
+        tela.CarregaArquivoDe(Exemplo("COTACAO_SEM_LOTES.LCT"));
+        const QString csv = PlanilhaPreenchida("COTACAO_SEM_LOTES.LCT");
+        pessoa.arquivosAbrir = {csv};
+        tela.ImportarPlanilha();
+        tela.DefineTextoCampo("Msk_VldProp", "31/01/2027");
+        tela.ClicaCmd_GerarArq();
+        EXPECT_EQ(Le(QDir(outra.filePath("Arquivos")).filePath("11222333000181" "2026" "000457" ".LCT")), proposta);
+    }
+    // With lots: three decimals, every lot priced.
+    const QByteArray lotes = Le(pasta.filePath("11222333000181" "2026" "000982" ".LCT"));
+    ASSERT_EQ(lotes.size(), 9 * 9640);
+    EXPECT_EQ(lotes.mid(8189, 100).trimmed(), "125,000");
+    EXPECT_EQ(Le(pasta.filePath("11222333000181" "2025" "000031" ".LCT")).size(), 4 * 9620);
+}
+
+TEST_F(MeroLctTest, PropostaRecusada)
+{
+    const QString csv = PlanilhaPreenchida("COTACAO_SEM_LOTES.LCT");
+    const QStringList base = {"proposta", Exemplo("COTACAO_SEM_LOTES.LCT"), "--planilha", csv, "--nome", "X",
+                              "--pasta", pasta.path()};
+    EXPECT_EQ(Roda(base + QStringList{"--cnpj", "11.222.333/0001-82", "--validade", "31/01/2027"}), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("CNPJ Inválido.")) << erro.toStdString();
+    EXPECT_EQ(Roda(base + QStringList{"--cpf", "529.982.247-25", "--validade", "31/13/2027"}), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("A data de validade deve ser informada!")) << erro.toStdString();
+
+    auto lida = LePlanilha(Le(csv));
+    lida.linhas[2].valorUnitario = "1,2,3";
+    Grava(csv, EscrevePlanilha(lida.linhas));
+    EXPECT_EQ(Roda(base + QStringList{"--cpf", "52998224725", "--validade", "31/01/2027"}), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("Linha 4")) << erro.toStdString();
+    EXPECT_TRUE(QDir(pasta.path()).entryList({"*.LCT"}).isEmpty());
+}
+
+} // namespace
