@@ -11,7 +11,7 @@ PecaPagina Valor(const QString& nome, const QString& texto) { return {nome, text
 
 static QString Mostra(QStringView s) { return u'"' + s.toString().replace(u' ', u'·') + u'"'; }
 
-QString ConfereSegmentos(const QString& texto, const QList<PecaPagina>& pecas, qsizetype inicio, bool ateOFim,
+std::string ConfereSegmentos(const QString& texto, const QList<PecaPagina>& pecas, qsizetype inicio, bool ateOFim,
                          qsizetype* fim)
 {
     qsizetype pos = inicio;
@@ -21,17 +21,18 @@ QString ConfereSegmentos(const QString& texto, const QList<PecaPagina>& pecas, q
             esperado = p.texto;
         } else {
             const qsizetype resto = p.largura - p.recuo - p.texto.size();
-            if (resto < 0) return p.nome + u": the table's own width is smaller than indent + text"_s;
+            if (resto < 0) return (p.nome + u": the table's own width is smaller than indent + text"_s).toStdString();
             esperado = QString(p.recuo, u' ') + p.texto + QString(resto, u' ');
         }
         const QStringView achado = QStringView(texto).mid(pos, esperado.size());
         if (achado != esperado)
-            return p.nome + u" at "_s + QString::number(pos) + u": expected "_s + Mostra(esperado) + u", found "_s
-                   + Mostra(QStringView(texto).mid(pos, esperado.size() + 20));
+            return (p.nome + u" at "_s + QString::number(pos) + u": expected "_s + Mostra(esperado) + u", found "_s
+                    + Mostra(QStringView(texto).mid(pos, esperado.size() + 20)))
+                .toStdString();
         pos += esperado.size();
     }
     if (fim) *fim = pos;
     if (ateOFim && pos != texto.size())
-        return u"text goes on after the table: "_s + Mostra(QStringView(texto).mid(pos, 60));
+        return (u"text goes on after the table: "_s + Mostra(QStringView(texto).mid(pos, 60))).toStdString();
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <string>
 
 // Reads a page back along a table of what it must hold: fixed segments (indent of blanks,
 // text, blanks up to the width) and inserted values. Every segment's indent and width is
@@ -19,5 +20,5 @@ PecaPagina Valor(const QString& nome, const QString& texto);
 // Empty when the text matches the table from `inicio` on and ends with it (or, with
 // `ateOFim` false, when the table matches a prefix); else what differs, first piece only.
 // `fim` receives the position after the last piece.
-QString ConfereSegmentos(const QString& texto, const QList<PecaPagina>& pecas, qsizetype inicio = 0,
+std::string ConfereSegmentos(const QString& texto, const QList<PecaPagina>& pecas, qsizetype inicio = 0,
                          bool ateOFim = true, qsizetype* fim = nullptr);

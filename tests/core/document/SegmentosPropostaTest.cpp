@@ -283,7 +283,7 @@ TEST(CabecalhoProposta, SegmentoASegmentoComValoresAparadosEEscapados)
         if (p.recuo < 0 || !p.texto.endsWith(u"</strong>") || p.texto.startsWith(u"<h3")) continue;
         EXPECT_EQ(Sobra(p), p.nome == u"A64" ? 2 : 1) << p.nome.toStdString();
     }
-    EXPECT_EQ(ConfereSegmentos(t, tabela), QString());
+    EXPECT_EQ(ConfereSegmentos(t, tabela), "");
 }
 
 TEST(CabecalhoProposta, SemDataDeValidadeAceitaALinhaFicaVazia)
@@ -294,7 +294,7 @@ TEST(CabecalhoProposta, SemDataDeValidadeAceitaALinhaFicaVazia)
     const QString rotulo = SegmentoHtml::Monta(u"<p><strong>Validade de Proposta:</strong>", 19, 61);
     const qsizetype i = t.indexOf(rotulo);
     ASSERT_GE(i, 0);
-    EXPECT_EQ(t.mid(i + rotulo.size(), 4), u"</p>"_s);
+    EXPECT_EQ(t.mid(i + rotulo.size(), 4).toStdString(), "</p>");
 }
 
 TEST(RodapeProposta, SegmentoASegmentoComObservacoesSemAparar)
@@ -303,7 +303,7 @@ TEST(RodapeProposta, SegmentoASegmentoComObservacoesSemAparar)
     const QList<PecaPagina> tabela = TabelaRodape(u"  Entrega &lt;imediata&gt; &amp; sem custo"_s + QString(800 - 32, u' '));
     EXPECT_EQ(Sobra(tabela[4]), 1) << "C5 runs on into C6";
     EXPECT_EQ(Sobra(tabela[7]), 1) << "C8 runs on into C9";
-    EXPECT_EQ(ConfereSegmentos(MontaRodapeProposta(observacoes), tabela), QString());
+    EXPECT_EQ(ConfereSegmentos(MontaRodapeProposta(observacoes), tabela), "");
 }
 
 TEST(TabelaItens, SegmentoASegmentoComCelulasComoEstaoNaGrade)
@@ -323,7 +323,7 @@ TEST(TabelaItens, SegmentoASegmentoComCelulasComoEstaoNaGrade)
                                                 {u"2"_s, u"B-2"_s, u"Papel"_s, u"."_s, u"CX"_s, u"2,0000"_s,
                                                  u"3,0000"_s, u"6,0000"_s}},
                                                u"21,000"_s)),
-              QString());
+              "");
 }
 
 TEST(TabelasLote, SegmentoASegmento)
@@ -342,7 +342,7 @@ TEST(TabelasLote, SegmentoASegmento)
                                                  {{u"P2"_s, u"Material P2"_s, u"&lt;X&amp;Y&gt;"_s, u"CX"_s,
                                                    u"2,0000"_s, u"2,5000"_s, u"5,0000"_s}}}},
                                                u"7,000"_s)),
-              QString());
+              "");
 }
 
 TEST(PaginaInteira, CabecalhoItensERodapeNaOrdem)
@@ -360,14 +360,14 @@ TEST(PaginaInteira, CabecalhoItensERodapeNaOrdem)
                              d.Txt_Email,    d.Txt_Banco,      d.Txt_Agencia,     d.Txt_Conta,
                              d.Txt_NomRep,   d.Txt_RgRep,      d.Txt_OrgaoExp,    d.Txt_EstadoCivil,
                              d.Txt_Nacionalidade, d.Msk_CpfRep, d.Txt_EmailRep};
-    ASSERT_EQ(ConfereSegmentos(t, TabelaCabecalho(v), 0, false, &pos), QString());
+    ASSERT_EQ(ConfereSegmentos(t, TabelaCabecalho(v), 0, false, &pos), "");
     ASSERT_EQ(ConfereSegmentos(t,
                                TabelaItens({{u"1"_s, u"IT1"_s, u"Item número 1"_s, u"ACME"_s, u"UN"_s, u"1,0000"_s,
                                              u"4,0000"_s, u"4,0000"_s}},
                                            u"4,000"_s),
                                pos, false, &pos),
-              QString());
-    EXPECT_EQ(ConfereSegmentos(t, TabelaRodape(d.Observacoes), pos), QString());
+              "");
+    EXPECT_EQ(ConfereSegmentos(t, TabelaRodape(d.Observacoes), pos), "");
 }
 
 struct CasoDocumento {
@@ -382,7 +382,8 @@ class LinhaDocumentoTeste : public testing::TestWithParam<CasoDocumento> {};
 TEST_P(LinhaDocumentoTeste, EscolheOCampoPreenchido)
 {
     const CasoDocumento& c = GetParam();
-    EXPECT_EQ(LinhaDocumento(QString::fromUtf16(c.cpf), QString::fromUtf16(c.cnpj)), QString::fromUtf16(c.linha));
+    EXPECT_EQ(LinhaDocumento(QString::fromUtf16(c.cpf), QString::fromUtf16(c.cnpj)).toStdString(),
+              QString::fromUtf16(c.linha).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -404,7 +405,8 @@ class EscapaTeste : public testing::TestWithParam<CasoEscape> {};
 
 TEST_P(EscapaTeste, ValorApareceComoDigitado)
 {
-    EXPECT_EQ(SegmentoHtml::Escapa(QString::fromUtf16(GetParam().valor)), QString::fromUtf16(GetParam().escrito));
+    EXPECT_EQ(SegmentoHtml::Escapa(QString::fromUtf16(GetParam().valor)).toStdString(),
+              QString::fromUtf16(GetParam().escrito).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
