@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "ImpressaoTexto.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -6,6 +6,8 @@
 #include "document/PaginaPropostaLote.h"
 #include "document/SegmentoHtml.h"
 
+#include "ImpressaoTexto.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
