@@ -32,3 +32,10 @@ QStringList Capturas(const QString& texto, const QString& padrao)
 }
 
 } // namespace LeituraPagina
+
+std::string Std(const QStringList& lista)
+{
+    std::string s = "{";
+    for (qsizetype i = 0; i < lista.size(); ++i) s += (i ? ", \"" : "\"") + lista[i].toStdString() + "\"";
+    return s + "}";
+}

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 // Reading written pages back in the document tests.
 namespace LeituraPagina {
@@ -15,3 +16,7 @@ QString Texto(const QString& caminho);
 QStringList Capturas(const QString& texto, const QString& padrao);
 
 } // namespace LeituraPagina
+
+// Texts compared as std::string, so a failure shows them as text.
+inline std::string Std(const QString& texto) { return texto.toStdString(); }
+std::string Std(const QStringList& lista);

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include "ImpressaoTexto.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +76,8 @@ TEST_P(VarreduraLotes, UmaPassagemParaFrenteETotalGeralDeTodasAsLinhas)
     ASSERT_FALSE(texto.isNull());
     EXPECT_EQ(Descreve(LeLotes(texto)), GetParam().impressos);
     const QString geral = QString::fromUtf16(GetParam().totalGeral);
-    EXPECT_EQ(total.value_or(u"-"_s), geral);
-    EXPECT_EQ(LeituraPagina::Capturas(texto, uR"(Valor Total dos Lotes: R\$ </strong>([^<]*)</h4>)"_s),
-              QStringList{geral});
+    EXPECT_EQ(Std(total.value_or(u"-"_s)), Std(geral));
+    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, uR"(Valor Total dos Lotes: R\$ </strong>([^<]*)</h4>)"_s)), Std(QStringList{geral}));
     // Each lot table ends in its own horizontal rule.
     EXPECT_EQ(texto.count(u"</table>        <hr>"_s), LeLotes(texto).size());
     EXPECT_TRUE(interacao.mensagens.isEmpty());
@@ -130,10 +128,10 @@ TEST_F(DocumentoLotes, DeixaNaGradeOsTextosQueOArquivoDaPropostaGrava)
         for (int r = 1; r < grade->Linhas(); ++r) l.append(grade->Texto(r, c));
         return l;
     };
-    EXPECT_EQ(coluna(5), (QStringList{u"0,000"_s, u"0,000"_s, u"0,000"_s, u"2,5"_s, u"abc"_s, u"0,0000"_s}));
-    EXPECT_EQ(coluna(7), (QStringList{u"0,000"_s, u"1,5"_s, u"0,000"_s, u"5,0000"_s, u"0,000"_s, u"2,0000"_s}));
-    EXPECT_EQ(coluna(6), (QStringList{u"."_s, u"ACME"_s, u"."_s, u"ACME"_s, u"."_s, u"ACME"_s}));
-    EXPECT_EQ(total.value_or(u"-"_s), u"8,500"_s);
+    EXPECT_EQ(Std(coluna(5)), Std((QStringList{u"0,000"_s, u"0,000"_s, u"0,000"_s, u"2,5"_s, u"abc"_s, u"0,0000"_s})));
+    EXPECT_EQ(Std(coluna(7)), Std((QStringList{u"0,000"_s, u"1,5"_s, u"0,000"_s, u"5,0000"_s, u"0,000"_s, u"2,0000"_s})));
+    EXPECT_EQ(Std(coluna(6)), Std((QStringList{u"."_s, u"ACME"_s, u"."_s, u"ACME"_s, u"."_s, u"ACME"_s})));
+    EXPECT_EQ(Std(total.value_or(u"-"_s)), Std(u"8,500"_s));
     const QString texto = LeituraPagina::Texto(QDir(pasta.path()).filePath(u"PROPOSTA.HTML"_s));
     EXPECT_EQ(Descreve(LeLotes(texto)), "[1 6,500: A,B,C,D]");
 }
@@ -150,9 +148,9 @@ TEST_F(DocumentoLotes, NavegadorQueNaoAbreAvisa)
 {
     AmostraProposta::AcrescentaItemLote(*grade, u"A"_s, u"1"_s, u"1,0000"_s, u"1,0000"_s);
     interacao.navegadorFunciona = false;
-    EXPECT_EQ(Imprime().value_or(u"-"_s), u"1,000"_s);
-    EXPECT_EQ(interacao.Textos(), QStringList{QString::fromUtf16(TextoProblemaNavegador)});
-    EXPECT_EQ(interacao.mensagens.value(0).titulo, QString::fromUtf16(TituloProblemaNavegador));
+    EXPECT_EQ(Std(Imprime().value_or(u"-"_s)), Std(u"1,000"_s));
+    EXPECT_EQ(Std(interacao.Textos()), Std(QStringList{QString::fromUtf16(TextoProblemaNavegador)}));
+    EXPECT_EQ(Std(interacao.mensagens.value(0).titulo), Std(QString::fromUtf16(TituloProblemaNavegador)));
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include "ImpressaoTexto.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +105,8 @@ TEST_P(PaginasGravadas, CadaPaginaComSuasLinhasESeuTotalAbertaLogoApos)
         abertas.append(QDir(pasta.path()).absoluteFilePath(p.nomePagina));
     }
     esperados.sort();
-    EXPECT_EQ(Arquivos(), esperados);
-    EXPECT_EQ(interacao.paginasAbertas, abertas);
+    EXPECT_EQ(Std(Arquivos()), Std(esperados));
+    EXPECT_EQ(Std(interacao.paginasAbertas), Std(abertas));
     EXPECT_TRUE(interacao.mensagens.isEmpty());
 
     for (const auto& p : paginas) {
@@ -116,13 +115,12 @@ TEST_P(PaginasGravadas, CadaPaginaComSuasLinhasESeuTotalAbertaLogoApos)
         ASSERT_FALSE(texto.isNull()) << "one line ended by CR LF";
         const QStringList seq = LeituraPagina::Capturas(texto, u"<td  align='center' valign='middle'>([^<]*)</td>"_s);
         ASSERT_EQ(seq.size(), p.linhaFinal - p.linhaInicial + 1);
-        EXPECT_EQ(seq.first(), QString::number(p.linhaInicial));
-        EXPECT_EQ(seq.last(), QString::number(p.linhaFinal));
-        EXPECT_EQ(LeituraPagina::Capturas(texto, uR"(Valor Total: R\$</strong> ([^<]*)</h4>)"_s),
-                  QStringList{SomaFaixa(p.linhaInicial, p.linhaFinal, 3)});
+        EXPECT_EQ(Std(seq.first()), Std(QString::number(p.linhaInicial)));
+        EXPECT_EQ(Std(seq.last()), Std(QString::number(p.linhaFinal)));
+        EXPECT_EQ(Std(LeituraPagina::Capturas(texto, uR"(Valor Total: R\$</strong> ([^<]*)</h4>)"_s)), Std(QStringList{SomaFaixa(p.linhaInicial, p.linhaFinal, 3)}));
     }
     ASSERT_TRUE(totais.Label_Total.has_value());
-    EXPECT_EQ(*totais.Label_Total, SomaFaixa(paginas.last().linhaInicial, paginas.last().linhaFinal, 4));
+    EXPECT_EQ(Std(*totais.Label_Total), Std(SomaFaixa(paginas.last().linhaInicial, paginas.last().linhaFinal, 4)));
     EXPECT_FALSE(totais.Label_Total_Gasparzinho.has_value());
 }
 
@@ -138,13 +136,12 @@ TEST_F(DocumentoItens, PaginasNumeradasAntigasFicamEAPaginaUnicaSaiACadaExecucao
     Gera();
     Preenche(350);
     Gera();
-    EXPECT_EQ(Arquivos(), (QStringList{u"PROPOSTA1.HTML"_s, u"PROPOSTA2.HTML"_s, u"PROPOSTA3.HTML"_s,
-                                       u"PROPOSTA4.HTML"_s, u"proposta.min.css"_s}));
+    EXPECT_EQ(Std(Arquivos()), Std((QStringList{u"PROPOSTA1.HTML"_s, u"PROPOSTA2.HTML"_s, u"PROPOSTA3.HTML"_s,
+                                       u"PROPOSTA4.HTML"_s, u"proposta.min.css"_s})));
     // The second run's pages are the 350-row ones.
-    EXPECT_EQ(LeituraPagina::Capturas(LeituraPagina::Texto(Caminho(u"PROPOSTA2.HTML"_s)),
+    EXPECT_EQ(Std(LeituraPagina::Capturas(LeituraPagina::Texto(Caminho(u"PROPOSTA2.HTML"_s)),
                                       u"<td  align='center' valign='middle'>([^<]*)</td>"_s)
-                  .last(),
-              u"350"_s);
+                  .last()), Std(u"350"_s));
 
     Preenche(5);
     Gera();
@@ -169,14 +166,13 @@ TEST_F(DocumentoItens, DeixaNaGradeMarcasComPontoETotaisInvalidosZerados)
 
     const QStringList marcas{itens->Texto(1, 7), itens->Texto(2, 7), itens->Texto(3, 7), itens->Texto(4, 7)};
     const QStringList valores{itens->Texto(1, 8), itens->Texto(2, 8), itens->Texto(3, 8), itens->Texto(4, 8)};
-    EXPECT_EQ(marcas, (QStringList{u"."_s, u"."_s, u" BIC "_s, u"ACME"_s}));
-    EXPECT_EQ(valores, (QStringList{u"12,5"_s, u"0,000"_s, u"0,000"_s, u"1.000,25"_s}));
-    EXPECT_EQ(totais.Label_Total.value_or(u"-"_s), u"1.012,7500"_s);
+    EXPECT_EQ(Std(marcas), Std((QStringList{u"."_s, u"."_s, u" BIC "_s, u"ACME"_s})));
+    EXPECT_EQ(Std(valores), Std((QStringList{u"12,5"_s, u"0,000"_s, u"0,000"_s, u"1.000,25"_s})));
+    EXPECT_EQ(Std(totais.Label_Total.value_or(u"-"_s)), Std(u"1.012,7500"_s));
     const QString texto = LeituraPagina::Texto(Caminho(u"PROPOSTA.HTML"_s));
-    EXPECT_EQ(LeituraPagina::Capturas(texto, uR"(Valor Total: R\$</strong> ([^<]*)</h4>)"_s), QStringList{u"1.012,750"_s});
+    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, uR"(Valor Total: R\$</strong> ([^<]*)</h4>)"_s)), Std(QStringList{u"1.012,750"_s}));
     // The printed cells are the changed ones.
-    EXPECT_EQ(LeituraPagina::Capturas(texto, u"<td valign='middle'>([^<]*)</td> *<td align='center'"_s),
-              (QStringList{u"."_s, u"."_s, u" BIC "_s, u"ACME"_s}));
+    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, u"<td valign='middle'>([^<]*)</td> *<td align='center'"_s)), Std((QStringList{u"."_s, u"."_s, u" BIC "_s, u"ACME"_s})));
 }
 
 TEST_F(DocumentoItens, PaginaEmWindows1252)
@@ -198,13 +194,13 @@ TEST_F(DocumentoItens, NavegadorQueNaoAbreAvisaACadaPaginaEOPassoSegue)
     EXPECT_EQ(interacao.paginasAbertas.size(), 2);
     ASSERT_EQ(interacao.mensagens.size(), 2);
     for (const auto& m : interacao.mensagens) {
-        EXPECT_EQ(m.texto, u"Verifique se o seu navegador Internet Explorer, esta instalado corretamente."_s);
-        EXPECT_EQ(m.titulo, u"Problemas com Navegador!"_s);
+        EXPECT_EQ(Std(m.texto), Std(u"Verifique se o seu navegador Internet Explorer, esta instalado corretamente."_s));
+        EXPECT_EQ(Std(m.titulo), Std(u"Problemas com Navegador!"_s));
         EXPECT_EQ(m.icone, Icone::Erro);
         EXPECT_FALSE(m.pergunta);
     }
     EXPECT_TRUE(QFile::exists(Caminho(u"PROPOSTA2.HTML"_s)));
-    EXPECT_EQ(totais.Label_Total.value_or(u"-"_s), SomaFaixa(201, 301, 4));
+    EXPECT_EQ(Std(totais.Label_Total.value_or(u"-"_s)), Std(SomaFaixa(201, 301, 4)));
 }
 
 TEST_F(DocumentoItens, PastaSemEscritaAvisaSemAbrirNada)
@@ -220,8 +216,8 @@ TEST_F(DocumentoItens, PastaSemEscritaAvisaSemAbrirNada)
     const TotaisDocumento totais = GeraDocumentoProposta(*itens, *oculta, false, dados, impossivel, interacao);
 
     EXPECT_TRUE(interacao.paginasAbertas.isEmpty());
-    EXPECT_EQ(interacao.Textos(), QStringList(2, QString::fromUtf16(TextoProblemaNavegador)));
-    EXPECT_EQ(totais.Label_Total.value_or(u"-"_s), SomaFaixa(201, 301, 4));
+    EXPECT_EQ(Std(interacao.Textos()), Std(QStringList(2, QString::fromUtf16(TextoProblemaNavegador))));
+    EXPECT_EQ(Std(totais.Label_Total.value_or(u"-"_s)), Std(SomaFaixa(201, 301, 4)));
 }
 
 TEST_F(DocumentoItens, UmaPaginaSubstituiADeMesmoNome)
@@ -236,8 +232,8 @@ TEST_F(DocumentoItens, UmaPaginaSubstituiADeMesmoNome)
                        interacao);
 
     const QString texto = LeituraPagina::Texto(Caminho(u"PROPOSTA1.HTML"_s));
-    EXPECT_EQ(LeituraPagina::Capturas(texto, u"<td  align='center' valign='middle'>([^<]*)</td>"_s), QStringList{u"2"_s});
-    EXPECT_EQ(Arquivos(), QStringList{u"PROPOSTA1.HTML"_s});
+    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, u"<td  align='center' valign='middle'>([^<]*)</td>"_s)), Std(QStringList{u"2"_s}));
+    EXPECT_EQ(Std(Arquivos()), Std(QStringList{u"PROPOSTA1.HTML"_s}));
 }
 
 TEST_F(DocumentoItens, NomeDePaginaComCaminhoERecusado)
@@ -246,7 +242,7 @@ TEST_F(DocumentoItens, NomeDePaginaComCaminhoERecusado)
     imprimirPaginaHtml(*itens, dados.Txt_PrsLct, dados.Txt_Nome, u"../fora.html"_s, 1, 1, dados, pasta.path(),
                        interacao);
     EXPECT_FALSE(QFile::exists(QDir(pasta.path()).absoluteFilePath(u"../fora.html"_s)));
-    EXPECT_EQ(interacao.Textos(), QStringList{QString::fromUtf16(TextoProblemaNavegador)});
+    EXPECT_EQ(Std(interacao.Textos()), Std(QStringList{QString::fromUtf16(TextoProblemaNavegador)}));
 }
 
 TEST_F(DocumentoItens, TotalForaDoAlcanceNaoVaiParaAPagina)
@@ -258,8 +254,7 @@ TEST_F(DocumentoItens, TotalForaDoAlcanceNaoVaiParaAPagina)
 
     EXPECT_FALSE(QFile::exists(Caminho(u"PROPOSTA.HTML"_s)));
     EXPECT_TRUE(interacao.paginasAbertas.isEmpty());
-    EXPECT_EQ(interacao.Textos(),
-              QStringList{u"Foram encontrados dados inconsistentes. Valor maior do que o suportado!"_s});
+    EXPECT_EQ(Std(interacao.Textos()), Std(QStringList{u"Foram encontrados dados inconsistentes. Valor maior do que o suportado!"_s}));
     EXPECT_FALSE(totais.Label_Total.has_value());
 }
 
@@ -272,9 +267,9 @@ TEST_F(DocumentoItens, ComAListaDeLotesVisivelImprimeOsLotesNumaSoPagina)
 
     const TotaisDocumento totais = GeraDocumentoProposta(*itens, *oculta, true, dados, pasta.path(), interacao);
 
-    EXPECT_EQ(Arquivos(), (QStringList{u"PROPOSTA.HTML"_s, u"proposta.min.css"_s}));
-    EXPECT_EQ(interacao.paginasAbertas, QStringList{QDir(pasta.path()).absoluteFilePath(u"PROPOSTA.HTML"_s)});
-    EXPECT_EQ(totais.Label_Total_Gasparzinho.value_or(u"-"_s), u"1.400,000"_s);
+    EXPECT_EQ(Std(Arquivos()), Std((QStringList{u"PROPOSTA.HTML"_s, u"proposta.min.css"_s})));
+    EXPECT_EQ(Std(interacao.paginasAbertas), Std(QStringList{QDir(pasta.path()).absoluteFilePath(u"PROPOSTA.HTML"_s)}));
+    EXPECT_EQ(Std(totais.Label_Total_Gasparzinho.value_or(u"-"_s)), Std(u"1.400,000"_s));
     EXPECT_FALSE(totais.Label_Total.has_value());
     EXPECT_EQ(LeituraPagina::Capturas(LeituraPagina::Texto(Caminho(u"PROPOSTA.HTML"_s)),
                                       u"<strong>Lote: ([^<]*)</strong>"_s)

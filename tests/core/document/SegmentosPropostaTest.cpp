@@ -6,7 +6,6 @@
 #include "document/PaginaPropostaLote.h"
 #include "document/SegmentoHtml.h"
 
-#include "ImpressaoTexto.h"
 
 #include <gtest/gtest.h>
 
