@@ -28,10 +28,17 @@ QString Escapa(QStringView valor)
     s.reserve(valor.size());
     for (const QChar c : valor) {
         switch (c.unicode()) {
-        case u'&': s.append(u"&amp;"); break;
-        case u'<': s.append(u"&lt;"); break;
-        case u'>': s.append(u"&gt;"); break;
-        default: s.append(c);
+        case u'&':
+            s.append(u"&amp;");
+            break;
+        case u'<':
+            s.append(u"&lt;");
+            break;
+        case u'>':
+            s.append(u"&gt;");
+            break;
+        default:
+            s.append(c);
         }
     }
     return s;

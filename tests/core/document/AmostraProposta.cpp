@@ -7,8 +7,9 @@ namespace AmostraProposta {
 std::unique_ptr<TabelaTexto> GradeItens()
 {
     auto g = std::make_unique<TabelaTexto>(11);
-    const char* cab[] = {"", "Sequência", "Cod. do Item", "Unidade", "Descrição do material/serviço", "Quantidade",
-                         "Valor do Iten", "Marca do Item", "Valor Total", "N° Lote", "Seq"};
+    const char* cab[] = {"",           "Sequência",     "Cod. do Item",  "Unidade",     "Descrição do material/serviço",
+                         "Quantidade", "Valor do Iten", "Marca do Item", "Valor Total", "N° Lote",
+                         "Seq"};
     for (int c = 0; c < 11; ++c) g->DefineTexto(0, c, QString::fromUtf8(cab[c]));
     return g;
 }
@@ -16,8 +17,16 @@ std::unique_ptr<TabelaTexto> GradeItens()
 std::unique_ptr<TabelaTexto> GradeOculta()
 {
     auto g = std::make_unique<TabelaTexto>(10);
-    const char* cab[] = {"", "Cod. do Item", "Unidade", "Descrição do material/serviço", "Quantidade", "Valor do Iten",
-                         "Marca do Item", "Valor Total", "N° Lote", "Seq"};
+    const char* cab[] = {"",
+                         "Cod. do Item",
+                         "Unidade",
+                         "Descrição do material/serviço",
+                         "Quantidade",
+                         "Valor do Iten",
+                         "Marca do Item",
+                         "Valor Total",
+                         "N° Lote",
+                         "Seq"};
     for (int c = 0; c < 10; ++c) g->DefineTexto(0, c, QString::fromUtf8(cab[c]));
     return g;
 }
@@ -25,16 +34,16 @@ std::unique_ptr<TabelaTexto> GradeOculta()
 void AcrescentaItem(TabelaTexto& grade, int seq, const QString& total, const QString& marca)
 {
     const QString n = QString::number(seq);
-    grade.AdicionaLinha({u"CHAVE"_s, n, u"IT"_s + n, u"UN"_s, u"Item número "_s + n, u"1,0000"_s, total, marca, total,
-                         QString(), n});
+    grade.AdicionaLinha(
+        {u"CHAVE"_s, n, u"IT"_s + n, u"UN"_s, u"Item número "_s + n, u"1,0000"_s, total, marca, total, QString(), n});
 }
 
 void AcrescentaItemLote(TabelaTexto& grade, const QString& codigo, const QString& lote, const QString& unitario,
                         const QString& total, const QString& marca)
 {
     const QString seq = QString::number(grade.Linhas());
-    grade.AdicionaLinha({u"CHAVE"_s, codigo, u"CX"_s, u"Material "_s + codigo, u"2,0000"_s, unitario, marca, total, lote,
-                         seq});
+    grade.AdicionaLinha(
+        {u"CHAVE"_s, codigo, u"CX"_s, u"Material "_s + codigo, u"2,0000"_s, unitario, marca, total, lote, seq});
 }
 
 DadosDocumentoProposta Dados()

@@ -63,7 +63,8 @@ TEST_F(FolhaEstilo, LarguraMudaNoSegundoSeletorDaUltimaRegraDaTabelaResponsiva)
 {
     EXPECT_EQ(Std(Linha(Estreitos - 1)), Std(u"  .table-responsive > .table-bordered > tbody > tr:last-child > th,"_s));
     EXPECT_EQ(Std(Linha(Estreitos)), Std(u"  .table-responsive > .table-bordered > tfoot > tr:last-child > th,"_s));
-    EXPECT_EQ(Std(Linha(Estreitos + 2)), Std(u"  .table-responsive > .table-bordered > tfoot > tr:last-child > td {"_s));
+    EXPECT_EQ(Std(Linha(Estreitos + 2)),
+              Std(u"  .table-responsive > .table-bordered > tfoot > tr:last-child > td {"_s));
     // Padding only: the line fits and what follows it is blanks.
     for (int i = 0; i < segmentos.size(); ++i) ASSERT_FALSE(Linha(i).endsWith(u' ')) << i;
 }
@@ -88,7 +89,7 @@ TEST_F(FolhaEstilo, TresSegmentosEmBrancoNosLugaresCertos)
 TEST_F(FolhaEstilo, GruposNaOrdemERegraFinalNumSoSegmento)
 {
     // The first line of each group, found in this order.
-    const QStringList inicios{u"html {"_s,    u"* {"_s,     u"html {"_s,  u"h1,"_s,
+    const QStringList inicios{u"html {"_s,       u"* {"_s,     u"html {"_s,   u"h1,"_s,
                               u".container {"_s, u"table {"_s, u".alert {"_s, u".clearfix:before,"_s};
     int desde = 0;
     for (const QString& s : inicios) {
@@ -103,16 +104,36 @@ TEST_F(FolhaEstilo, GruposNaOrdemERegraFinalNumSoSegmento)
 TEST_F(FolhaEstilo, TemOQueAsPaginasUsamENadaDosComponentesDeFora)
 {
     const QString css = QString::fromLatin1(texto);
-    for (const char* seletor : {".container-fluid", ".row", ".col-md-12", ".col-md-8", ".col-md-4", ".text-center",
-                                ".text-right", ".text-info", ".alert", ".alert-info", "h3", "h4", "p", "small", "strong",
-                                "hr", ".table", ".table-bordered", ".table-condensed", ".table-responsive",
-                                ".table-striped", ".table-hover", "tr.info"}) {
-        const QString padrao = u"(^|[ ,>])"_s + QRegularExpression::escape(QString::fromLatin1(seletor)) + u"( *[,{>]| )"_s;
+    for (const char* seletor : {".container-fluid",
+                                ".row",
+                                ".col-md-12",
+                                ".col-md-8",
+                                ".col-md-4",
+                                ".text-center",
+                                ".text-right",
+                                ".text-info",
+                                ".alert",
+                                ".alert-info",
+                                "h3",
+                                "h4",
+                                "p",
+                                "small",
+                                "strong",
+                                "hr",
+                                ".table",
+                                ".table-bordered",
+                                ".table-condensed",
+                                ".table-responsive",
+                                ".table-striped",
+                                ".table-hover",
+                                "tr.info"}) {
+        const QString padrao
+            = u"(^|[ ,>])"_s + QRegularExpression::escape(QString::fromLatin1(seletor)) + u"( *[,{>]| )"_s;
         EXPECT_TRUE(QRegularExpression(padrao).match(css).hasMatch()) << seletor;
     }
-    for (const char* texto : {"font-family: 'Helvetica Neue', Helvetica, Arial, sans-serif;", "content: ' ';",
-                              "[role='button'] {", "table col[class*='col-'] {", "color: #333333;",
-                              "background-color: #ffffff;", "background-color: #d9edf7;"})
+    for (const char* texto :
+         {"font-family: 'Helvetica Neue', Helvetica, Arial, sans-serif;", "content: ' ';", "[role='button'] {",
+          "table col[class*='col-'] {", "color: #333333;", "background-color: #ffffff;", "background-color: #d9edf7;"})
         EXPECT_TRUE(css.contains(QString::fromLatin1(texto))) << texto;
     for (const char* fora : {"@media print", "glyphicon", "@font-face", ".btn", ".form-", "input", "pre ", ".nav",
                              ".modal", ".visible-xs", "@-webkit-keyframes"})
@@ -132,7 +153,8 @@ TEST(GravaFolhaEstilo, ApagaAPaginaUnicaEGravaAFolha)
 
     EXPECT_TRUE(GravaFolhaEstilo(pasta.path()));
 
-    EXPECT_EQ(Std(d.entryList(QDir::Files, QDir::Name)), Std((QStringList{u"PROPOSTA1.HTML"_s, u"proposta.min.css"_s})));
+    EXPECT_EQ(Std(d.entryList(QDir::Files, QDir::Name)),
+              Std((QStringList{u"PROPOSTA1.HTML"_s, u"proposta.min.css"_s})));
     EXPECT_EQ(LeituraPagina::Bytes(d.filePath(u"proposta.min.css"_s)), TextoFolhaEstilo());
 }
 

@@ -12,7 +12,7 @@ PecaPagina Valor(const QString& nome, const QString& texto) { return {nome, text
 static QString Mostra(QStringView s) { return u'"' + s.toString().replace(u' ', u'·') + u'"'; }
 
 std::string ConfereSegmentos(const QString& texto, const QList<PecaPagina>& pecas, qsizetype inicio, bool ateOFim,
-                         qsizetype* fim)
+                             qsizetype* fim)
 {
     qsizetype pos = inicio;
     for (const PecaPagina& p : pecas) {

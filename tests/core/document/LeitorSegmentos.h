@@ -8,7 +8,7 @@
 // text, blanks up to the width) and inserted values. Every segment's indent and width is
 // checked, and the page must end exactly where the table does.
 struct PecaPagina {
-    QString nome;   // "A16", "B21", … for the failure message
+    QString nome; // "A16", "B21", … for the failure message
     QString texto;
     int recuo = -1; // -1: a value, written as it stands
     int largura = 0;
@@ -21,4 +21,4 @@ PecaPagina Valor(const QString& nome, const QString& texto);
 // `ateOFim` false, when the table matches a prefix); else what differs, first piece only.
 // `fim` receives the position after the last piece.
 std::string ConfereSegmentos(const QString& texto, const QList<PecaPagina>& pecas, qsizetype inicio = 0,
-                         bool ateOFim = true, qsizetype* fim = nullptr);
+                             bool ateOFim = true, qsizetype* fim = nullptr);

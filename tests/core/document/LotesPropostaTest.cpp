@@ -26,7 +26,8 @@ struct LotePagina {
 std::string Descreve(const QList<LotePagina>& lotes)
 {
     std::string s;
-    for (const auto& l : lotes) s += "[" + l.numero.toStdString() + " " + l.total.toStdString() + ": " + l.codigos.join(u',').toStdString() + "]";
+    for (const auto& l : lotes)
+        s.append((u'[' + l.numero + u' ' + l.total + u": "_s + l.codigos.join(u',') + u']').toStdString());
     return s;
 }
 
@@ -47,7 +48,7 @@ QList<LotePagina> LeLotes(const QString& texto)
 struct CasoLotes {
     const char* nome;
     std::vector<const char16_t*> lotes; // row k (from 1) is code "Rk", total k reais
-    const char* impressos;              // as Descreve writes them
+    const char* impressos; // as Descreve writes them
     const char16_t* totalGeral;
 };
 
@@ -77,7 +78,8 @@ TEST_P(VarreduraLotes, UmaPassagemParaFrenteETotalGeralDeTodasAsLinhas)
     EXPECT_EQ(Descreve(LeLotes(texto)), GetParam().impressos);
     const QString geral = QString::fromUtf16(GetParam().totalGeral);
     EXPECT_EQ(Std(total.value_or(u"-"_s)), Std(geral));
-    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, uR"(Valor Total dos Lotes: R\$ </strong>([^<]*)</h4>)"_s)), Std(QStringList{geral}));
+    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, uR"(Valor Total dos Lotes: R\$ </strong>([^<]*)</h4>)"_s)),
+              Std(QStringList{geral}));
     // Each lot table ends in its own horizontal rule.
     EXPECT_EQ(texto.count(u"</table>        <hr>"_s), LeLotes(texto).size());
     EXPECT_TRUE(interacao.mensagens.isEmpty());
@@ -92,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLotes{"DoisUmDois", {u"2", u"1", u"2"}, "[1 2,000: R2][2 4,000: R1,R3]", u"6,000"},
         CasoLotes{"NaoAdjacentes", {u"1", u"2", u"1"}, "[1 4,000: R1,R3][2 2,000: R2]", u"6,000"},
         CasoLotes{"LoteZeroSoNoTotal", {u"", u"1", u"0000"}, "[1 2,000: R2]", u"6,000"},
-        CasoLotes{"TextoDaLinhaOndeOLoteFoiAchado", {u"0001", u"1", u"2   "}, "[0001 3,000: R1,R2][2    3,000: R3]",
+        CasoLotes{"TextoDaLinhaOndeOLoteFoiAchado",
+                  {u"0001", u"1", u"2   "},
+                  "[0001 3,000: R1,R2][2    3,000: R3]",
                   u"6,000"},
         CasoLotes{"SemLote1NadaImpresso", {u"2", u"3"}, "", u"3,000"}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -129,7 +133,8 @@ TEST_F(DocumentoLotes, DeixaNaGradeOsTextosQueOArquivoDaPropostaGrava)
         return l;
     };
     EXPECT_EQ(Std(coluna(5)), Std((QStringList{u"0,000"_s, u"0,000"_s, u"0,000"_s, u"2,5"_s, u"abc"_s, u"0,0000"_s})));
-    EXPECT_EQ(Std(coluna(7)), Std((QStringList{u"0,000"_s, u"1,5"_s, u"0,000"_s, u"5,0000"_s, u"0,000"_s, u"2,0000"_s})));
+    EXPECT_EQ(Std(coluna(7)),
+              Std((QStringList{u"0,000"_s, u"1,5"_s, u"0,000"_s, u"5,0000"_s, u"0,000"_s, u"2,0000"_s})));
     EXPECT_EQ(Std(coluna(6)), Std((QStringList{u"."_s, u"ACME"_s, u"."_s, u"ACME"_s, u"."_s, u"ACME"_s})));
     EXPECT_EQ(Std(total.value_or(u"-"_s)), Std(u"8,500"_s));
     const QString texto = LeituraPagina::Texto(QDir(pasta.path()).filePath(u"PROPOSTA.HTML"_s));

@@ -48,7 +48,10 @@ document.getElementById('pagina').onload = function () {
 
 QString DesfazEntidades(QString s)
 {
-    return s.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s).replace(u"&amp;"_s, u"&"_s);
+    return s.replace(u"&lt;"_s, u"<"_s)
+        .replace(u"&gt;"_s, u">"_s)
+        .replace(u"&quot;"_s, u"\""_s)
+        .replace(u"&amp;"_s, u"&"_s);
 }
 
 // Runs chromium on the verification page and returns its result lines, or a failure text
@@ -77,9 +80,9 @@ QStringList AbreNoChromium(const QString& chromium, const QString& pasta)
         return {u"erro=chromium did not finish within 90 s"_s};
     }
     const QString dom = QString::fromUtf8(processo.readAllStandardOutput());
-    const auto m = QRegularExpression(u"<pre id=\"resultado\">(.*?)</pre>"_s,
-                                      QRegularExpression::DotMatchesEverythingOption)
-                       .match(dom);
+    const auto m
+        = QRegularExpression(u"<pre id=\"resultado\">(.*?)</pre>"_s, QRegularExpression::DotMatchesEverythingOption)
+              .match(dom);
     if (!m.hasMatch()) return {u"erro=no result in the DOM: "_s + dom.left(300)};
     return DesfazEntidades(m.captured(1)).split(u'\n');
 }
@@ -95,8 +98,8 @@ TEST(NavegadorProposta, ChromiumMostraAsLinhasDaTabelaComAFolhaDeEstiloAplicada)
     auto oculta = AmostraProposta::GradeOculta();
     itens->AdicionaLinha({u"K"_s, u"1"_s, u"1000"_s, u"UN"_s, u"Caneta <azul> & preta, ponta média"_s, u"10,0000"_s,
                           u"0,5000"_s, u"BIC"_s, u"5,0000"_s, QString(), u"1"_s});
-    itens->AdicionaLinha({u"K"_s, u"2"_s, u"1001"_s, u"RS"_s, u"Papel A4 75 g/m²"_s, u"1,0000"_s, u"2,2500"_s,
-                          u""_s, u"2,2500"_s, QString(), u"2"_s});
+    itens->AdicionaLinha({u"K"_s, u"2"_s, u"1001"_s, u"RS"_s, u"Papel A4 75 g/m²"_s, u"1,0000"_s, u"2,2500"_s, u""_s,
+                          u"2,2500"_s, QString(), u"2"_s});
     DadosDocumentoProposta dados = AmostraProposta::Dados();
     dados.Txt_Nome = u"PREFEITURA MUNICIPAL DE SÃO JOÃO"_s;
     InteracaoRoteirizada interacao;
@@ -116,16 +119,16 @@ TEST(NavegadorProposta, ChromiumMostraAsLinhasDaTabelaComAFolhaDeEstiloAplicada)
     };
     // The info row background, the condensed cells' padding, the added rule's middle alignment
     // over the table's top (the header cells carry no valign of their own) and the 14px text.
-    EXPECT_EQ(Std(comFolha), Std(QStringList{u"fundo=rgb(217, 237, 247)"_s, u"alinhamento=middle"_s,
-                                             u"espaco=5px"_s, u"fonte=14px"_s, u"titulo=PREFEITURA MUNICIPAL DE SÃO JOÃO"_s,
-                                             u"total=Valor Total: R$ 7,250"_s}
-                                 + linhasTabela));
+    EXPECT_EQ(Std(comFolha),
+              Std(QStringList{u"fundo=rgb(217, 237, 247)"_s, u"alinhamento=middle"_s, u"espaco=5px"_s, u"fonte=14px"_s,
+                              u"titulo=PREFEITURA MUNICIPAL DE SÃO JOÃO"_s, u"total=Valor Total: R$ 7,250"_s}
+                  + linhasTabela));
 
     // Without the stylesheet the same rows show with none of its rules: the checks above see it.
     ASSERT_TRUE(QFile::remove(QDir(pasta.path()).filePath(QString::fromUtf16(NomeFolhaEstilo))));
     const QStringList semFolha = AbreNoChromium(chromium, pasta.path());
-    EXPECT_EQ(Std(semFolha.mid(0, 4)), Std(QStringList{u"fundo=rgba(0, 0, 0, 0)"_s, u"alinhamento=middle"_s,
-                                                       u"espaco=1px"_s, u"fonte=16px"_s}));
+    EXPECT_EQ(Std(semFolha.mid(0, 4)),
+              Std(QStringList{u"fundo=rgba(0, 0, 0, 0)"_s, u"alinhamento=middle"_s, u"espaco=1px"_s, u"fonte=16px"_s}));
     EXPECT_EQ(Std(semFolha.mid(6)), Std(linhasTabela));
 }
 

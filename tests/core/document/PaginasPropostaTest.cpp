@@ -21,7 +21,8 @@ std::string Nomes(const QList<PaginaProposta>& paginas)
 {
     std::string s;
     for (const auto& p : paginas)
-        s += p.nomePagina.toStdString() + ":" + std::to_string(p.linhaInicial) + "-" + std::to_string(p.linhaFinal) + " ";
+        s += p.nomePagina.toStdString() + ":" + std::to_string(p.linhaInicial) + "-" + std::to_string(p.linhaFinal)
+            + " ";
     return s;
 }
 
@@ -31,7 +32,7 @@ struct CasoDivisao {
     const char* paginas;
 };
 
-class DivisaoPaginas : public testing::TestWithParam<CasoDivisao> {};
+class DivisaoPaginas : public testing::TestWithParam<CasoDivisao> { };
 
 TEST_P(DivisaoPaginas, CortaACada200DepoisDe300)
 {
@@ -40,20 +41,19 @@ TEST_P(DivisaoPaginas, CortaACada200DepoisDe300)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DivisaoPaginas,
-    testing::Values(CasoDivisao{"Nenhuma", 0, "PROPOSTA.HTML:1-0 "}, CasoDivisao{"Uma", 1, "PROPOSTA.HTML:1-1 "},
-                    CasoDivisao{"Trezentas", 300, "PROPOSTA.HTML:1-300 "},
-                    CasoDivisao{"Trezentas1", 301, "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-301 "},
-                    CasoDivisao{"Quatrocentas", 400, "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-400 "},
-                    CasoDivisao{"Quatrocentas1", 401,
-                                "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-400 PROPOSTA3.HTML:401-401 "},
-                    CasoDivisao{"Seiscentas", 600,
-                                "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-400 PROPOSTA3.HTML:401-600 "},
-                    CasoDivisao{"Seiscentas1", 601,
-                                "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-400 PROPOSTA3.HTML:401-600 "
-                                "PROPOSTA4.HTML:601-601 "},
-                    CasoDivisao{"Mil", 1000,
-                                "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-400 PROPOSTA3.HTML:401-600 "
-                                "PROPOSTA4.HTML:601-1000 "}),
+    testing::Values(
+        CasoDivisao{"Nenhuma", 0, "PROPOSTA.HTML:1-0 "}, CasoDivisao{"Uma", 1, "PROPOSTA.HTML:1-1 "},
+        CasoDivisao{"Trezentas", 300, "PROPOSTA.HTML:1-300 "},
+        CasoDivisao{"Trezentas1", 301, "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-301 "},
+        CasoDivisao{"Quatrocentas", 400, "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-400 "},
+        CasoDivisao{"Quatrocentas1", 401, "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-400 PROPOSTA3.HTML:401-401 "},
+        CasoDivisao{"Seiscentas", 600, "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-400 PROPOSTA3.HTML:401-600 "},
+        CasoDivisao{"Seiscentas1", 601,
+                    "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-400 PROPOSTA3.HTML:401-600 "
+                    "PROPOSTA4.HTML:601-601 "},
+        CasoDivisao{"Mil", 1000,
+                    "PROPOSTA1.HTML:1-200 PROPOSTA2.HTML:201-400 PROPOSTA3.HTML:401-600 "
+                    "PROPOSTA4.HTML:601-1000 "}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // A proposal of n items, item i costing i reais, written into a fresh folder.
@@ -67,10 +67,7 @@ protected:
         for (int i = 1; i <= n; ++i) AmostraProposta::AcrescentaItem(*itens, i, QString::number(i) + u",0000"_s);
     }
 
-    TotaisDocumento Gera()
-    {
-        return GeraDocumentoProposta(*itens, *oculta, false, dados, pasta.path(), interacao);
-    }
+    TotaisDocumento Gera() { return GeraDocumentoProposta(*itens, *oculta, false, dados, pasta.path(), interacao); }
 
     QString Caminho(const QString& nome) const { return QDir(pasta.path()).filePath(nome); }
     QStringList Arquivos() const { return QDir(pasta.path()).entryList(QDir::Files, QDir::Name); }
@@ -90,7 +87,7 @@ QString SomaFaixa(int de, int ate, int casas)
     return NumeroTexto::Formata(Dinheiro::DeDecimos(soma * 10000), casas);
 }
 
-class PaginasGravadas : public DocumentoItens, public testing::WithParamInterface<CasoDivisao> {};
+class PaginasGravadas : public DocumentoItens, public testing::WithParamInterface<CasoDivisao> { };
 
 TEST_P(PaginasGravadas, CadaPaginaComSuasLinhasESeuTotalAbertaLogoApos)
 {
@@ -117,7 +114,8 @@ TEST_P(PaginasGravadas, CadaPaginaComSuasLinhasESeuTotalAbertaLogoApos)
         ASSERT_EQ(seq.size(), p.linhaFinal - p.linhaInicial + 1);
         EXPECT_EQ(Std(seq.first()), Std(QString::number(p.linhaInicial)));
         EXPECT_EQ(Std(seq.last()), Std(QString::number(p.linhaFinal)));
-        EXPECT_EQ(Std(LeituraPagina::Capturas(texto, uR"(Valor Total: R\$</strong> ([^<]*)</h4>)"_s)), Std(QStringList{SomaFaixa(p.linhaInicial, p.linhaFinal, 3)}));
+        EXPECT_EQ(Std(LeituraPagina::Capturas(texto, uR"(Valor Total: R\$</strong> ([^<]*)</h4>)"_s)),
+                  Std(QStringList{SomaFaixa(p.linhaInicial, p.linhaFinal, 3)}));
     }
     ASSERT_TRUE(totais.Label_Total.has_value());
     EXPECT_EQ(Std(*totais.Label_Total), Std(SomaFaixa(paginas.last().linhaInicial, paginas.last().linhaFinal, 4)));
@@ -136,12 +134,14 @@ TEST_F(DocumentoItens, PaginasNumeradasAntigasFicamEAPaginaUnicaSaiACadaExecucao
     Gera();
     Preenche(350);
     Gera();
-    EXPECT_EQ(Std(Arquivos()), Std((QStringList{u"PROPOSTA1.HTML"_s, u"PROPOSTA2.HTML"_s, u"PROPOSTA3.HTML"_s,
-                                       u"PROPOSTA4.HTML"_s, u"proposta.min.css"_s})));
+    EXPECT_EQ(Std(Arquivos()),
+              Std((QStringList{u"PROPOSTA1.HTML"_s, u"PROPOSTA2.HTML"_s, u"PROPOSTA3.HTML"_s, u"PROPOSTA4.HTML"_s,
+                               u"proposta.min.css"_s})));
     // The second run's pages are the 350-row ones.
     EXPECT_EQ(Std(LeituraPagina::Capturas(LeituraPagina::Texto(Caminho(u"PROPOSTA2.HTML"_s)),
-                                      u"<td  align='center' valign='middle'>([^<]*)</td>"_s)
-                  .last()), Std(u"350"_s));
+                                          u"<td  align='center' valign='middle'>([^<]*)</td>"_s)
+                      .last()),
+              Std(u"350"_s));
 
     Preenche(5);
     Gera();
@@ -170,9 +170,11 @@ TEST_F(DocumentoItens, DeixaNaGradeMarcasComPontoETotaisInvalidosZerados)
     EXPECT_EQ(Std(valores), Std((QStringList{u"12,5"_s, u"0,000"_s, u"0,000"_s, u"1.000,25"_s})));
     EXPECT_EQ(Std(totais.Label_Total.value_or(u"-"_s)), Std(u"1.012,7500"_s));
     const QString texto = LeituraPagina::Texto(Caminho(u"PROPOSTA.HTML"_s));
-    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, uR"(Valor Total: R\$</strong> ([^<]*)</h4>)"_s)), Std(QStringList{u"1.012,750"_s}));
+    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, uR"(Valor Total: R\$</strong> ([^<]*)</h4>)"_s)),
+              Std(QStringList{u"1.012,750"_s}));
     // The printed cells are the changed ones.
-    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, u"<td valign='middle'>([^<]*)</td> *<td align='center'"_s)), Std((QStringList{u"."_s, u"."_s, u" BIC "_s, u"ACME"_s})));
+    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, u"<td valign='middle'>([^<]*)</td> *<td align='center'"_s)),
+              Std((QStringList{u"."_s, u"."_s, u" BIC "_s, u"ACME"_s})));
 }
 
 TEST_F(DocumentoItens, PaginaEmWindows1252)
@@ -232,7 +234,8 @@ TEST_F(DocumentoItens, UmaPaginaSubstituiADeMesmoNome)
                        interacao);
 
     const QString texto = LeituraPagina::Texto(Caminho(u"PROPOSTA1.HTML"_s));
-    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, u"<td  align='center' valign='middle'>([^<]*)</td>"_s)), Std(QStringList{u"2"_s}));
+    EXPECT_EQ(Std(LeituraPagina::Capturas(texto, u"<td  align='center' valign='middle'>([^<]*)</td>"_s)),
+              Std(QStringList{u"2"_s}));
     EXPECT_EQ(Std(Arquivos()), Std(QStringList{u"PROPOSTA1.HTML"_s}));
 }
 
@@ -254,7 +257,8 @@ TEST_F(DocumentoItens, TotalForaDoAlcanceNaoVaiParaAPagina)
 
     EXPECT_FALSE(QFile::exists(Caminho(u"PROPOSTA.HTML"_s)));
     EXPECT_TRUE(interacao.paginasAbertas.isEmpty());
-    EXPECT_EQ(Std(interacao.Textos()), Std(QStringList{u"Foram encontrados dados inconsistentes. Valor maior do que o suportado!"_s}));
+    EXPECT_EQ(Std(interacao.Textos()),
+              Std(QStringList{u"Foram encontrados dados inconsistentes. Valor maior do que o suportado!"_s}));
     EXPECT_FALSE(totais.Label_Total.has_value());
 }
 
@@ -271,10 +275,10 @@ TEST_F(DocumentoItens, ComAListaDeLotesVisivelImprimeOsLotesNumaSoPagina)
     EXPECT_EQ(Std(interacao.paginasAbertas), Std(QStringList{QDir(pasta.path()).absoluteFilePath(u"PROPOSTA.HTML"_s)}));
     EXPECT_EQ(Std(totais.Label_Total_Gasparzinho.value_or(u"-"_s)), Std(u"1.400,000"_s));
     EXPECT_FALSE(totais.Label_Total.has_value());
-    EXPECT_EQ(LeituraPagina::Capturas(LeituraPagina::Texto(Caminho(u"PROPOSTA.HTML"_s)),
-                                      u"<strong>Lote: ([^<]*)</strong>"_s)
-                  .size(),
-              8);
+    EXPECT_EQ(
+        LeituraPagina::Capturas(LeituraPagina::Texto(Caminho(u"PROPOSTA.HTML"_s)), u"<strong>Lote: ([^<]*)</strong>"_s)
+            .size(),
+        8);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "document/PaginaPropostaLote.h"
 #include "document/SegmentoHtml.h"
 
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -15,9 +14,9 @@ namespace {
 
 // Block A as the page must carry it, for the given values already trimmed and escaped.
 struct ValoresCabecalho {
-    QString orgao, validade, processo, fornecedor, documento, inscricao, cidade, estado, endereco, telefone, fax,
-        email, banco, agencia, conta, representante, identidade, orgaoExpedidor, estadoCivil, nacionalidade,
-        cpfRepresentante, emailRepresentante;
+    QString orgao, validade, processo, fornecedor, documento, inscricao, cidade, estado, endereco, telefone, fax, email,
+        banco, agencia, conta, representante, identidade, orgaoExpedidor, estadoCivil, nacionalidade, cpfRepresentante,
+        emailRepresentante;
 };
 
 QList<PecaPagina> TabelaCabecalho(const ValoresCabecalho& v)
@@ -101,18 +100,20 @@ QList<PecaPagina> TabelaRodape(const QString& observacoes)
         Fixo(u"C2"_s, u"<div class='row'>"_s, 12, 155),
         Fixo(u"C3"_s, u"<div class='col-md-12'>"_s, 15, 155),
         Fixo(u"C4"_s, u"<small>"_s, 19, 151),
-        Fixo(u"C5"_s, u"Declaramos para todos os efeitos legais que, ao apresentar esta proposta, com os preço e prazos"_s,
-             24, 120),
+        Fixo(u"C5"_s,
+             u"Declaramos para todos os efeitos legais que, ao apresentar esta proposta, com os preço e prazos"_s, 24,
+             120),
         Fixo(u"C6"_s,
              u"acima indicados, estamos de pleno acordo com as condições gerais e especiais estabelecidas para esta "
              u"licitação, as quais"_s,
              0, 121),
         Fixo(u"C7"_s, u"nos submetemos incondicional e integralmente.<br>"_s, 0, 49),
-        Fixo(u"C8"_s, u"Declaramos também que até a presente data inexistem fatos impeditivos a participação desta"_s, 24,
-             115),
-        Fixo(u"C9"_s,
-             u"empresa ao presente certame licitatório, ciente da obrigatoriedade de declarar ocorrências posteriores."_s,
-             0, 103),
+        Fixo(u"C8"_s, u"Declaramos também que até a presente data inexistem fatos impeditivos a participação desta"_s,
+             24, 115),
+        Fixo(
+            u"C9"_s,
+            u"empresa ao presente certame licitatório, ciente da obrigatoriedade de declarar ocorrências posteriores."_s,
+            0, 103),
         Fixo(u"C10"_s, u"</small>"_s, 20, 155),
         Fixo(u"C11"_s, u"<br><br><br><br>"_s, 20, 155),
         Fixo(u"C12"_s, u"<p class='text-center'>"_s, 20, 155),
@@ -158,8 +159,9 @@ QList<PecaPagina> TabelaItens(const QList<QStringList>& linhas, const QString& t
     QList<PecaPagina> p{
         Fixo(u"B1"_s, u"<div class='row'>"_s, 10, 156),
         Fixo(u"B2"_s, u"<div class='col-md-12'>"_s, 15, 156),
-        Fixo(u"B3"_s, u"<table class='table table-bordered table-condensed table-responsive table-striped table-hover'>"_s,
-             20, 156),
+        Fixo(u"B3"_s,
+             u"<table class='table table-bordered table-condensed table-responsive table-striped table-hover'>"_s, 20,
+             156),
         Fixo(u"B4"_s, u"<tbody>"_s, 24, 156),
         Fixo(u"B5"_s, u"<tr class='info text-center'>"_s, 28, 156),
         Fixo(u"B6"_s, u"<td width='3%'><strong>Seq.</strong></td>"_s, 32, 156),
@@ -197,8 +199,9 @@ struct LoteEsperado {
 QList<PecaPagina> TabelaLote(const LoteEsperado& l)
 {
     QList<PecaPagina> p{
-        Fixo(u"T1"_s, u"<table class='table table-bordered table-condensed table-responsive table-striped table-hover'>"_s,
-             20, 156),
+        Fixo(u"T1"_s,
+             u"<table class='table table-bordered table-condensed table-responsive table-striped table-hover'>"_s, 20,
+             156),
         Fixo(u"T2"_s, u"<tbody>"_s, 24, 156),
         Fixo(u"T3"_s, u"<tr class='info text-center'>"_s, 28, 156),
         Fixo(u"T4"_s, u"<td colspan='2' align='left'><strong>Lote:"_s, 32, 75),
@@ -218,9 +221,12 @@ QList<PecaPagina> TabelaLote(const LoteEsperado& l)
         Fixo(u"T18"_s, u"<td width='8%'><strong>Valor Total</strong></td>"_s, 32, 156),
         Fixo(u"T19"_s, u"</tr>"_s, 28, 156),
     };
-    const QString aberturas[] = {u"<td align='center' valign='middle'>"_s, u"<td valign='middle'>"_s,
-                                 u"<td valign='middle'>"_s,                u"<td align='center' valign='middle'>"_s,
-                                 u"<td align='right' valign='middle'>"_s,  u"<td align='right' valign='middle'>"_s,
+    const QString aberturas[] = {u"<td align='center' valign='middle'>"_s,
+                                 u"<td valign='middle'>"_s,
+                                 u"<td valign='middle'>"_s,
+                                 u"<td align='center' valign='middle'>"_s,
+                                 u"<td align='right' valign='middle'>"_s,
+                                 u"<td align='right' valign='middle'>"_s,
                                  u"<td align='right' valign='middle'>"_s};
     for (const QStringList& c : l.linhas) {
         p += Fixo(u"T20 <tr>"_s, u"<tr>"_s, 28, 152);
@@ -246,8 +252,8 @@ QList<PecaPagina> TabelasLote(const QList<LoteEsperado>& lotes, const QString& t
     p += {
         Fixo(u"L4"_s, u"<div class='row'>"_s, 20, 155),
         Fixo(u"L5"_s, u"<div class='col-md-8'>&nbsp;</div>"_s, 25, 155),
-        Fixo(u"L6"_s, u"<div class='col-md-4 text-right text-info'><h4><strong>Valor Total dos Lotes: R$ </strong>"_s, 22,
-             112),
+        Fixo(u"L6"_s, u"<div class='col-md-4 text-right text-info'><h4><strong>Valor Total dos Lotes: R$ </strong>"_s,
+             22, 112),
         Valor(u"L7"_s, totalGeral),
         Fixo(u"L8"_s, u"</h4></div>"_s, 0, 11),
         Fixo(u"L9"_s, u"</div>"_s, 20, 155),
@@ -270,14 +276,31 @@ TEST(CabecalhoProposta, SegmentoASegmentoComValoresAparadosEEscapados)
     d.Txt_OrgaoExp = u" SSP/SP "_s;
     d.Msk_FaxFrn = u"(__) ____-____"_s;
 
-    const QString t = MontaCabecalhoProposta(u"  PREFEITURA <SUL> & CIA  "_s, u" 000123/2024 "_s, u" CNPJ12.345.678/0001-95 "_s, d);
+    const QString t
+        = MontaCabecalhoProposta(u"  PREFEITURA <SUL> & CIA  "_s, u" 000123/2024 "_s, u" CNPJ12.345.678/0001-95 "_s, d);
 
-    const ValoresCabecalho v{u"PREFEITURA &lt;SUL&gt; &amp; CIA"_s, u"30/08/2024"_s, u"000123/2024"_s,
-                             u"A&amp;B &lt;COMÉRCIO&gt; LTDA"_s, u"CNPJ12.345.678/0001-95"_s, u"123.456.789.110"_s,
-                             u"Campinas"_s, u"SP"_s, u"Rua das Flores, 100"_s, u"(19) 3232-1010"_s,
-                             u"(__) ____-____"_s, u"vendas@exemplo.com.br"_s, u"Banco Exemplo"_s, u"1234-5"_s,
-                             u"98765-4"_s, u"Maria da Silva"_s, u"12.345.678-9"_s, u"SSP/SP"_s, u"Casada"_s,
-                             u"Brasileira"_s, u"123.456.789-09"_s, u"maria@exemplo.com.br"_s};
+    const ValoresCabecalho v{u"PREFEITURA &lt;SUL&gt; &amp; CIA"_s,
+                             u"30/08/2024"_s,
+                             u"000123/2024"_s,
+                             u"A&amp;B &lt;COMÉRCIO&gt; LTDA"_s,
+                             u"CNPJ12.345.678/0001-95"_s,
+                             u"123.456.789.110"_s,
+                             u"Campinas"_s,
+                             u"SP"_s,
+                             u"Rua das Flores, 100"_s,
+                             u"(19) 3232-1010"_s,
+                             u"(__) ____-____"_s,
+                             u"vendas@exemplo.com.br"_s,
+                             u"Banco Exemplo"_s,
+                             u"1234-5"_s,
+                             u"98765-4"_s,
+                             u"Maria da Silva"_s,
+                             u"12.345.678-9"_s,
+                             u"SSP/SP"_s,
+                             u"Casada"_s,
+                             u"Brasileira"_s,
+                             u"123.456.789-09"_s,
+                             u"maria@exemplo.com.br"_s};
     const QList<PecaPagina> tabela = TabelaCabecalho(v);
     // The notes under the table: label segments end in exactly one blank, A64 in two.
     for (const PecaPagina& p : tabela) {
@@ -301,7 +324,8 @@ TEST(CabecalhoProposta, SemDataDeValidadeAceitaALinhaFicaVazia)
 TEST(RodapeProposta, SegmentoASegmentoComObservacoesSemAparar)
 {
     const QString observacoes = (u"  Entrega <imediata> & sem custo"_s).leftJustified(800);
-    const QList<PecaPagina> tabela = TabelaRodape(u"  Entrega &lt;imediata&gt; &amp; sem custo"_s + QString(800 - 32, u' '));
+    const QList<PecaPagina> tabela
+        = TabelaRodape(u"  Entrega &lt;imediata&gt; &amp; sem custo"_s + QString(800 - 32, u' '));
     EXPECT_EQ(Sobra(tabela[4]), 1) << "C5 runs on into C6";
     EXPECT_EQ(Sobra(tabela[7]), 1) << "C8 runs on into C9";
     EXPECT_EQ(ConfereSegmentos(MontaRodapeProposta(observacoes), tabela), "");
@@ -319,11 +343,12 @@ TEST(TabelaItens, SegmentoASegmentoComCelulasComoEstaoNaGrade)
 
     const QString t = MontaTabelaItens(*g, 1, 2, u"21,000"_s);
 
-    EXPECT_EQ(ConfereSegmentos(t, TabelaItens({{u"1"_s, u"A-1"_s, u" Caneta &lt;azul&gt; &amp; preta "_s, u" BIC "_s,
-                                                 u"UN"_s, u"10,0000"_s, u"1,5000"_s, u"15,0000"_s},
-                                                {u"2"_s, u"B-2"_s, u"Papel"_s, u"."_s, u"CX"_s, u"2,0000"_s,
-                                                 u"3,0000"_s, u"6,0000"_s}},
-                                               u"21,000"_s)),
+    EXPECT_EQ(ConfereSegmentos(
+                  t,
+                  TabelaItens({{u"1"_s, u"A-1"_s, u" Caneta &lt;azul&gt; &amp; preta "_s, u" BIC "_s, u"UN"_s,
+                                u"10,0000"_s, u"1,5000"_s, u"15,0000"_s},
+                               {u"2"_s, u"B-2"_s, u"Papel"_s, u"."_s, u"CX"_s, u"2,0000"_s, u"3,0000"_s, u"6,0000"_s}},
+                              u"21,000"_s)),
               "");
 }
 
@@ -336,14 +361,18 @@ TEST(TabelasLote, SegmentoASegmento)
     const auto t = MontaTabelasLote(*g, 1, 2, u"7,000"_s);
 
     ASSERT_TRUE(t.has_value());
-    EXPECT_EQ(ConfereSegmentos(*t, TabelasLote({{u"0001"_s, u"2,000"_s,
-                                                 {{u"P1"_s, u"Material P1"_s, u"ACME"_s, u"CX"_s, u"2,0000"_s,
-                                                   u"1,0000"_s, u"2,0000"_s}}},
-                                                {u"0002"_s, u"5,000"_s,
-                                                 {{u"P2"_s, u"Material P2"_s, u"&lt;X&amp;Y&gt;"_s, u"CX"_s,
-                                                   u"2,0000"_s, u"2,5000"_s, u"5,0000"_s}}}},
-                                               u"7,000"_s)),
-              "");
+    EXPECT_EQ(
+        ConfereSegmentos(
+            *t,
+            TabelasLote(
+                {{u"0001"_s,
+                  u"2,000"_s,
+                  {{u"P1"_s, u"Material P1"_s, u"ACME"_s, u"CX"_s, u"2,0000"_s, u"1,0000"_s, u"2,0000"_s}}},
+                 {u"0002"_s,
+                  u"5,000"_s,
+                  {{u"P2"_s, u"Material P2"_s, u"&lt;X&amp;Y&gt;"_s, u"CX"_s, u"2,0000"_s, u"2,5000"_s, u"5,0000"_s}}}},
+                u"7,000"_s)),
+        "");
 }
 
 TEST(PaginaInteira, CabecalhoItensERodapeNaOrdem)
@@ -353,14 +382,14 @@ TEST(PaginaInteira, CabecalhoItensERodapeNaOrdem)
     AmostraProposta::AcrescentaItem(*g, 1, u"4,0000"_s);
     const DadosDocumentoProposta d = AmostraProposta::Dados();
     const QString t = MontaCabecalhoProposta(d.Txt_Nome, d.Txt_PrsLct, LinhaDocumento(d.Msk_CpfFrn, d.Msk_CnpjFrn), d)
-                      + MontaTabelaItens(*g, 1, 1, u"4,000"_s) + MontaRodapeProposta(d.Observacoes);
+        + MontaTabelaItens(*g, 1, 1, u"4,000"_s) + MontaRodapeProposta(d.Observacoes);
     qsizetype pos = 0;
-    const ValoresCabecalho v{d.Txt_Nome,     u"30/08/2024"_s,  d.Txt_PrsLct,     d.NomeFornecedor,
-                             u"CNPJ12.345.678/0001-95"_s,      d.Txt_IncEstadual, d.Txt_CidFrn,
-                             d.Txt_Estado,   d.Txt_Endereco,   d.Msk_TelFrn,      d.Msk_FaxFrn,
-                             d.Txt_Email,    d.Txt_Banco,      d.Txt_Agencia,     d.Txt_Conta,
-                             d.Txt_NomRep,   d.Txt_RgRep,      d.Txt_OrgaoExp,    d.Txt_EstadoCivil,
-                             d.Txt_Nacionalidade, d.Msk_CpfRep, d.Txt_EmailRep};
+    const ValoresCabecalho v{
+        d.Txt_Nome,        u"30/08/2024"_s, d.Txt_PrsLct,   d.NomeFornecedor,  u"CNPJ12.345.678/0001-95"_s,
+        d.Txt_IncEstadual, d.Txt_CidFrn,    d.Txt_Estado,   d.Txt_Endereco,    d.Msk_TelFrn,
+        d.Msk_FaxFrn,      d.Txt_Email,     d.Txt_Banco,    d.Txt_Agencia,     d.Txt_Conta,
+        d.Txt_NomRep,      d.Txt_RgRep,     d.Txt_OrgaoExp, d.Txt_EstadoCivil, d.Txt_Nacionalidade,
+        d.Msk_CpfRep,      d.Txt_EmailRep};
     ASSERT_EQ(ConfereSegmentos(t, TabelaCabecalho(v), 0, false, &pos), "");
     ASSERT_EQ(ConfereSegmentos(t,
                                TabelaItens({{u"1"_s, u"IT1"_s, u"Item número 1"_s, u"ACME"_s, u"UN"_s, u"1,0000"_s,
@@ -378,7 +407,7 @@ struct CasoDocumento {
     const char16_t* linha;
 };
 
-class LinhaDocumentoTeste : public testing::TestWithParam<CasoDocumento> {};
+class LinhaDocumentoTeste : public testing::TestWithParam<CasoDocumento> { };
 
 TEST_P(LinhaDocumentoTeste, EscolheOCampoPreenchido)
 {
@@ -402,7 +431,7 @@ struct CasoEscape {
     const char16_t* escrito;
 };
 
-class EscapaTeste : public testing::TestWithParam<CasoEscape> {};
+class EscapaTeste : public testing::TestWithParam<CasoEscape> { };
 
 TEST_P(EscapaTeste, ValorApareceComoDigitado)
 {
@@ -410,11 +439,10 @@ TEST_P(EscapaTeste, ValorApareceComoDigitado)
               QString::fromUtf16(GetParam().escrito).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, EscapaTeste,
-    testing::Values(CasoEscape{"SemEspeciais", u"Papel A4 ção", u"Papel A4 ção"},
-                    CasoEscape{"EComercial", u"A&B", u"A&amp;B"},
-                    CasoEscape{"Tags", u"<b>x</b>", u"&lt;b&gt;x&lt;/b&gt;"},
-                    CasoEscape{"ReferenciaDigitada", u"&amp;", u"&amp;amp;"},
-                    CasoEscape{"AspasFicam", u"'\"", u"'\""}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, EscapaTeste,
+                         testing::Values(CasoEscape{"SemEspeciais", u"Papel A4 ção", u"Papel A4 ção"},
+                                         CasoEscape{"EComercial", u"A&B", u"A&amp;B"},
+                                         CasoEscape{"Tags", u"<b>x</b>", u"&lt;b&gt;x&lt;/b&gt;"},
+                                         CasoEscape{"ReferenciaDigitada", u"&amp;", u"&amp;amp;"},
+                                         CasoEscape{"AspasFicam", u"'\"", u"'\""}),
+                         [](const auto& info) { return std::string(info.param.nome); });
