@@ -10,11 +10,6 @@ void Acrescenta(QString& destino, QStringView texto, int recuo, int largura)
     if (resto > 0) destino.append(QString(resto, u' '));
 }
 
-void Acrescenta(QString& destino, const SegmentoFixo& segmento)
-{
-    Acrescenta(destino, segmento.texto, segmento.recuo, segmento.largura);
-}
-
 QString Monta(QStringView texto, int recuo, int largura)
 {
     QString s;
