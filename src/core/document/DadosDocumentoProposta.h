@@ -7,11 +7,11 @@
 // as displayed (masks included), the supplier's name of the run, the last accepted validity
 // date and the observations of the last quotation record read.
 struct DadosDocumentoProposta {
-    QString Txt_PrsLct;  // processoLicitatorio
-    QString Txt_Nome;    // nomeOrgaoLicitante
+    QString Txt_PrsLct; // processoLicitatorio
+    QString Txt_Nome; // nomeOrgaoLicitante
     QString NomeFornecedor;
-    QDate DataValidade;  // not valid before any date was accepted: printed empty
-    QString Msk_CpfFrn;  // as displayed, "___.___.___-__" when empty
+    QDate DataValidade; // not valid before any date was accepted: printed empty
+    QString Msk_CpfFrn; // as displayed, "___.___.___-__" when empty
     QString Msk_CnpjFrn; // as displayed, "__.___.___/____-__" when empty
 
     // The personal-data panel Frame_Dados.

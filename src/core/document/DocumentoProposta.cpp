@@ -105,13 +105,18 @@ QString MontaRodapeProposta(const QString& observacoes)
     Acrescenta(t, u"<div class='row'>", 12, 155);
     Acrescenta(t, u"<div class='col-md-12'>", 15, 155);
     Acrescenta(t, u"<small>", 19, 151);
-    Acrescenta(t, u"Declaramos para todos os efeitos legais que, ao apresentar esta proposta, com os preço e prazos", 24, 120);
-    Acrescenta(t, u"acima indicados, estamos de pleno acordo com as condições gerais e especiais estabelecidas para esta "
-                  u"licitação, as quais", 0, 121);
+    Acrescenta(t, u"Declaramos para todos os efeitos legais que, ao apresentar esta proposta, com os preço e prazos",
+               24, 120);
+    Acrescenta(t,
+               u"acima indicados, estamos de pleno acordo com as condições gerais e especiais estabelecidas para esta "
+               u"licitação, as quais",
+               0, 121);
     Acrescenta(t, u"nos submetemos incondicional e integralmente.<br>", 0, 49);
-    Acrescenta(t, u"Declaramos também que até a presente data inexistem fatos impeditivos a participação desta", 24, 115);
-    Acrescenta(t, u"empresa ao presente certame licitatório, ciente da obrigatoriedade de declarar ocorrências posteriores.",
-               0, 103);
+    Acrescenta(t, u"Declaramos também que até a presente data inexistem fatos impeditivos a participação desta", 24,
+               115);
+    Acrescenta(
+        t, u"empresa ao presente certame licitatório, ciente da obrigatoriedade de declarar ocorrências posteriores.",
+        0, 103);
     Acrescenta(t, u"</small>", 20, 155);
     Acrescenta(t, u"<br><br><br><br>", 20, 155);
     Acrescenta(t, u"<p class='text-center'>", 20, 155);

@@ -7,17 +7,16 @@
 #include "common/TabelaTexto.h"
 
 TotaisDocumento GeraDocumentoProposta(TabelaTexto& Grid_DadosArq, TabelaTexto& Gasparzinho, bool listaLotesVisivel,
-                                      const DadosDocumentoProposta& dados, const QString& pasta,
-                                      Interacao& interacao)
+                                      const DadosDocumentoProposta& dados, const QString& pasta, Interacao& interacao)
 {
     // Without the stylesheet the pages still open, unstyled: nothing to tell the person.
     GravaFolhaEstilo(pasta);
 
     TotaisDocumento totais;
     if (listaLotesVisivel) {
-        totais.Label_Total_Gasparzinho =
-            imprimirPaginaHtmlLote(Gasparzinho, dados.Txt_PrsLct, dados.Txt_Nome, QString::fromUtf16(NomePaginaUnica), 1,
-                                   Gasparzinho.Linhas() - 1, dados, pasta, interacao);
+        totais.Label_Total_Gasparzinho
+            = imprimirPaginaHtmlLote(Gasparzinho, dados.Txt_PrsLct, dados.Txt_Nome, QString::fromUtf16(NomePaginaUnica),
+                                     1, Gasparzinho.Linhas() - 1, dados, pasta, interacao);
         return totais;
     }
     for (const PaginaProposta& p : DividePaginas(Grid_DadosArq.LinhasItens())) {

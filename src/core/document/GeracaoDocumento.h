@@ -11,7 +11,7 @@ class TabelaTexto;
 // What the document step leaves for the screen's total labels; empty when no page of that
 // kind was printed (the label keeps its text).
 struct TotaisDocumento {
-    std::optional<QString> Label_Total;             // the last item page's total, four decimals
+    std::optional<QString> Label_Total; // the last item page's total, four decimals
     std::optional<QString> Label_Total_Gasparzinho; // the lots' grand total, three decimals
 };
 
@@ -20,5 +20,4 @@ struct TotaisDocumento {
 // the lot list is showing) or the item grid's page or pages, each opened right after it is
 // written. The grids keep the texts the step puts in (blank brands ".", totals "0,000").
 TotaisDocumento GeraDocumentoProposta(TabelaTexto& Grid_DadosArq, TabelaTexto& Gasparzinho, bool listaLotesVisivel,
-                                      const DadosDocumentoProposta& dados, const QString& pasta,
-                                      Interacao& interacao);
+                                      const DadosDocumentoProposta& dados, const QString& pasta, Interacao& interacao);

@@ -8,13 +8,10 @@ namespace GravacaoDocumento {
 static bool NomeSimples(const QString& nome)
 {
     return !nome.isEmpty() && nome != u"." && nome != u".." && !nome.contains(u'/') && !nome.contains(u'\\')
-           && !nome.contains(u':');
+        && !nome.contains(u':');
 }
 
-QString Caminho(const QString& pasta, const QString& nomeArquivo)
-{
-    return QDir(pasta).absoluteFilePath(nomeArquivo);
-}
+QString Caminho(const QString& pasta, const QString& nomeArquivo) { return QDir(pasta).absoluteFilePath(nomeArquivo); }
 
 bool Grava(const QString& pasta, const QString& nomeArquivo, const QByteArray& bytes)
 {

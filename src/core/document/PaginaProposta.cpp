@@ -16,8 +16,16 @@ using SegmentoHtml::Escapa;
 namespace {
 
 // Item grid columns.
-enum ColunaItem { Sequencia = 1, CodItem = 2, Unidade = 3, Descricao = 4, Quantidade = 5, ValorItem = 6,
-                  Marca = 7, ValorTotal = 8 };
+enum ColunaItem {
+    Sequencia = 1,
+    CodItem = 2,
+    Unidade = 3,
+    Descricao = 4,
+    Quantidade = 5,
+    ValorItem = 6,
+    Marca = 7,
+    ValorTotal = 8
+};
 
 struct Celula {
     QStringView abertura;
@@ -58,8 +66,8 @@ QString MontaTabelaItens(const TabelaTexto& grid, int linhaInicial, int linhaFin
     t.reserve(3000 + qMax(0, linhaFinal - linhaInicial + 1) * 900);
     Acrescenta(t, u"<div class='row'>", 10, 156);
     Acrescenta(t, u"<div class='col-md-12'>", 15, 156);
-    Acrescenta(t, u"<table class='table table-bordered table-condensed table-responsive table-striped table-hover'>", 20,
-               156);
+    Acrescenta(t, u"<table class='table table-bordered table-condensed table-responsive table-striped table-hover'>",
+               20, 156);
     Acrescenta(t, u"<tbody>", 24, 156);
     Acrescenta(t, u"<tr class='info text-center'>", 28, 156);
     Acrescenta(t, u"<td width='3%'><strong>Seq.</strong></td>", 32, 156);
@@ -108,7 +116,7 @@ bool Publica(const QString& pasta, const QString& nomePagina, const QString& tex
     QByteArray bytes = CodigoPagina::Codifica(texto);
     bytes.append("\r\n");
     const bool ok = GravacaoDocumento::Grava(pasta, nomePagina, bytes)
-                    && interacao.AbreNavegador(GravacaoDocumento::Caminho(pasta, nomePagina));
+        && interacao.AbreNavegador(GravacaoDocumento::Caminho(pasta, nomePagina));
     if (!ok)
         interacao.Mensagem(QString::fromUtf16(TextoProblemaNavegador), QString::fromUtf16(TituloProblemaNavegador),
                            Icone::Erro);
@@ -119,9 +127,8 @@ bool Publica(const QString& pasta, const QString& nomePagina, const QString& tex
 
 std::optional<QString> imprimirPaginaHtml(TabelaTexto& grid, const QString& processoLicitatorio,
                                           const QString& nomeOrgaoLicitante, const QString& nomePagina,
-                                          qint32 linhaInicial, qint32 linhaFinal,
-                                          const DadosDocumentoProposta& dados, const QString& pasta,
-                                          Interacao& interacao)
+                                          qint32 linhaInicial, qint32 linhaFinal, const DadosDocumentoProposta& dados,
+                                          const QString& pasta, Interacao& interacao)
 {
     if (!PaginaHtml::AjustaFaixa(grid, linhaInicial, linhaFinal)) return std::nullopt;
     const QString documento = LinhaDocumento(dados.Msk_CpfFrn, dados.Msk_CnpjFrn);
@@ -140,8 +147,8 @@ std::optional<QString> imprimirPaginaHtml(TabelaTexto& grid, const QString& proc
     }
 
     const QString texto = MontaCabecalhoProposta(nomeOrgaoLicitante, processoLicitatorio, documento, dados)
-                          + MontaTabelaItens(grid, linhaInicial, linhaFinal, NumeroTexto::Formata(total, 3))
-                          + MontaRodapeProposta(dados.Observacoes);
+        + MontaTabelaItens(grid, linhaInicial, linhaFinal, NumeroTexto::Formata(total, 3))
+        + MontaRodapeProposta(dados.Observacoes);
     PaginaHtml::Publica(pasta, nomePagina, texto, interacao);
     return NumeroTexto::Formata(total, 4);
 }

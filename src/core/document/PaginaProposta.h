@@ -2,8 +2,6 @@
 
 #include "DadosDocumentoProposta.h"
 
-#include "common/Dinheiro.h"
-
 #include <QList>
 #include <QString>
 #include <optional>
@@ -12,8 +10,8 @@ class Interacao;
 class TabelaTexto;
 
 inline constexpr const char16_t* NomePaginaUnica = u"PROPOSTA.HTML";
-inline constexpr const char16_t* TextoProblemaNavegador =
-    u"Verifique se o seu navegador Internet Explorer, esta instalado corretamente.";
+inline constexpr const char16_t* TextoProblemaNavegador
+    = u"Verifique se o seu navegador Internet Explorer, esta instalado corretamente.";
 inline constexpr const char16_t* TituloProblemaNavegador = u"Problemas com Navegador!";
 
 // One page of a proposal: the file name and the item rows it prints (counted from 1).
@@ -39,9 +37,8 @@ QString MontaTabelaItens(const TabelaTexto& grid, int linhaInicial, int linhaFin
 // fit. A page that cannot be written or opened shows the browser message; nothing else stops.
 std::optional<QString> imprimirPaginaHtml(TabelaTexto& grid, const QString& processoLicitatorio,
                                           const QString& nomeOrgaoLicitante, const QString& nomePagina,
-                                          qint32 linhaInicial, qint32 linhaFinal,
-                                          const DadosDocumentoProposta& dados, const QString& pasta,
-                                          Interacao& interacao);
+                                          qint32 linhaInicial, qint32 linhaFinal, const DadosDocumentoProposta& dados,
+                                          const QString& pasta, Interacao& interacao);
 
 namespace PaginaHtml {
 

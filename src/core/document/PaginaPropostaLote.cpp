@@ -18,8 +18,16 @@ using SegmentoHtml::Escapa;
 namespace {
 
 // Hidden grid columns.
-enum ColunaOculta { CodItem = 1, Unidade = 2, Descricao = 3, Quantidade = 4, ValorItem = 5, Marca = 6,
-                    ValorTotal = 7, NumLote = 8 };
+enum ColunaOculta {
+    CodItem = 1,
+    Unidade = 2,
+    Descricao = 3,
+    Quantidade = 4,
+    ValorItem = 5,
+    Marca = 6,
+    ValorTotal = 7,
+    NumLote = 8
+};
 
 struct Celula {
     QStringView abertura;
@@ -59,7 +67,8 @@ std::optional<Dinheiro> TotalLote(TabelaTexto& grid, const std::vector<int>& lin
 {
     Dinheiro total;
     for (const int linha : linhas) {
-        if (!NumeroTexto::EhNumero(grid.Texto(linha, ValorItem))) grid.DefineTexto(linha, ValorItem, QStringLiteral("0"));
+        if (!NumeroTexto::EhNumero(grid.Texto(linha, ValorItem)))
+            grid.DefineTexto(linha, ValorItem, QStringLiteral("0"));
         const auto unitario = NumeroTexto::Le(grid.Texto(linha, ValorItem));
         if (unitario && unitario->EhZero()) grid.DefineTexto(linha, ValorItem, NumeroTexto::Formata(Dinheiro(), 3));
         if (grid.Texto(linha, ValorTotal).isEmpty()) continue;
@@ -72,8 +81,8 @@ std::optional<Dinheiro> TotalLote(TabelaTexto& grid, const std::vector<int>& lin
 void AcrescentaLote(QString& t, const TabelaTexto& grid, const std::vector<int>& linhas, const QString& textoLote,
                     const QString& totalLote)
 {
-    Acrescenta(t, u"<table class='table table-bordered table-condensed table-responsive table-striped table-hover'>", 20,
-               156);
+    Acrescenta(t, u"<table class='table table-bordered table-condensed table-responsive table-striped table-hover'>",
+               20, 156);
     Acrescenta(t, u"<tbody>", 24, 156);
     Acrescenta(t, u"<tr class='info text-center'>", 28, 156);
     Acrescenta(t, u"<td colspan='2' align='left'><strong>Lote:", 32, 75);
@@ -167,7 +176,7 @@ std::optional<QString> imprimirPaginaHtmlLote(TabelaTexto& grid, const QString& 
         return std::nullopt;
     }
     const QString texto = MontaCabecalhoProposta(nomeOrgaoLicitante, processoLicitatorio, documento, dados) + *tabelas
-                          + MontaRodapeProposta(dados.Observacoes);
+        + MontaRodapeProposta(dados.Observacoes);
     PaginaHtml::Publica(pasta, nomePagina, texto, interacao);
     return totalGeral;
 }

@@ -10,11 +10,6 @@ void Acrescenta(QString& destino, QStringView texto, int recuo, int largura)
     if (resto > 0) destino.append(QString(resto, u' '));
 }
 
-void Acrescenta(QString& destino, const SegmentoFixo& segmento)
-{
-    Acrescenta(destino, segmento.texto, segmento.recuo, segmento.largura);
-}
-
 QString Monta(QStringView texto, int recuo, int largura)
 {
     QString s;
@@ -28,10 +23,17 @@ QString Escapa(QStringView valor)
     s.reserve(valor.size());
     for (const QChar c : valor) {
         switch (c.unicode()) {
-        case u'&': s.append(u"&amp;"); break;
-        case u'<': s.append(u"&lt;"); break;
-        case u'>': s.append(u"&gt;"); break;
-        default: s.append(c);
+        case u'&':
+            s.append(u"&amp;");
+            break;
+        case u'<':
+            s.append(u"&lt;");
+            break;
+        case u'>':
+            s.append(u"&gt;");
+            break;
+        default:
+            s.append(c);
         }
     }
     return s;
