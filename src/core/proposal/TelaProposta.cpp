@@ -742,13 +742,7 @@ void TelaProposta::GeraArquivoPropostaLote() { GravaProposta(true); }
 void TelaProposta::GravaProposta(bool lote)
 {
     Evento e(*this);
-    RegistroItem ultimo9640(LayoutItem::Atual);
-    const bool antigo = DetectaLayoutAntigo(m_caminhoArquivo, m_interacao, &ultimo9640);
-    m_tamRegistro = TamRegistro(LayoutPara(antigo));
-    // The fields a writer does not set repeat the quotation's last record: in the current
-    // layout the detection has just read it; in the older one the last pass that read the
-    // file in its own layout did.
-    if (!antigo) m_ultimoRegistro = ultimo9640.Dados().toByteArray();
+    RedetectaLayout();
 
     if (!VerificaDocumentoFornecedor()) return;
     if (!lote && m_itens.LinhasItens() == 0) {
@@ -834,10 +828,8 @@ void TelaProposta::GeraDocumentoProposta()
 QString TelaProposta::ObservacoesDaCotacao()
 {
     if (m_caminhoArquivo.isEmpty()) return QString(800, u' ');
-    RegistroItem ultimo(LayoutItem::Atual);
-    const bool antigo = DetectaLayoutAntigo(m_caminhoArquivo, m_interacao, &ultimo);
-    if (!antigo) m_ultimoRegistro = ultimo.Dados().toByteArray();
-    RegistroItem registro(LayoutPara(antigo));
+    RedetectaLayout();
+    RegistroItem registro(LayoutPara(m_tamRegistro == TamRegistroAntigo));
     registro.DefineDados(m_ultimoRegistro);
     return CodigoPagina::Decodifica(registro.Bytes(CampoItem::Observacoes));
 }
@@ -896,4 +888,19 @@ void TelaProposta::ImportarPlanilha()
         return;
     }
     Mensagem(PlanilhaImportada.arg(r.itens), Atencao, Icone::Informacao);
+}
+
+// Every later pass over the quotation starts with the layout detection. The fields the
+// writers keep repeat the quotation's last record: in the current layout the detection has
+// just read it; in the older one the last pass in the file's own layout did. A quotation
+// that can no longer be read (the detection says so in the error box) keeps the layout and
+// the record of the last pass that could, rather than blanks without the marker.
+void TelaProposta::RedetectaLayout()
+{
+    const bool legivel = QFileInfo(m_caminhoArquivo).isFile();
+    RegistroItem ultimo(LayoutItem::Atual);
+    const bool antigo = DetectaLayoutAntigo(m_caminhoArquivo, m_interacao, &ultimo);
+    if (!legivel) return;
+    m_tamRegistro = TamRegistro(LayoutPara(antigo));
+    if (!antigo) m_ultimoRegistro = ultimo.Dados().toByteArray();
 }

@@ -146,6 +146,7 @@ private:
     bool VerificaProcesso(QString& nomeArquivo);
     void GravaProposta(bool lote);
     QString ObservacoesDaCotacao();
+    void RedetectaLayout();
 
     IdentificacaoFornecedor& m_identificacao;
     Interacao& m_interacao;
