@@ -40,7 +40,6 @@ FrmExercicio::FrmExercicio(MDIPrincipal& principal, IdentificacaoFornecedor& ide
     MontaControles();
     m_tela.Carrega();
     MostraEstado();
-    AplicaFoco();
 }
 
 void FrmExercicio::MontaControles()
