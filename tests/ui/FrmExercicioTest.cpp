@@ -70,6 +70,12 @@ TEST_F(FrmExercicioTest, ControlesNoLugarComTextosEDicas)
     EXPECT_EQ(Filho<QLabel>("Label_Iniciar")->text(), QStringLiteral("Iniciar"));
     EXPECT_EQ(Filho<QLabel>("Label_Desistir")->text(), QStringLiteral("Desistir"));
 
+    // Bold captions on the frames only, never on the fields inside them.
+    EXPECT_TRUE(Filho<QGroupBox>("Frame_RazaoSocial")->font().bold());
+    EXPECT_FALSE(m_text1->font().bold());
+    EXPECT_FALSE(m_cgc->font().bold());
+    EXPECT_FALSE(Filho<QRadioButton>("opt_Fisica")->font().bold());
+
     EXPECT_TRUE(m_cgc->isVisible());
     EXPECT_FALSE(m_cpf->isVisible());
     EXPECT_EQ(m_cgc->TextoExibido(), QStringLiteral("__.___.___/____-__"));

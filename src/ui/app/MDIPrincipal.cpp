@@ -84,7 +84,11 @@ QMdiSubWindow* MDIPrincipal::JanelaDaTela(const QString& nomeTela) const
 
 void MDIPrincipal::MostraMaximizada()
 {
-    if (const QScreen* tela = screen()) setGeometry(tela->availableGeometry());
+    // move() places the frame, so the title bar stays on the screen.
+    if (const QScreen* tela = screen()) {
+        move(tela->availableGeometry().topLeft());
+        resize(tela->availableGeometry().size());
+    }
     showMaximized();
 }
 
