@@ -70,6 +70,21 @@ TEST(CampoMascaradoTest, TextoDefinidoLimpaOuPreencheSemAvisarComoEdicao)
     EXPECT_EQ(editados, 0);
 }
 
+TEST(CampoMascaradoTest, DepoisDeLimpoODigitoVaiParaOPrimeiroLugar)
+{
+    CampoMascarado campo(Mascaras::MascaraCnpj);
+    campo.resize(200, 24);
+    campo.DefineTextoExibido(QStringLiteral("11.222.333/0001-81"));
+    campo.DefineTextoExibido(Mascaras::VazioCnpj.toString());
+    QTest::keyClicks(&campo, QStringLiteral("11"));
+    EXPECT_EQ(campo.TextoExibido(), QStringLiteral("11.___.___/____-__"));
+
+    // A click far into the blanks still types at the first unfilled place.
+    QTest::mouseClick(&campo, Qt::LeftButton, {}, QPoint(campo.width() - 10, campo.height() / 2));
+    QTest::keyClicks(&campo, QStringLiteral("2"));
+    EXPECT_EQ(campo.TextoExibido(), QStringLiteral("11.2__.___/____-__"));
+}
+
 TEST(CampoMascaradoTest, CorDeFundo)
 {
     CampoMascarado campo(Mascaras::MascaraData);

@@ -26,8 +26,17 @@ namespace {
 
 QFont FonteDestaque(double pontos) { return Fontes::Tamanho(pontos, true); }
 
-// A frame's caption font must not reach the controls inside it.
-void FonteNormal(QWidget* w) { w->setFont(QApplication::font()); }
+// A frame's caption font must not reach the controls inside it: every property is set,
+// so none is taken from the bold frame.
+void FonteNormal(QWidget* w)
+{
+    QFont f = QApplication::font();
+    f.setBold(false);
+    f.setItalic(false);
+    f.setPointSizeF(f.pointSizeF());
+    f.setFamilies(f.families().isEmpty() ? QStringList{f.family()} : f.families());
+    w->setFont(f);
+}
 
 } // namespace
 
@@ -40,7 +49,6 @@ FrmExercicio::FrmExercicio(MDIPrincipal& principal, IdentificacaoFornecedor& ide
     MontaControles();
     m_tela.Carrega();
     MostraEstado();
-    AplicaFoco();
 }
 
 void FrmExercicio::MontaControles()

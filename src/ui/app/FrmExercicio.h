@@ -28,6 +28,8 @@ public:
 
     // The confirmation (Cmd_Confirma, or Enter in any field).
     void Confirma();
+    // The focus to the field the model asks for (the name, when the form opens).
+    void AplicaFoco();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -36,7 +38,6 @@ protected:
 private:
     void MontaControles();
     void MostraEstado();
-    void AplicaFoco();
     QWidget* WidgetDoCampo(TelaExercicio::Campo campo) const;
 
     MDIPrincipal& m_principal;

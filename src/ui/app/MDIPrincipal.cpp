@@ -45,6 +45,14 @@ MDIPrincipal::MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& in
     DesabilitaMenus();
 }
 
+MDIPrincipal::~MDIPrincipal()
+{
+    // The screens go first, while this window is still whole: their menus and activation
+    // changes call back into it as they go.
+    disconnect(m_area, nullptr, this, nullptr);
+    delete m_area;
+}
+
 QAction* MDIPrincipal::Emissao(int indice) const
 {
     return (indice >= 1 && indice <= 3) ? m_emissao[indice - 1] : nullptr;
@@ -76,7 +84,11 @@ QMdiSubWindow* MDIPrincipal::JanelaDaTela(const QString& nomeTela) const
 
 void MDIPrincipal::MostraMaximizada()
 {
-    if (const QScreen* tela = screen()) setGeometry(tela->availableGeometry());
+    // move() places the frame, so the title bar stays on the screen.
+    if (const QScreen* tela = screen()) {
+        move(tela->availableGeometry().topLeft());
+        resize(tela->availableGeometry().size());
+    }
     showMaximized();
 }
 
@@ -85,7 +97,7 @@ void MDIPrincipal::AbreIdentificacao()
     auto* form = new FrmExercicio(*this, m_identificacao, m_interacao);
     QMdiSubWindow* janela = MostraTela(form);
     janela->move(form->PosicaoInicial());
-    form->setFocus();
+    form->AplicaFoco();
 }
 
 template <typename Fabrica> void MDIPrincipal::AbreTelaUnica(const QString& nome, Fabrica fabrica)

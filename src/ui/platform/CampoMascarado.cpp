@@ -23,6 +23,27 @@ QString CampoMascarado::TextoExibido() const { return displayText(); }
 void CampoMascarado::DefineTextoExibido(const QString& texto)
 {
     setText(Mascaras::TextoExibido(m_mascara, texto));
+    const qsizetype vazio = displayText().indexOf(Mascaras::Marcador);
+    setCursorPosition(int(vazio >= 0 ? vazio : displayText().size()));
+}
+
+void CampoMascarado::TrazCursorAoPrimeiroLugarVazio()
+{
+    if (hasSelectedText()) return;
+    const qsizetype vazio = displayText().indexOf(Mascaras::Marcador);
+    if (vazio >= 0 && cursorPosition() > vazio) setCursorPosition(int(vazio));
+}
+
+void CampoMascarado::mousePressEvent(QMouseEvent* evento)
+{
+    QLineEdit::mousePressEvent(evento);
+    TrazCursorAoPrimeiroLugarVazio();
+}
+
+void CampoMascarado::focusInEvent(QFocusEvent* evento)
+{
+    QLineEdit::focusInEvent(evento);
+    TrazCursorAoPrimeiroLugarVazio();
 }
 
 QString CampoMascarado::Digitos() const { return Mascaras::Digitos(displayText()); }

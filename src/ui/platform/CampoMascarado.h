@@ -34,10 +34,17 @@ public:
     // characters among the literals are escaped, "_" is the blank.
     static QString MascaraQt(QStringView mascara);
 
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+
 signals:
     // The person changed the text (not a change made by the program).
     void textoExibidoEditado(const QString& exibido);
 
 private:
+    // Typing starts at the first unfilled place, never further on in the blanks.
+    void TrazCursorAoPrimeiroLugarVazio();
+
     QString m_mascara;
 };

@@ -17,7 +17,8 @@ public:
     void DefineJanela(QWidget* janela) { m_janela = janela; }
 
     void Mensagem(const QString& texto, const QString& titulo, Icone icone) override;
-    Resposta Pergunta(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) override;
+    Resposta Pergunta(const QString& texto, const QString& titulo, Botoes botoes,
+                      Icone icone = Icone::Pergunta) override;
     QString EscolheArquivoAbrir(const PedidoArquivo& pedido) override;
     QString EscolheArquivoSalvar(const PedidoArquivo& pedido) override;
     bool AbreNavegador(const QString& caminhoArquivo) override;

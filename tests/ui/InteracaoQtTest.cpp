@@ -1,0 +1,148 @@
+#include "app/Traducao.h"
+#include "platform/InteracaoQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The box is real, so it is answered from inside its own event loop, as a person would.
+struct CaixaVista {
+    QString titulo;
+    QString texto;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QStringList botoes;
+    QString padrao;
+};
+
+// Runs `acao` on the modal window as soon as it shows, from inside its own event loop.
+void QuandoModal(std::function<void(QWidget*)> acao)
+{
+    auto* relogio = new QTimer(qApp);
+    relogio->setInterval(5);
+    QObject::connect(relogio, &QTimer::timeout, relogio, [relogio, acao] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            relogio->stop();
+            relogio->deleteLater();
+            acao(modal);
+        }
+    });
+    relogio->start();
+}
+
+class InteracaoQtTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(InstalaTraducaoPortugues(*qApp, QString())); }
+
+    std::shared_ptr<CaixaVista> Prepara(QMessageBox::StandardButton botao)
+    {
+        auto vista = std::make_shared<CaixaVista>();
+        QuandoModal([vista, botao](QWidget* modal) {
+            auto* caixa = qobject_cast<QMessageBox*>(modal);
+            if (!caixa) {
+                modal->close();
+                return;
+            }
+            vista->titulo = caixa->windowTitle();
+            vista->texto = caixa->text();
+            vista->icone = caixa->icon();
+            for (QAbstractButton* b : caixa->buttons()) vista->botoes.append(b->text());
+            vista->botoes.sort();
+            if (caixa->defaultButton()) vista->padrao = caixa->defaultButton()->text();
+            if (QAbstractButton* b = caixa->button(botao))
+                b->click();
+            else
+                caixa->reject();
+        });
+        return vista;
+    }
+
+    InteracaoQt m_pessoa;
+};
+
+TEST_F(InteracaoQtTest, MensagemTemIconeTituloEOk)
+{
+    const auto vista = Prepara(QMessageBox::Ok);
+    m_pessoa.Mensagem(QStringLiteral("Partição inválida."), QStringLiteral("Atenção"), Icone::Informacao);
+    EXPECT_EQ(vista->titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(vista->texto, QStringLiteral("Partição inválida."));
+    EXPECT_EQ(vista->icone, QMessageBox::Information);
+    EXPECT_EQ(vista->botoes, QStringList{"OK"});
+}
+
+TEST_F(InteracaoQtTest, SimNaoEmPortuguesComNaoComoPadrao)
+{
+    const auto vista = Prepara(QMessageBox::Yes);
+    EXPECT_EQ(m_pessoa.Pergunta(QStringLiteral("Deseja alterar?"), QStringLiteral("Atenção"), Botoes::SimNao),
+              Resposta::Sim);
+    EXPECT_EQ(vista->botoes, (QStringList{"&Não", "&Sim"}));
+    EXPECT_EQ(vista->padrao, QStringLiteral("&Não"));
+    EXPECT_EQ(vista->icone, QMessageBox::Question);
+
+    Prepara(QMessageBox::No);
+    EXPECT_EQ(m_pessoa.Pergunta(QStringLiteral("?"), QStringLiteral("Atenção"), Botoes::SimNao), Resposta::Nao);
+}
+
+TEST_F(InteracaoQtTest, SimNaoCancelarComCancelarComoPadrao)
+{
+    const auto vista = Prepara(QMessageBox::Cancel);
+    EXPECT_EQ(m_pessoa.Pergunta(QStringLiteral("?"), QStringLiteral("Atenção"), Botoes::SimNaoCancelar,
+                                Icone::Alerta),
+              Resposta::Cancelar);
+    EXPECT_EQ(vista->botoes, (QStringList{"&Não", "&Sim", "Cancelar"}));
+    EXPECT_EQ(vista->padrao, QStringLiteral("Cancelar"));
+    EXPECT_EQ(vista->icone, QMessageBox::Warning);
+}
+
+TEST_F(InteracaoQtTest, FiltrosNoFormatoDoQt)
+{
+    PedidoArquivo pedido;
+    pedido.filtros = {{QStringLiteral("Arqs. Textos(*.LCT)"), QStringLiteral("*.LCT")},
+                      {QStringLiteral("Todos"), QStringLiteral("*.lct;*.LCT")},
+                      {QStringLiteral("Qualquer"), QString()}};
+    EXPECT_EQ(InteracaoQt::FiltrosQt(pedido),
+              (QStringList{"Arqs. Textos(*.LCT)", "Todos (*.lct *.LCT)", "Qualquer"}));
+}
+
+TEST_F(InteracaoQtTest, DialogoDoQtComTituloPastaEPrimeiroFiltro)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    PedidoArquivo pedido;
+    pedido.titulo = QStringLiteral("Localizar Arquivo");
+    pedido.pastaInicial = pasta.path();
+    pedido.filtros = {{QStringLiteral("Arqs. Textos(*.LCT)"), QStringLiteral("*.LCT")},
+                      {QStringLiteral("Todos os arquivos"), QStringLiteral("*.*")}};
+    QFileDialog dialogo;
+    InteracaoQt::PreparaDialogo(dialogo, pedido);
+
+    EXPECT_TRUE(dialogo.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Localizar Arquivo"));
+    EXPECT_EQ(dialogo.directory().absolutePath(), QDir(pasta.path()).absolutePath());
+    EXPECT_EQ(dialogo.selectedNameFilter(), QStringLiteral("Arqs. Textos(*.LCT)"));
+    EXPECT_EQ(dialogo.nameFilters().size(), 2);
+}
+
+TEST_F(InteracaoQtTest, DialogoCanceladoDaNomeVazio)
+{
+    QString titulo;
+    QuandoModal([&titulo](QWidget* modal) {
+        titulo = modal->windowTitle();
+        modal->close();
+    });
+    PedidoArquivo pedido;
+    pedido.titulo = QStringLiteral("Abrir");
+    EXPECT_EQ(m_pessoa.EscolheArquivoAbrir(pedido), QString());
+    EXPECT_EQ(titulo, QStringLiteral("Abrir"));
+}
+
+} // namespace
