@@ -9,22 +9,23 @@
 #include "common/Interacao.h"
 #include "common/NumeroTexto.h"
 #include "common/TabelaTexto.h"
+#include "proposal/ColunasProposta.h"
 
 using SegmentoHtml::Acrescenta;
 using SegmentoHtml::Escapa;
 
 namespace {
 
-// Item grid columns.
+// Item grid columns, named as the page's cells use them.
 enum ColunaItem {
-    Sequencia = 1,
-    CodItem = 2,
-    Unidade = 3,
-    Descricao = 4,
-    Quantidade = 5,
-    ValorItem = 6,
-    Marca = 7,
-    ValorTotal = 8
+    Sequencia = ColItens::Sequencia,
+    CodItem = ColItens::Codigo,
+    Unidade = ColItens::Unidade,
+    Descricao = ColItens::Descricao,
+    Quantidade = ColItens::Quantidade,
+    ValorItem = ColItens::Valor,
+    Marca = ColItens::Marca,
+    ValorTotal = ColItens::Total
 };
 
 struct Celula {

@@ -8,6 +8,7 @@
 #include "common/Interacao.h"
 #include "common/NumeroTexto.h"
 #include "common/TabelaTexto.h"
+#include "proposal/ColunasProposta.h"
 
 #include <unordered_map>
 #include <vector>
@@ -17,16 +18,16 @@ using SegmentoHtml::Escapa;
 
 namespace {
 
-// Hidden grid columns.
+// Hidden grid columns, named as the page's cells use them.
 enum ColunaOculta {
-    CodItem = 1,
-    Unidade = 2,
-    Descricao = 3,
-    Quantidade = 4,
-    ValorItem = 5,
-    Marca = 6,
-    ValorTotal = 7,
-    NumLote = 8
+    CodItem = ColCopia::Codigo,
+    Unidade = ColCopia::Unidade,
+    Descricao = ColCopia::Descricao,
+    Quantidade = ColCopia::Quantidade,
+    ValorItem = ColCopia::Valor,
+    Marca = ColCopia::Marca,
+    ValorTotal = ColCopia::Total,
+    NumLote = ColCopia::Lote
 };
 
 struct Celula {
