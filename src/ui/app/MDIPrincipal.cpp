@@ -45,6 +45,14 @@ MDIPrincipal::MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& in
     DesabilitaMenus();
 }
 
+MDIPrincipal::~MDIPrincipal()
+{
+    // The screens go while this window is still whole: a screen's own menu leaving the bar
+    // calls back here (MenuDaTelaDestruido), which it must not do on a half-destroyed window.
+    disconnect(m_area, nullptr, this, nullptr);
+    delete m_area;
+}
+
 QAction* MDIPrincipal::Emissao(int indice) const
 {
     return (indice >= 1 && indice <= 3) ? m_emissao[indice - 1] : nullptr;

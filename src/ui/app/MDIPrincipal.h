@@ -20,6 +20,7 @@ public:
     // `pastaPrograma` is the folder of the executable, under which the screens keep their files.
     MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
                  QWidget* parent = nullptr);
+    ~MDIPrincipal() override;
 
     IdentificacaoFornecedor& Identificacao() const { return m_identificacao; }
     Interacao& Pessoa() const { return m_interacao; }
