@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,14 @@ QToolButton* BotaoFigura(const QString& nome, QStyle::StandardPixmap figura, QWi
     return botao;
 }
 
+// Rows as low as the text allows, so a long quotation shows many at once; a cell's text
+// is cut at its border, as the lot number kept with its trailing blanks must be.
+void PreparaLinhas(GradeFlexivel& grade)
+{
+    grade.verticalHeader()->setDefaultSectionSize(grade.fontMetrics().height() + 6);
+    grade.setTextElideMode(Qt::ElideNone);
+}
+
 } // namespace
 
 template <typename Acao> void FrmRecebimentoProposta::Encaminha(Acao acao)
@@ -70,8 +79,12 @@ template <typename Acao> void FrmRecebimentoProposta::Encaminha(Acao acao)
 
 FrmRecebimentoProposta::FrmRecebimentoProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao,
                                                Interacao& interacao, QWidget* parent)
-    : QWidget(parent), m_principal(principal), m_tela(identificacao, interacao, principal.PastaPrograma())
+    : QWidget(parent),
+      m_principal(principal),
+      m_pessoa(interacao),
+      m_tela(identificacao, m_pessoa, principal.PastaPrograma())
 {
+    m_pessoa.AntesDeFalar([this] { MostraControles(); });
     setObjectName(QStringLiteral("frm_Recebimento_Proposta"));
     setWindowTitle(TextosProposta::Titulo);
 
@@ -111,6 +124,7 @@ FrmRecebimentoProposta::~FrmRecebimentoProposta()
     // The controls go while the model they speak to is still here: a control that loses
     // the focus as it goes still calls it.
     disconnect(&m_tela, nullptr, this, nullptr);
+    m_gridDadosArq = nullptr;
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -273,6 +287,8 @@ void FrmRecebimentoProposta::MontaGrades(const TelaProposta::Dimensoes& d)
     m_gridDadosArq->setObjectName(QStringLiteral("Grid_DadosArq"));
     m_gridDadosArq->DefineTabela(&m_tela.Grid_DadosArq());
     m_gridDadosArq->DefineNegrito(true);
+    PreparaLinhas(*m_gridDadosArq);
+    m_visorGrade = m_gridDadosArq->viewport();
     Twips::Posiciona(*m_gridDadosArq, 120, 240, d.larguraGrade, d.alturaGrade - kLinhaTotal);
     Registra(m_gridDadosArq);
 
@@ -296,6 +312,7 @@ void FrmRecebimentoProposta::MontaGrades(const TelaProposta::Dimensoes& d)
     m_gridAtualizacao = new GradeFlexivel(frmLote);
     m_gridAtualizacao->setObjectName(QStringLiteral("Grid_Atualizacao"));
     m_gridAtualizacao->DefineTabela(&m_tela.Grid_Atualizacao());
+    PreparaLinhas(*m_gridAtualizacao);
     Twips::Posiciona(*m_gridAtualizacao, 120, 240, 3135, 3960);
     Registra(m_gridAtualizacao);
     auto* dica = new QLabel(TextosProposta::DicaLotes, frmLote);
@@ -509,8 +526,9 @@ void FrmRecebimentoProposta::LigaEventos()
         if (tecla == Qt::Key_Delete) Encaminha([this] { m_tela.TeclaBaixoGrid_DadosArq(kDelete); });
     });
     connect(m_gridDadosArq, &GradeFlexivel::celulaAtualMudou, this, &FrmRecebimentoProposta::CelulaDadosArqMudou);
-    connect(m_gridDadosArq, &GradeFlexivel::focoPerdido, this,
-            [this] { Encaminha([this] { m_tela.LostFocusGrid_DadosArq(); }); });
+    connect(m_gridDadosArq, &GradeFlexivel::focoPerdido, this, [this] {
+        if (m_chamadas == 0) Encaminha([this] { m_tela.LostFocusGrid_DadosArq(); });
+    });
     connect(m_gridDadosArq, &GradeFlexivel::duploClique, this,
             [this] { Encaminha([this] { m_tela.DblClickGrid_DadosArq(); }); });
 
@@ -535,6 +553,7 @@ void FrmRecebimentoProposta::CelulaDadosArqMudou()
     // A move the model made itself (the header row left for the first item, the zero
     // value pointed at) is part of the handler that made it.
     if (m_chamadas > 0) return;
+    if (std::exchange(m_gradeEntrando, false)) return;
     Encaminha([this] {
         m_tela.RowColChangeGrid_DadosArq();
         m_tela.SelChangeGrid_DadosArq();
@@ -543,6 +562,13 @@ void FrmRecebimentoProposta::CelulaDadosArqMudou()
 
 bool FrmRecebimentoProposta::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Going away: the controls' last events are no one's.
+    if (!m_gridDadosArq) return false;
+    if (objeto == m_gridDadosArq && evento->type() == QEvent::FocusIn) m_gradeEntrando = true;
+    if ((objeto == m_gridDadosArq || objeto == m_visorGrade)
+        && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseButtonPress
+            || evento->type() == QEvent::MouseButtonDblClick))
+        m_gradeEntrando = false;
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
         // A key climbs from the focused control to its frames: it is seen once, where it
         // was typed (a control that takes the focus, or the screen itself).
@@ -557,21 +583,25 @@ void FrmRecebimentoProposta::MostraEstado()
     // The model has finished its work: what happens while its state is shown (a focus
     // moved, a grid's current cell set by Qt) are events of their own.
     const int chamadas = std::exchange(m_chamadas, 0);
-    m_espelho.Aplica(m_tela.Controles());
-    for (const char* sobre : {"Frame_Dados", "FrameDescricao", "Frame10"}) {
-        QWidget* w = m_espelho.Widget(QString::fromLatin1(sobre));
-        if (w && !w->isHidden()) w->raise();
-    }
+    MostraControles();
     if (!m_tela.Foco().isEmpty()) {
         if (QWidget* alvo = m_espelho.Widget(m_tela.Foco())) alvo->setFocus(Qt::OtherFocusReason);
     }
     m_chamadas = chamadas;
 }
 
-void FrmRecebimentoProposta::MostraOcupado(bool mostrar)
+void FrmRecebimentoProposta::MostraControles()
 {
     m_espelho.Aplica(m_tela.Controles());
-    if (mostrar) m_frame10->raise();
+    for (const char* sobre : {"Frame_Dados", "FrameDescricao", "Frame10"}) {
+        QWidget* w = m_espelho.Widget(QString::fromLatin1(sobre));
+        if (w && !w->isHidden()) w->raise();
+    }
+}
+
+void FrmRecebimentoProposta::MostraOcupado(bool)
+{
+    MostraControles();
     // The copy runs before the event loop gets back: the indicator must be painted now.
     m_frame10->repaint();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EspelhoControles.h"
+#include "InteracaoComTela.h"
 #include "app/TelaComMenu.h"
 #include "proposal/TelaProposta.h"
 
@@ -53,6 +54,7 @@ private:
     // makes itself is no move of the person's.
     template <typename Acao> void Encaminha(Acao acao);
     void MostraEstado();
+    void MostraControles();
     void MostraOcupado(bool mostrar);
     void CelulaDadosArqMudou();
     void AbreCadastro();
@@ -66,11 +68,18 @@ private:
     QWidget* Registra(QWidget* widget);
 
     MDIPrincipal& m_principal;
+    InteracaoComTela m_pessoa;
     TelaProposta m_tela;
     EspelhoControles m_espelho;
+    // Calls into the model under way: what the widgets do meanwhile, as they follow the
+    // tables or show a state midway, is no event of the person's.
     int m_chamadas = 0;
+    // The item grid has just taken the focus: Qt makes its first cell current when none
+    // is, which is no move of the person's either.
+    bool m_gradeEntrando = false;
 
     GradeFlexivel* m_gridDadosArq = nullptr;
+    QWidget* m_visorGrade = nullptr; // the item grid's viewport, where its clicks arrive
     GradeFlexivel* m_gridAtualizacao = nullptr;
     GradeFlexivel* m_gasparzinho = nullptr;
     PainelDiretorio* m_diretorio = nullptr;

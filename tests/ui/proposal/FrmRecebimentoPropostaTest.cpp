@@ -25,7 +25,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+// Readable failures: texts printed as text.
+void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
 
 namespace {
 
@@ -47,6 +51,7 @@ public:
             caixa.activateWindow();
             janelaAtivou = QTest::qWaitForWindowActive(&caixa);
         }
+        if (aoFalar) aoFalar();
         m_roteiro.Mensagem(texto, titulo, icone);
     }
     Resposta Pergunta(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) override
@@ -62,6 +67,7 @@ public:
 
     bool abreJanela = false;
     bool janelaAtivou = false;
+    std::function<void()> aoFalar; // looks at the screen while the message is up
 
 private:
     InteracaoRoteirizada& m_roteiro;
@@ -438,8 +444,18 @@ TEST_F(FrmRecebimentoPropostaTest, F4LimpaATelaQualquerQueSejaAVistaAberta)
 
 TEST_F(FrmRecebimentoPropostaTest, LoteAbertoPrecificadoEConfirmadoNaListaDeLotes)
 {
+    // "Choose a lot" shows over the lot list already loaded.
+    QStringList vistoAoFalar;
+    caixa.aoFalar = [&] {
+        vistoAoFalar.append(QStringLiteral("%1 %2 %3")
+                                .arg(Mostrado("Frm_lote"))
+                                .arg(lotes->model()->rowCount())
+                                .arg(Mascara("Msk_CnpjCliente")));
+    };
     Abre(kComLotes);
+    caixa.aoFalar = nullptr;
     EXPECT_EQ(pessoa.Textos(), QStringList{T::EscolhaLote});
+    EXPECT_EQ(vistoAoFalar, QStringList{QStringLiteral("1 2 12.345.678/0001-95")});
     ASSERT_TRUE(Mostrado("Frm_lote"));
     EXPECT_FALSE(Mostrado("Frame6"));
     EXPECT_EQ(Rotulo("Label3"), T::RotuloTotalLote);
@@ -454,6 +470,13 @@ TEST_F(FrmRecebimentoPropostaTest, LoteAbertoPrecificadoEConfirmadoNaListaDeLote
     EXPECT_EQ(Rotulo("Label29"), QStringLiteral("0001"));
     ASSERT_EQ(itens->model()->rowCount(), 2);
     EXPECT_EQ(Celula(itens, 2, ColItens::Codigo), QStringLiteral("202"));
+    // Tabbing into the item grid: Qt's picking a first cell there is no move of the
+    // person's, so no row is formatted.
+    itens->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), itens);
+    EXPECT_EQ(tela->Tela().Grid_DadosArq().LinhaAtual(), 1);
+    EXPECT_EQ(Celula(itens, 1, ColItens::Total), QString());
+    EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QString());
 
     ClicaCelula(itens, 1, ColItens::Valor);
     QTest::keyClicks(itens, QStringLiteral("7"));
