@@ -98,6 +98,7 @@ FrmRecebimentoProposta::FrmRecebimentoProposta(MDIPrincipal& principal, Identifi
 
     auto* frameDiretorio = Quadro(QStringLiteral("Frame_Diretorio"), R::FrameDiretorio, this, 11190, 0, 3645, 2685);
     m_diretorio = new PainelDiretorio(interacao, frameDiretorio);
+    m_diretorio->setObjectName(QStringLiteral("PainelDiretorio"));
     m_diretorio->DefineNomes(QStringLiteral("Drive1"), QStringLiteral("Dir1"));
     Twips::Posiciona(*m_diretorio, 105, 240, 3120, 2340);
     auto* fecharDiretorio = new QPushButton(R::FecharDiretorio, frameDiretorio);

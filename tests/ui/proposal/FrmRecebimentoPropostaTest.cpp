@@ -6,6 +6,7 @@
 #include "proposal/TextosProposta.h"
 #include "platform/CampoMascarado.h"
 #include "platform/GradeFlexivel.h"
+#include "platform/PainelDiretorio.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -414,15 +415,35 @@ TEST_F(FrmRecebimentoPropostaTest, TeclasDoMenuFuncionamDaGradeEGeramAProposta)
     QTest::keyClicks(W("Msk_VldProp"), QStringLiteral("31012027"));
     EXPECT_EQ(tela->Tela().Texto(QStringLiteral("Msk_VldProp")), QStringLiteral("31/01/2027"));
 
+    // The folder chosen in the folder panel is where the file goes.
+    const QString destino = programa.filePath(QStringLiteral("Enviar"));
+    ASSERT_TRUE(QDir().mkpath(destino));
+    W<PainelDiretorio>("PainelDiretorio")->DefinePasta(destino);
+    EXPECT_EQ(tela->Tela().PastaDestino(), destino);
+
     pessoa.Limpa();
     Tecla(Qt::Key_F2);
     ASSERT_EQ(pessoa.mensagens.size(), 1);
     EXPECT_TRUE(pessoa.mensagens[0].texto.startsWith(T::Gerado)) << pessoa.mensagens[0].texto.toStdString();
-    const QString gerado = QDir(tela->Tela().PastaDestino()).filePath(QStringLiteral("112223330001812019000123.LCT"));
-    EXPECT_TRUE(QFile::exists(gerado));
+    EXPECT_TRUE(QFile::exists(QDir(destino).filePath(QStringLiteral("112223330001812019000123.LCT"))));
     // The screen is reset for the next quotation.
     EXPECT_EQ(itens->model()->rowCount(), 0);
     EXPECT_EQ(Mascara("Msk_CnpjCliente"), QStringLiteral("__.___.___/____-__"));
+}
+
+TEST_F(FrmRecebimentoPropostaTest, CompletarCadastroDeixaATelaEsperandoAteOCadastroFechar)
+{
+    Clica("Cmd_CadastroFornecedor");
+    QPointer<QMdiSubWindow> cadastro = principal->JanelaDaTela(QStringLiteral("frm_cad_for_dados"));
+    ASSERT_FALSE(cadastro.isNull());
+    EXPECT_FALSE(tela->isEnabled());
+    EXPECT_FALSE(tela->MenuDaTela()->menuAction()->isEnabled());
+
+    cadastro->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(cadastro.isNull());
+    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_TRUE(tela->MenuDaTela()->menuAction()->isEnabled());
 }
 
 TEST_F(FrmRecebimentoPropostaTest, F4LimpaATelaQualquerQueSejaAVistaAberta)
