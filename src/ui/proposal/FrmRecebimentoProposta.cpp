@@ -36,7 +36,7 @@ namespace {
 constexpr int kEsc = 27;
 constexpr int kDelete = 46;
 
-// Field heights and the vertical step between the rows of a panel.
+// The height of a one-line field and of the caption beside it.
 constexpr int kAlturaCampo = 285;
 constexpr int kAlturaRotulo = 225;
 
