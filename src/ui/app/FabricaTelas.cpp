@@ -3,15 +3,12 @@
 #include "MDIPrincipal.h"
 #include "TelaProvisoria.h"
 #include "app/TextosPrincipal.h"
+#include "proposal/FrmRecebimentoProposta.h"
 #include "platform/Twips.h"
 
-QWidget* CriaTelaProposta(MDIPrincipal& principal, IdentificacaoFornecedor&, Interacao&)
+QWidget* CriaTelaProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao)
 {
-    auto* tela = new TelaProvisoria(QStringLiteral("frm_Recebimento_Proposta"),
-                                    TextosPrincipal::TituloTelaProposta.toString(),
-                                    QSize(Twips::Pixels(18885), Twips::Pixels(7890)));
-    tela->AoFechar([&principal] { principal.HabilitaMenus(); });
-    return tela;
+    return new FrmRecebimentoProposta(principal, identificacao, interacao);
 }
 
 QWidget* CriaTelaCadastro(MDIPrincipal&, IdentificacaoFornecedor&, Interacao&)

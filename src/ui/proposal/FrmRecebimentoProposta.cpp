@@ -1,0 +1,642 @@
+#include "FrmRecebimentoProposta.h"
+
+#include "RotulosTelaProposta.h"
+#include "app/MDIPrincipal.h"
+#include "common/Mascaras.h"
+#include "platform/CampoMascarado.h"
+#include "platform/Fontes.h"
+#include "platform/GradeFlexivel.h"
+#include "platform/PainelDiretorio.h"
+#include "platform/Twips.h"
+#include "proposal/TextosProposta.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include <utility>
+
+namespace R = RotulosTelaProposta;
+
+namespace {
+
+constexpr int kEsc = 27;
+constexpr int kDelete = 46;
+
+// The height of a one-line field and of the caption beside it.
+constexpr int kAlturaCampo = 285;
+constexpr int kAlturaRotulo = 225;
+
+const QString kVermelho = QStringLiteral("color: rgb(255, 0, 0);");
+
+void Destaca(QLabel* rotulo)
+{
+    rotulo->setFont(Fontes::Tamanho(12, true));
+    rotulo->setStyleSheet(kVermelho);
+}
+
+QToolButton* BotaoFigura(const QString& nome, QStyle::StandardPixmap figura, QWidget* pai)
+{
+    auto* botao = new QToolButton(pai);
+    botao->setObjectName(nome);
+    botao->setIcon(pai->style()->standardIcon(figura));
+    botao->setAutoRaise(false);
+    // A click takes the focus, as the screen's buttons always did: the grid's loss of the
+    // focus recomputes the totals before the button acts.
+    botao->setFocusPolicy(Qt::StrongFocus);
+    return botao;
+}
+
+// Rows as low as the text allows, so a long quotation shows many at once; a cell's text
+// is cut at its border, as the lot number kept with its trailing blanks must be.
+void PreparaLinhas(GradeFlexivel& grade)
+{
+    grade.verticalHeader()->setDefaultSectionSize(grade.fontMetrics().height() + 6);
+    grade.setTextElideMode(Qt::ElideNone);
+}
+
+} // namespace
+
+template <typename Acao> void FrmRecebimentoProposta::Encaminha(Acao acao)
+{
+    ++m_chamadas;
+    acao();
+    --m_chamadas;
+}
+
+FrmRecebimentoProposta::FrmRecebimentoProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao,
+                                               Interacao& interacao, QWidget* parent)
+    : QWidget(parent),
+      m_principal(principal),
+      m_pessoa(interacao),
+      m_tela(identificacao, m_pessoa, principal.PastaPrograma())
+{
+    m_pessoa.AntesDeFalar([this] { MostraControles(); });
+    setObjectName(QStringLiteral("frm_Recebimento_Proposta"));
+    setWindowTitle(TextosProposta::Titulo);
+
+    const QSize area = principal.Area()->size();
+    const TelaProposta::Dimensoes d =
+        TelaProposta::CalculaDimensoes(Twips::DePixels(area.width(), this), Twips::DePixels(area.height(), this));
+    setFixedSize(Twips::Pixels(d.larguraTela, this), Twips::Pixels(d.alturaTela, this));
+
+    MontaCabecalho();
+    MontaComandos();
+
+    auto* frameDiretorio = Quadro(QStringLiteral("Frame_Diretorio"), R::FrameDiretorio, this, 11190, 0, 3645, 2685);
+    m_diretorio = new PainelDiretorio(interacao, frameDiretorio);
+    m_diretorio->setObjectName(QStringLiteral("PainelDiretorio"));
+    m_diretorio->DefineNomes(QStringLiteral("Drive1"), QStringLiteral("Dir1"));
+    Twips::Posiciona(*m_diretorio, 105, 240, 3120, 2340);
+    auto* fecharDiretorio = new QPushButton(R::FecharDiretorio, frameDiretorio);
+    fecharDiretorio->setObjectName(QStringLiteral("Cmd_FecharDiretorio"));
+    fecharDiretorio->setToolTip(R::DicaFecharDiretorio);
+    Twips::Posiciona(*fecharDiretorio, 3270, 240, 285, 285);
+    Registra(fecharDiretorio);
+
+    MontaFornecedor();
+    MontaGrades(d);
+    MontaOcupado();
+    MontaDadosPessoais();
+    MontaDescricao(d);
+    MontaMenu();
+    LigaEventos();
+    PreparaTeclas();
+
+    Encaminha([this] { m_tela.Carrega(); });
+    m_diretorio->DefinePasta(m_tela.PastaDestino());
+}
+
+FrmRecebimentoProposta::~FrmRecebimentoProposta()
+{
+    // The controls go while the model they speak to is still here: a control that loses
+    // the focus as it goes still calls it.
+    disconnect(&m_tela, nullptr, this, nullptr);
+    m_gridDadosArq = nullptr;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+// --- building ---
+
+QWidget* FrmRecebimentoProposta::Registra(QWidget* widget)
+{
+    m_espelho.Registra(widget);
+    return widget;
+}
+
+QGroupBox* FrmRecebimentoProposta::Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda,
+                                          int topo, int largura, int altura)
+{
+    auto* quadro = new QGroupBox(titulo, pai);
+    quadro->setObjectName(nome);
+    Twips::Posiciona(*quadro, esquerda, topo, largura, altura);
+    Registra(quadro);
+    return quadro;
+}
+
+QLabel* FrmRecebimentoProposta::Rotulo(const QString& texto, QWidget* pai, int esquerda, int topo, int largura,
+                                       int altura)
+{
+    auto* rotulo = new QLabel(texto, pai);
+    Twips::Posiciona(*rotulo, esquerda, topo, largura, altura);
+    Fontes::AjustaALargura(*rotulo);
+    return rotulo;
+}
+
+QLineEdit* FrmRecebimentoProposta::Texto(const QString& nome, QWidget* pai, int esquerda, int topo, int largura,
+                                         int limite)
+{
+    auto* campo = new QLineEdit(pai);
+    campo->setObjectName(nome);
+    if (limite > 0) campo->setMaxLength(limite);
+    Twips::Posiciona(*campo, esquerda, topo, largura, kAlturaCampo);
+    connect(campo, &QLineEdit::textEdited, this,
+            [this, nome](const QString& t) { Encaminha([&] { m_tela.DefineTextoCampo(nome, t); }); });
+    Registra(campo);
+    return campo;
+}
+
+CampoMascarado* FrmRecebimentoProposta::Mascara(const QString& nome, QStringView mascara, QWidget* pai, int esquerda,
+                                                int topo, int largura)
+{
+    auto* campo = new CampoMascarado(mascara, pai);
+    campo->setObjectName(nome);
+    Twips::Posiciona(*campo, esquerda, topo, largura, kAlturaCampo);
+    connect(campo, &CampoMascarado::textoExibidoEditado, this,
+            [this, nome](const QString& t) { Encaminha([&] { m_tela.DefineTextoCampo(nome, t); }); });
+    Registra(campo);
+    return campo;
+}
+
+void FrmRecebimentoProposta::MontaCabecalho()
+{
+    auto* frame4 = Quadro(QStringLiteral("Frame4"), QString(), this, 30, 0, 8085, 2040);
+
+    auto* frame5 = Quadro(QStringLiteral("Frame5"), R::Frame5, frame4, 90, 45, 7905, 660);
+    auto* razao = new QLabel(frame5);
+    razao->setObjectName(QStringLiteral("Label_RazaoSocial"));
+    Destaca(razao);
+    Twips::Posiciona(*razao, 120, 255, 7665, 345);
+    Registra(razao);
+
+    auto* frame2 = Quadro(QStringLiteral("Frame2"), R::Frame2, frame4, 90, 735, 7905, 1245);
+    Rotulo(R::CnpjCliente, frame2, 120, 300, 1185, kAlturaRotulo);
+    Mascara(QStringLiteral("Msk_CnpjCliente"), Mascaras::MascaraCnpj, frame2, 1350, 270, 1815);
+    Rotulo(R::ProcessoAno, frame2, 3300, 300, 1005, kAlturaRotulo);
+    Texto(QStringLiteral("Txt_PrsLct"), frame2, 4365, 270, 1215, 11);
+    Rotulo(R::Data, frame2, 5730, 300, 405, kAlturaRotulo);
+    Mascara(QStringLiteral("Msk_DatMovimento"), Mascaras::MascaraData, frame2, 6165, 270, 1215);
+    Rotulo(R::ValidadeProposta, frame2, 120, 765, 1575, kAlturaRotulo);
+    Mascara(QStringLiteral("Msk_VldProp"), Mascaras::MascaraData, frame2, 1740, 735, 1215);
+
+    const QFont negrito = Fontes::Tamanho(QApplication::font().pointSizeF() + 1, true);
+    auto* label28 = new QLabel(frame2);
+    label28->setObjectName(QStringLiteral("Label28"));
+    label28->setFont(negrito);
+    Twips::Posiciona(*label28, 3300, 735, 600, kAlturaCampo);
+    Registra(label28);
+    auto* label29 = new QLabel(frame2);
+    label29->setObjectName(QStringLiteral("Label29"));
+    label29->setFont(negrito);
+    Twips::Posiciona(*label29, 3915, 735, 1500, kAlturaCampo);
+    Registra(label29);
+
+    auto* frameNome = Quadro(QStringLiteral("Frame_Nome"), QString(), this, 75, 2040, 8010, 615);
+    Rotulo(R::Cliente, frameNome, 120, 270, 600, kAlturaRotulo);
+    Texto(QStringLiteral("Txt_Nome"), frameNome, 780, 225, 7110, 0);
+}
+
+void FrmRecebimentoProposta::MontaComandos()
+{
+    const int icone = Twips::Pixels(390, this);
+    const QFont negrito = Fontes::Tamanho(QApplication::font().pointSizeF(), true);
+
+    auto* frame1 = Quadro(QStringLiteral("Frame1"), R::Frame1, this, 8145, 0, 3000, 1485);
+    struct Comando {
+        const char* nome;
+        const QString& rotulo;
+        QStyle::StandardPixmap figura;
+        int topo;
+    };
+    const Comando comandos[] = {
+        {"Cmd_LocalizarArq", R::LocalizarArquivo, QStyle::SP_DialogOpenButton, 240},
+        {"Cmd_GerarArq", R::GerarArquivo, QStyle::SP_DialogSaveButton, 825},
+    };
+    for (const Comando& c : comandos) {
+        auto* rotulo = new QLabel(c.rotulo, frame1);
+        rotulo->setFont(negrito);
+        rotulo->setWordWrap(true);
+        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Twips::Posiciona(*rotulo, 90, c.topo, 2070, 555);
+        auto* botao = BotaoFigura(QString::fromLatin1(c.nome), c.figura, frame1);
+        botao->setIconSize(QSize(icone, icone));
+        botao->setToolTip(c.rotulo);
+        Twips::Posiciona(*botao, 2235, c.topo, 600, 555);
+        rotulo->setBuddy(botao);
+        Registra(botao);
+    }
+
+    auto* frame11 = Quadro(QStringLiteral("Frame11"), R::Frame11, this, 8160, 1500, 3000, 555);
+    auto* cadastro = new QPushButton(R::CompletarCadastro, frame11);
+    cadastro->setObjectName(QStringLiteral("Cmd_CadastroFornecedor"));
+    Twips::Posiciona(*cadastro, 120, 195, 2760, 315);
+    Registra(cadastro);
+
+    auto* frame7 = Quadro(QStringLiteral("Frame7"), R::Frame7, this, 8160, 2085, 3000, 555);
+    auto* dados = new QPushButton(R::InformarDados, frame7);
+    dados->setObjectName(QStringLiteral("Cmd_CadDados"));
+    Twips::Posiciona(*dados, 120, 195, 2760, 315);
+    Registra(dados);
+}
+
+void FrmRecebimentoProposta::MontaFornecedor()
+{
+    auto* frame3 = Quadro(QStringLiteral("Frame3"), R::Frame3, this, 14850, 0, 3645, 1575);
+    auto* cnpj = new QRadioButton(R::PessoaJuridica, frame3);
+    cnpj->setObjectName(QStringLiteral("Opt_Cnpj"));
+    Twips::Posiciona(*cnpj, 120, 270, 1650, kAlturaCampo);
+    Registra(cnpj);
+    auto* cpf = new QRadioButton(R::PessoaFisica, frame3);
+    cpf->setObjectName(QStringLiteral("Opt_Cpf"));
+    Twips::Posiciona(*cpf, 1830, 270, 1650, kAlturaCampo);
+    Registra(cpf);
+    Mascara(QStringLiteral("Msk_CnpjFrn"), Mascaras::MascaraCnpj, frame3, 120, 660, 1815);
+    Mascara(QStringLiteral("Msk_CpfFrn"), Mascaras::MascaraCpf, frame3, 120, 1080, 1455);
+    connect(cnpj, &QRadioButton::clicked, this, [this] { Encaminha([this] { m_tela.ClicaOpt_Cnpj(); }); });
+    connect(cpf, &QRadioButton::clicked, this, [this] { Encaminha([this] { m_tela.ClicaOpt_Cpf(); }); });
+}
+
+void FrmRecebimentoProposta::MontaGrades(const TelaProposta::Dimensoes& d)
+{
+    // The grid leaves a row of the frame for the total below it.
+    constexpr int kLinhaTotal = 420;
+    auto* frame6 = Quadro(QStringLiteral("Frame6"), R::Frame6, this, 60, 2700, d.larguraFrame6, d.alturaFrame6);
+    m_gridDadosArq = new GradeFlexivel(frame6);
+    m_gridDadosArq->setObjectName(QStringLiteral("Grid_DadosArq"));
+    m_gridDadosArq->DefineTabela(&m_tela.Grid_DadosArq());
+    m_gridDadosArq->DefineNegrito(true);
+    PreparaLinhas(*m_gridDadosArq);
+    m_visorGrade = m_gridDadosArq->viewport();
+    Twips::Posiciona(*m_gridDadosArq, 120, 240, d.larguraGrade, d.alturaGrade - kLinhaTotal);
+    Registra(m_gridDadosArq);
+
+    const int topoTotal = 240 + d.alturaGrade - kLinhaTotal + 30;
+    const int larguraTotal = 3000;
+    const int esquerdaTotal = d.larguraFrame6 - 120 - larguraTotal;
+    auto* label3 = new QLabel(frame6);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setFont(Fontes::Tamanho(QApplication::font().pointSizeF() + 1, true));
+    label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Twips::Posiciona(*label3, esquerdaTotal - 4260, topoTotal, 4200, 330);
+    Registra(label3);
+    auto* total = new QLabel(frame6);
+    total->setObjectName(QStringLiteral("Label_Total"));
+    Destaca(total);
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Twips::Posiciona(*total, esquerdaTotal, topoTotal, larguraTotal, 330);
+    Registra(total);
+
+    auto* frmLote = Quadro(QStringLiteral("Frm_lote"), R::FrmLote, this, 60, 2670, 3375, 5145);
+    m_gridAtualizacao = new GradeFlexivel(frmLote);
+    m_gridAtualizacao->setObjectName(QStringLiteral("Grid_Atualizacao"));
+    m_gridAtualizacao->DefineTabela(&m_tela.Grid_Atualizacao());
+    PreparaLinhas(*m_gridAtualizacao);
+    Twips::Posiciona(*m_gridAtualizacao, 120, 240, 3135, 3960);
+    Registra(m_gridAtualizacao);
+    auto* dica = new QLabel(TextosProposta::DicaLotes, frmLote);
+    dica->setWordWrap(true);
+    dica->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Twips::Posiciona(*dica, 120, 4260, 3135, 780);
+
+    auto* frame8 = Quadro(QStringLiteral("Frame8"), R::Frame8, this, 16830, 1830, 2115, 855);
+    auto* voltar = BotaoFigura(QStringLiteral("Cmd_Voltar"), QStyle::SP_ArrowBack, frame8);
+    voltar->setToolTip(R::DicaVoltar);
+    voltar->setIconSize(QSize(Twips::Pixels(390, this), Twips::Pixels(390, this)));
+    Twips::Posiciona(*voltar, 757, 225, 600, 555);
+    Registra(voltar);
+
+    // The working copy of a quotation in lots: never shown, kept as a grid all the same.
+    auto* frame9 = Quadro(QStringLiteral("Frame9"), R::Frame6, this, 11190, 6780, 3600, 1125);
+    m_gasparzinho = new GradeFlexivel(frame9);
+    m_gasparzinho->setObjectName(QStringLiteral("Gasparzinho"));
+    m_gasparzinho->DefineTabela(&m_tela.Gasparzinho());
+    m_gasparzinho->DefineNegrito(true);
+    Twips::Posiciona(*m_gasparzinho, 60, 240, 3480, 555);
+    Registra(m_gasparzinho);
+    auto* label32 = new QLabel(frame9);
+    label32->setObjectName(QStringLiteral("Label32"));
+    Twips::Posiciona(*label32, 60, 810, 2200, 255);
+    Registra(label32);
+    auto* totalCopia = new QLabel(frame9);
+    totalCopia->setObjectName(QStringLiteral("Label_Total_Gasparzinho"));
+    Twips::Posiciona(*totalCopia, 2280, 810, 1260, 255);
+    Registra(totalCopia);
+}
+
+void FrmRecebimentoProposta::MontaOcupado()
+{
+    auto* frame10 = new QFrame(this);
+    frame10->setObjectName(QStringLiteral("Frame10"));
+    frame10->setFrameShape(QFrame::Panel);
+    frame10->setFrameShadow(QFrame::Raised);
+    frame10->setLineWidth(2);
+    frame10->setAutoFillBackground(true);
+    Twips::Posiciona(*frame10, 14880, 900, 5265, 855);
+    Registra(frame10);
+    m_frame10 = frame10;
+    auto* label31 = new QLabel(frame10);
+    label31->setObjectName(QStringLiteral("Label31"));
+    label31->setFont(Fontes::Tamanho(QApplication::font().pointSizeF() + 1, true));
+    Twips::Posiciona(*label31, 120, 240, 5025, 375);
+    Registra(label31);
+}
+
+void FrmRecebimentoProposta::MontaDadosPessoais()
+{
+    // Shown over Frame4, where the panel always opens.
+    auto* painel = Quadro(QStringLiteral("Frame_Dados"), R::FrameDados, this, 30, 0, 11130, 4245);
+    painel->setAutoFillBackground(true);
+    painel->setStyleSheet(QStringLiteral("QGroupBox#Frame_Dados::title { color: rgb(255, 0, 0); }"));
+
+    struct Campo {
+        const char* rotulo;
+        const char* nome;
+        int limite;             // characters; 0 for a masked field
+        QStringView mascara;
+        int largura;
+    };
+    constexpr int kPasso = 330;
+    const auto monta = [&](const Campo* campos, int quantos, int esquerda, int larguraRotulo, int topo) {
+        for (int i = 0; i < quantos; ++i) {
+            const Campo& c = campos[i];
+            const int y = topo + i * kPasso;
+            Rotulo(QString::fromUtf8(c.rotulo), painel, esquerda, y + 30, larguraRotulo, kAlturaRotulo);
+            const int x = esquerda + larguraRotulo + 30;
+            if (c.limite > 0)
+                Texto(QString::fromLatin1(c.nome), painel, x, y, c.largura, c.limite);
+            else
+                Mascara(QString::fromLatin1(c.nome), c.mascara, painel, x, y, c.largura);
+        }
+    };
+    const Campo fornecedor[] = {
+        {"Insc. Estadual:", "Txt_IncEstadual", 25, {}, 3900}, {"Endereço:", "Txt_Endereco", 60, {}, 3900},
+        {"Cidade:", "Txt_CidFrn", 60, {}, 3900},               {"Estado:", "Txt_Estado", 36, {}, 3900},
+        {"Telefone 1:", "Msk_TelFrn", 0, Mascaras::MascaraTelefone, 1500},
+        {"Telenone 2:", "Msk_FaxFrn", 0, Mascaras::MascaraTelefone, 1500},
+        {"e - mail:", "Txt_Email", 36, {}, 3900},
+    };
+    const Campo pagamento[] = {
+        {"Banco:", "Txt_Banco", 26, {}, 3900},
+        {"Agência:", "Txt_Agencia", 26, {}, 3900},
+        {"Conta:", "Txt_Conta", 26, {}, 3900},
+    };
+    const Campo representante[] = {
+        {"Nome:", "Txt_NomRep", 60, {}, 3900},
+        {"Identidade:", "Txt_RgRep", 60, {}, 3900},
+        {"Orgão Expedidor:", "Txt_OrgaoExp", 23, {}, 3900},
+        {"Estado Civil", "Txt_EstadoCivil", 60, {}, 3900},
+        {"Nacionalidade:", "Txt_Nacionalidade", 26, {}, 3900},
+        {"CPF:", "Msk_CpfRep", 0, Mascaras::MascaraCpf, 1455},
+        {"e-mail:", "Txt_EmailRep", 36, {}, 3900},
+    };
+    const QFont negrito = Fontes::Tamanho(QApplication::font().pointSizeF(), true);
+    monta(fornecedor, int(std::size(fornecedor)), 120, 1290, 300);
+    auto* pagamentos = Rotulo(R::TituloPagamentos, painel, 120, 2655, 5220, 255);
+    pagamentos->setFont(negrito);
+    Fontes::AjustaALargura(*pagamentos);
+    monta(pagamento, int(std::size(pagamento)), 120, 1290, 2940);
+
+    auto* representa = Rotulo(R::TituloRepresentante, painel, 5520, 300, 5490, 255);
+    representa->setFont(negrito);
+    Fontes::AjustaALargura(*representa);
+    monta(representante, int(std::size(representante)), 5520, 1500, 630);
+
+    Rotulo(R::DicaFecharDados, painel, 5520, 3060, 3900, 255);
+    auto* fechar = new QPushButton(R::Fechar, painel);
+    fechar->setObjectName(QStringLiteral("Command2"));
+    Twips::Posiciona(*fechar, 9630, 3540, 1320, 420);
+    Registra(fechar);
+}
+
+void FrmRecebimentoProposta::MontaDescricao(const TelaProposta::Dimensoes& d)
+{
+    // Opens over the whole screen, at its top left.
+    auto* visor = new QFrame(this);
+    visor->setObjectName(QStringLiteral("FrameDescricao"));
+    visor->setFrameShape(QFrame::Panel);
+    visor->setFrameShadow(QFrame::Raised);
+    visor->setAutoFillBackground(true);
+    const int largura = d.larguraTela - 100;
+    const int altura = d.alturaTela - 500;
+    Twips::Posiciona(*visor, 5, 0, largura, altura);
+    Registra(visor);
+
+    auto* titulo = new QLabel(visor);
+    titulo->setObjectName(QStringLiteral("Label6"));
+    titulo->setFont(Fontes::Tamanho(12, true));
+    Twips::Posiciona(*titulo, 60, 60, largura - 1500, 360);
+    Registra(titulo);
+
+    auto* fechar = new QPushButton(R::Fechar, visor);
+    fechar->setObjectName(QStringLiteral("Cmd_FecharDescricao"));
+    Twips::Posiciona(*fechar, largura - 1380, 45, 1320, 375);
+    Registra(fechar);
+
+    m_textDescricao = new QPlainTextEdit(visor);
+    m_textDescricao->setObjectName(QStringLiteral("TextDescricao"));
+    m_textDescricao->setReadOnly(true);
+    m_textDescricao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textDescricao->setFont(Fontes::Tamanho(12, false));
+    QPalette cores = m_textDescricao->palette();
+    cores.setColor(QPalette::Base, QColor(0, 0, 64));
+    cores.setColor(QPalette::Text, QColor(255, 255, 0));
+    m_textDescricao->setPalette(cores);
+    Twips::Posiciona(*m_textDescricao, 50, 450, largura - 100, altura - 500);
+    Registra(m_textDescricao);
+}
+
+void FrmRecebimentoProposta::MontaMenu()
+{
+    m_menu = new QMenu(R::MenuArquivo, this);
+    m_menu->setObjectName(QStringLiteral("mnu_Arquivo"));
+    const auto item = [this](const char* nome, const QString& texto, const QKeySequence& atalho) {
+        QAction* acao = m_menu->addAction(texto);
+        acao->setObjectName(QString::fromLatin1(nome));
+        acao->setShortcut(atalho);
+        // The menu shows in the main window's bar; the keys work wherever the focus is on
+        // this screen, and only there.
+        acao->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(acao);
+        return acao;
+    };
+    connect(item("mnu_Salvar", R::MenuSalvar, Qt::Key_F2), &QAction::triggered, this,
+            [this] { Encaminha([this] { m_tela.Salvar(); }); });
+    QAction* excluir = item("mnu_Excluir", R::MenuExcluir, Qt::Key_F3);
+    excluir->setVisible(false);
+    excluir->setEnabled(false);
+    connect(item("mnu_Cancelar", R::MenuCancelar, Qt::Key_F4), &QAction::triggered, this,
+            [this] { Encaminha([this] { m_tela.Cancelar(); }); });
+    connect(item("mnu_Imprimir", R::MenuImprimir, QKeySequence(Qt::CTRL | Qt::Key_P)), &QAction::triggered, this,
+            [this] { Encaminha([this] { m_tela.Imprimir(); }); });
+    connect(item("mnu_ExportarPlanilha", TextosProposta::MenuExportar, {}), &QAction::triggered, this,
+            [this] { Encaminha([this] { m_tela.ExportarPlanilha(); }); });
+    connect(item("mnu_ImportarPlanilha", TextosProposta::MenuImportar, {}), &QAction::triggered, this,
+            [this] { Encaminha([this] { m_tela.ImportarPlanilha(); }); });
+    m_menu->addSeparator();
+    connect(item("mnu_Sair", R::MenuSair, Qt::Key_F5), &QAction::triggered, this, &FrmRecebimentoProposta::Sai);
+}
+
+void FrmRecebimentoProposta::LigaEventos()
+{
+    connect(&m_tela, &TelaProposta::mudou, this, &FrmRecebimentoProposta::MostraEstado);
+    connect(&m_tela, &TelaProposta::ocupado, this, &FrmRecebimentoProposta::MostraOcupado);
+
+    const auto clique = [this](const char* nome, void (TelaProposta::*acao)()) {
+        auto* botao = findChild<QAbstractButton*>(QString::fromLatin1(nome));
+        connect(botao, &QAbstractButton::clicked, this, [this, acao] { Encaminha([this, acao] { (m_tela.*acao)(); }); });
+    };
+    clique("Cmd_LocalizarArq", &TelaProposta::ClicaCmd_LocalizarArq);
+    clique("Cmd_GerarArq", &TelaProposta::ClicaCmd_GerarArq);
+    clique("Cmd_CadDados", &TelaProposta::ClicaCmd_CadDados);
+    clique("Command2", &TelaProposta::ClicaCommand2);
+    clique("Cmd_FecharDiretorio", &TelaProposta::ClicaCmd_FecharDiretorio);
+    clique("Cmd_Voltar", &TelaProposta::ClicaCmd_Voltar);
+    clique("Cmd_FecharDescricao", &TelaProposta::ClicaCmd_FecharDescricao);
+    connect(findChild<QAbstractButton*>(QStringLiteral("Cmd_CadastroFornecedor")), &QAbstractButton::clicked, this,
+            &FrmRecebimentoProposta::AbreCadastro);
+
+    connect(m_diretorio, &PainelDiretorio::pastaMudou, this,
+            [this](const QString& pasta) { Encaminha([&] { m_tela.DefinePastaDestino(pasta); }); });
+
+    connect(m_gridDadosArq, &GradeFlexivel::teclaDigitada, this,
+            [this](int codigo) { Encaminha([&] { m_tela.TeclaGrid_DadosArq(codigo); }); });
+    connect(m_gridDadosArq, &GradeFlexivel::teclaAbaixada, this, [this](int tecla, Qt::KeyboardModifiers) {
+        if (tecla == Qt::Key_Delete) Encaminha([this] { m_tela.TeclaBaixoGrid_DadosArq(kDelete); });
+    });
+    connect(m_gridDadosArq, &GradeFlexivel::celulaAtualMudou, this, &FrmRecebimentoProposta::CelulaDadosArqMudou);
+    connect(m_gridDadosArq, &GradeFlexivel::focoPerdido, this, [this] {
+        if (m_chamadas == 0) Encaminha([this] { m_tela.LostFocusGrid_DadosArq(); });
+    });
+    connect(m_gridDadosArq, &GradeFlexivel::duploClique, this,
+            [this] { Encaminha([this] { m_tela.DblClickGrid_DadosArq(); }); });
+
+    connect(m_gridAtualizacao, &GradeFlexivel::celulaAtualMudou, this, [this] {
+        if (m_chamadas == 0) Encaminha([this] { m_tela.RowColChangeGrid_Atualizacao(); });
+    });
+    connect(m_gridAtualizacao, &GradeFlexivel::duploClique, this,
+            [this] { Encaminha([this] { m_tela.DblClickGrid_Atualizacao(); }); });
+}
+
+void FrmRecebimentoProposta::PreparaTeclas()
+{
+    // The screen sees every key before its controls do.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+// --- events ---
+
+void FrmRecebimentoProposta::CelulaDadosArqMudou()
+{
+    // A move the model made itself (the header row left for the first item, the zero
+    // value pointed at) is part of the handler that made it.
+    if (m_chamadas > 0) return;
+    if (std::exchange(m_gradeEntrando, false)) return;
+    Encaminha([this] {
+        m_tela.RowColChangeGrid_DadosArq();
+        m_tela.SelChangeGrid_DadosArq();
+    });
+}
+
+bool FrmRecebimentoProposta::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Going away: the controls' last events are no one's.
+    if (!m_gridDadosArq) return false;
+    if (objeto == m_gridDadosArq && evento->type() == QEvent::FocusIn) m_gradeEntrando = true;
+    if ((objeto == m_gridDadosArq || objeto == m_visorGrade)
+        && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseButtonPress
+            || evento->type() == QEvent::MouseButtonDblClick))
+        m_gradeEntrando = false;
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        // A key climbs from the focused control to its frames: it is seen once, where it
+        // was typed (a control that takes the focus, or the screen itself).
+        auto* w = qobject_cast<QWidget*>(objeto);
+        if (w && (w == this || w->focusPolicy() != Qt::NoFocus)) Encaminha([this] { m_tela.TeclaFormulario(kEsc); });
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void FrmRecebimentoProposta::MostraEstado()
+{
+    // The model has finished its work: what happens while its state is shown (a focus
+    // moved, a grid's current cell set by Qt) are events of their own.
+    const int chamadas = std::exchange(m_chamadas, 0);
+    MostraControles();
+    if (!m_tela.Foco().isEmpty()) {
+        if (QWidget* alvo = m_espelho.Widget(m_tela.Foco())) alvo->setFocus(Qt::OtherFocusReason);
+    }
+    m_chamadas = chamadas;
+}
+
+void FrmRecebimentoProposta::MostraControles()
+{
+    m_espelho.Aplica(m_tela.Controles());
+    for (const char* sobre : {"Frame_Dados", "FrameDescricao", "Frame10"}) {
+        QWidget* w = m_espelho.Widget(QString::fromLatin1(sobre));
+        if (w && !w->isHidden()) w->raise();
+    }
+}
+
+void FrmRecebimentoProposta::MostraOcupado(bool)
+{
+    MostraControles();
+    // The copy runs before the event loop gets back: the indicator must be painted now.
+    m_frame10->repaint();
+}
+
+void FrmRecebimentoProposta::AbreCadastro()
+{
+    // The proposal screen waits while the registration screen is open.
+    setEnabled(false);
+    m_principal.AbreTelaCadastro();
+    QMdiSubWindow* cadastro = m_principal.JanelaDaTela(QStringLiteral("frm_cad_for_dados"));
+    if (!cadastro) {
+        setEnabled(true);
+        return;
+    }
+    connect(cadastro, &QObject::destroyed, this, [this] { setEnabled(true); });
+}
+
+void FrmRecebimentoProposta::Sai()
+{
+    if (auto* janela = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        janela->close();
+    else
+        close();
+}
+
+void FrmRecebimentoProposta::closeEvent(QCloseEvent* evento)
+{
+    QWidget::closeEvent(evento);
+    if (evento->isAccepted()) m_principal.HabilitaMenus();
+}
+
+void FrmRecebimentoProposta::changeEvent(QEvent* evento)
+{
+    // While the screen waits, its menu waits too.
+    if (evento->type() == QEvent::EnabledChange && m_menu) m_menu->menuAction()->setEnabled(isEnabled());
+    QWidget::changeEvent(evento);
+}

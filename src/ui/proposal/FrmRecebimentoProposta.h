@@ -1,0 +1,89 @@
+#pragma once
+
+#include "EspelhoControles.h"
+#include "InteracaoComTela.h"
+#include "app/TelaComMenu.h"
+#include "proposal/TelaProposta.h"
+
+#include <QWidget>
+
+class CampoMascarado;
+class GradeFlexivel;
+class MDIPrincipal;
+class PainelDiretorio;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+
+// The proposal screen (frm_Recebimento_Proposta). Every rule is the model's (TelaProposta):
+// this window builds the controls, hands each event to the model's handler of the same
+// name and then shows the model's state again. The three grids show the model's tables
+// directly and follow them by themselves.
+class FrmRecebimentoProposta final : public QWidget, public TelaComMenu {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FrmRecebimentoProposta)
+public:
+    FrmRecebimentoProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao,
+                           QWidget* parent = nullptr);
+    ~FrmRecebimentoProposta() override;
+
+    TelaProposta& Tela() { return m_tela; }
+    QMenu* MenuDaTela() const override { return m_menu; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+
+private:
+    void MontaCabecalho();
+    void MontaComandos();
+    void MontaFornecedor();
+    void MontaGrades(const TelaProposta::Dimensoes& d);
+    void MontaDadosPessoais();
+    void MontaDescricao(const TelaProposta::Dimensoes& d);
+    void MontaOcupado();
+    void MontaMenu();
+    void LigaEventos();
+    void PreparaTeclas();
+
+    // Every call into the model goes through here: a change of current cell the model
+    // makes itself is no move of the person's.
+    template <typename Acao> void Encaminha(Acao acao);
+    void MostraEstado();
+    void MostraControles();
+    void MostraOcupado(bool mostrar);
+    void CelulaDadosArqMudou();
+    void AbreCadastro();
+    void Sai();
+
+    QGroupBox* Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda, int topo, int largura,
+                      int altura);
+    QLabel* Rotulo(const QString& texto, QWidget* pai, int esquerda, int topo, int largura, int altura);
+    QLineEdit* Texto(const QString& nome, QWidget* pai, int esquerda, int topo, int largura, int limite);
+    CampoMascarado* Mascara(const QString& nome, QStringView mascara, QWidget* pai, int esquerda, int topo, int largura);
+    QWidget* Registra(QWidget* widget);
+
+    MDIPrincipal& m_principal;
+    InteracaoComTela m_pessoa;
+    TelaProposta m_tela;
+    EspelhoControles m_espelho;
+    // Calls into the model under way: what the widgets do meanwhile, as they follow the
+    // tables or show a state midway, is no event of the person's.
+    int m_chamadas = 0;
+    // The item grid has just taken the focus: Qt makes its first cell current when none
+    // is, which is no move of the person's either.
+    bool m_gradeEntrando = false;
+
+    GradeFlexivel* m_gridDadosArq = nullptr;
+    QWidget* m_visorGrade = nullptr; // the item grid's viewport, where its clicks arrive
+    GradeFlexivel* m_gridAtualizacao = nullptr;
+    GradeFlexivel* m_gasparzinho = nullptr;
+    PainelDiretorio* m_diretorio = nullptr;
+    QWidget* m_frame10 = nullptr;
+    QPlainTextEdit* m_textDescricao = nullptr;
+    QMenu* m_menu = nullptr;
+};

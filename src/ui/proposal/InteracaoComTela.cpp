@@ -1,0 +1,35 @@
+#include "InteracaoComTela.h"
+
+void InteracaoComTela::Mostra() const
+{
+    if (m_mostra) m_mostra();
+}
+
+void InteracaoComTela::Mensagem(const QString& texto, const QString& titulo, Icone icone)
+{
+    Mostra();
+    m_pessoa.Mensagem(texto, titulo, icone);
+}
+
+Resposta InteracaoComTela::Pergunta(const QString& texto, const QString& titulo, Botoes botoes, Icone icone)
+{
+    Mostra();
+    return m_pessoa.Pergunta(texto, titulo, botoes, icone);
+}
+
+QString InteracaoComTela::EscolheArquivoAbrir(const PedidoArquivo& pedido)
+{
+    Mostra();
+    return m_pessoa.EscolheArquivoAbrir(pedido);
+}
+
+QString InteracaoComTela::EscolheArquivoSalvar(const PedidoArquivo& pedido)
+{
+    Mostra();
+    return m_pessoa.EscolheArquivoSalvar(pedido);
+}
+
+bool InteracaoComTela::AbreNavegador(const QString& caminhoArquivo)
+{
+    return m_pessoa.AbreNavegador(caminhoArquivo);
+}

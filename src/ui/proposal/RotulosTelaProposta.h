@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// The fixed captions of the proposal screen's window: frames, labels, buttons, menu and
+// tool tips. The texts the screen model changes (totals, lot caption, description title,
+// busy text) are the model's, in TextosProposta.
+namespace RotulosTelaProposta {
+
+inline const QString Frame5 = QStringLiteral("Razão Social");
+inline const QString Frame2 = QStringLiteral("Informações");
+inline const QString CnpjCliente = QStringLiteral("CNPJ do cliente");
+inline const QString ProcessoAno = QStringLiteral("Processo/Ano");
+inline const QString Data = QStringLiteral("Data");
+inline const QString ValidadeProposta = QStringLiteral("Validade da Proposta");
+
+inline const QString Frame1 = QStringLiteral("Arquivos");
+inline const QString LocalizarArquivo = QStringLiteral("Localizar Arquivo:");
+inline const QString GerarArquivo = QStringLiteral("Gerar arquivo para enviar");
+inline const QString Frame11 = QStringLiteral("Fornecedor");
+inline const QString CompletarCadastro = QStringLiteral("Completar Cadastro");
+inline const QString Frame7 = QStringLiteral("Dados pessoais");
+inline const QString InformarDados = QStringLiteral("Informar Dados ");
+
+inline const QString FrameDiretorio = QStringLiteral("Local onde será gerado o arquivo");
+inline const QString FecharDiretorio = QStringLiteral("X");
+inline const QString DicaFecharDiretorio = QStringLiteral("Fechar diretorio");
+
+inline const QString Frame3 = QStringLiteral("Dados do fornecedor");
+inline const QString PessoaJuridica = QStringLiteral("Pessoa juridica");
+inline const QString PessoaFisica = QStringLiteral("Pessoa física");
+inline const QString Cliente = QStringLiteral("Cliente");
+
+inline const QString Frame6 = QStringLiteral("Dados da Proposta para gravar o Arquivo:");
+inline const QString FrmLote = QStringLiteral("Lotes");
+inline const QString Frame8 = QStringLiteral("Atualizar valor do lote");
+inline const QString DicaVoltar = QStringLiteral("Voltar");
+
+inline const QString FrameDados = QStringLiteral("Dados Pessoais do Fornecedor");
+inline const QString TituloPagamentos = QStringLiteral("INFORMAÇÕES PARA PAGAMENTOS(quando por sistema bancário)");
+inline const QString TituloRepresentante = QStringLiteral("REPRESENTANTE LEGAL PARA FINS DE ASSINATURA DO CONTRATO");
+inline const QString DicaFecharDados = QStringLiteral("Para fechar pressione a tecla \"Esc\"");
+inline const QString Fechar = QStringLiteral("Fechar");
+
+// Menu "&Arquivos" of the screen.
+inline const QString MenuArquivo = QStringLiteral("&Arquivos");
+inline const QString MenuSalvar = QStringLiteral("&Salvar");
+inline const QString MenuExcluir = QStringLiteral("&Excluir");
+inline const QString MenuCancelar = QStringLiteral("&Cancelar");
+inline const QString MenuImprimir = QStringLiteral("&Imprimir");
+inline const QString MenuSair = QStringLiteral("Sai&r");
+
+} // namespace RotulosTelaProposta
