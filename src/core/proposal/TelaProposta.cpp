@@ -406,6 +406,8 @@ void TelaProposta::AbreLote(int linha)
     m_ctl.DefineVisivel("Frm_lote", false);
     m_ctl.DefineVisivel("Frame8", true);
     CarregaLote();
+    // The list that had the focus is gone: the lot's items are what the supplier types in.
+    if (m_foco.isEmpty()) Pede("Grid_DadosArq");
 }
 
 void TelaProposta::CarregaLote()
