@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +31,32 @@ const Tabelas& tabelas()
     return t;
 }
 
+quint64 Palavra(const char* p)
+{
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Whether any of the eight bytes is zero.
+constexpr bool TemByteZero(quint64 w)
+{
+    return ((w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL) != 0;
+}
+
+// Whether any byte lies in 0x80-0x9F, the only bytes where Windows-1252 and Latin-1 differ.
+bool TemByteC1(QByteArrayView bytes)
+{
+    const char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (TemByteZero((Palavra(d + i) & 0xE0E0E0E0E0E0E0E0ULL) ^ 0x8080808080808080ULL)) return true;
+    for (; i < n; ++i)
+        if ((static_cast<unsigned char>(d[i]) & 0xE0) == 0x80) return true;
+    return false;
+}
+
 char ByteDe(char16_t c, const Tabelas& t)
 {
     if (c < 0x80) return char(c);
@@ -43,6 +70,10 @@ namespace CodigoPagina {
 
 QString Decodifica(QByteArrayView bytes)
 {
+    if (bytes.isEmpty()) return QString();
+    // Text without bytes 0x80-0x9F is Latin-1 and takes Qt's vectorised conversion; only
+    // the rest goes through the table.
+    if (!TemByteC1(bytes)) return QString::fromLatin1(bytes);
     const Tabelas& t = tabelas();
     QString s(bytes.size(), Qt::Uninitialized);
     QChar* d = s.data();

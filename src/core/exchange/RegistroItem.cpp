@@ -18,25 +18,6 @@ quint64 Palavra(const char* p)
     return w;
 }
 
-// Whether any of the eight bytes is zero.
-constexpr bool TemByteZero(quint64 w)
-{
-    return ((w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL) != 0;
-}
-
-// Whether any byte lies in 0x80-0x9F.
-bool TemByteC1(QByteArrayView bytes)
-{
-    const char* d = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8)
-        if (TemByteZero((Palavra(d + i) & 0xE0E0E0E0E0E0E0E0ULL) ^ 0x8080808080808080ULL)) return true;
-    for (; i < n; ++i)
-        if ((static_cast<unsigned char>(d[i]) & 0xE0) == 0x80) return true;
-    return false;
-}
-
 } // namespace
 
 QByteArrayView AparaBrancos(QByteArrayView bytes)
@@ -66,10 +47,7 @@ QByteArrayView AparaBrancos(QByteArrayView bytes)
 
 QString DecodificaCampo(QByteArrayView bytes)
 {
-    // Windows-1252 is Latin-1 but for 0x80-0x9F: text without those bytes takes Qt's
-    // vectorised Latin-1 conversion, and only the rest goes through the code-page table.
-    if (bytes.isEmpty()) return QString();
-    return TemByteC1(bytes) ? CodigoPagina::Decodifica(bytes) : QString::fromLatin1(bytes);
+    return CodigoPagina::Decodifica(bytes);
 }
 
 RegistroItem::RegistroItem(LayoutItem layout)
@@ -117,4 +95,26 @@ void RegistroItem::DefineDados(QByteArrayView bytes)
 void RegistroItem::Limpa()
 {
     m_bytes.fill(' ');
+}
+
+VistaRegistroItem::VistaRegistroItem(QByteArrayView dados, LayoutItem layout)
+    : m_dados(dados), m_layout(layout == LayoutItem::Antigo ? LayoutItem::Antigo : LayoutItem::Atual)
+{
+}
+
+QByteArrayView VistaRegistroItem::Bytes(CampoItem campo) const
+{
+    const PosicaoCampo p = PosicaoDe(m_layout, campo);
+    if (p.largura == 0 || p.inicio + p.largura > m_dados.size()) return {};
+    return m_dados.sliced(p.inicio, p.largura);
+}
+
+QByteArrayView VistaRegistroItem::BytesAparados(CampoItem campo) const
+{
+    return AparaBrancos(Bytes(campo));
+}
+
+QString VistaRegistroItem::Texto(CampoItem campo) const
+{
+    return CodigoPagina::Decodifica(BytesAparados(campo));
 }
