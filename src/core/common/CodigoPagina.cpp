@@ -4,12 +4,18 @@
 #include <QStringDecoder>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 struct Tabelas {
     std::array<char16_t, 256> paraUnicode{};
     QHash<char16_t, char> paraByte;
+    // Whether bytes 0xA0-0xFF are the Latin-1 characters of the same number, as in
+    // Windows-1252: then those characters are written without a look-up.
+    bool latin1Acima = true;
 
     Tabelas()
     {
@@ -21,6 +27,7 @@ struct Tabelas {
             const char16_t u = c.size() == 1 ? c[0].unicode() : char16_t(b);
             paraUnicode[size_t(b)] = u;
             if (b >= 0x80) paraByte.insert(u, byte);
+            if (b >= 0xA0 && u != char16_t(b)) latin1Acima = false;
         }
     }
 };
@@ -60,6 +67,7 @@ bool TemByteC1(QByteArrayView bytes)
 char ByteDe(char16_t c, const Tabelas& t)
 {
     if (c < 0x80) return char(c);
+    if (c >= 0xA0 && c <= 0xFF && t.latin1Acima) return char(c);
     const auto it = t.paraByte.constFind(c);
     return it == t.paraByte.constEnd() ? '?' : *it;
 }
@@ -95,15 +103,31 @@ QByteArray Codifica(QStringView texto)
 void CodificaEm(QStringView texto, char* destino, qsizetype largura)
 {
     const Tabelas& t = tabelas();
+    const qsizetype n = texto.size();
     qsizetype i = 0;
-    // A surrogate pair is one character the code page cannot hold: one "?".
-    for (qsizetype k = 0; k < texto.size() && i < largura; ++k) {
+    qsizetype k = 0;
+    while (k < n && i < largura) {
+#if defined(__SSE2__) || defined(_M_X64)
+        // Most text is plain ASCII: eight characters at a time while none is above 0x7F.
+        const auto* origem = reinterpret_cast<const char*>(texto.utf16());
+        const __m128i acimaDe7F = _mm_set1_epi16(qint16(0xFF80));
+        while (k + 8 <= n && i + 8 <= largura) {
+            const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + 2 * k));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(oito, acimaDe7F), _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + i), _mm_packus_epi16(oito, oito));
+            k += 8;
+            i += 8;
+        }
+        if (k >= n || i >= largura) break;
+#endif
         const char16_t c = texto[k].unicode();
-        if (QChar::isHighSurrogate(c) && k + 1 < texto.size() && QChar::isLowSurrogate(texto[k + 1].unicode()))
-            ++k;
+        // A surrogate pair is one character the code page cannot hold: one "?".
+        if (QChar::isHighSurrogate(c) && k + 1 < n && QChar::isLowSurrogate(texto[k + 1].unicode())) ++k;
         destino[i++] = ByteDe(c, t);
+        ++k;
     }
-    for (; i < largura; ++i) destino[i] = ' ';
+    if (i < largura) std::memset(destino + i, ' ', size_t(largura - i));
 }
 
 } // namespace CodigoPagina

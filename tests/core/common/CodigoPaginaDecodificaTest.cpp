@@ -30,3 +30,37 @@ TEST(CodigoPaginaDecodificaTest, IgualAoConversorDoQtParaTodoByteEmQualquerPosic
 }
 
 } // namespace
+
+namespace {
+
+// Text is written eight plain characters at a time: wherever an accented letter, a
+// character the code page lacks or a surrogate pair falls among those steps, and whatever
+// the width, the bytes are those of writing each character on its own.
+TEST(CodigoPaginaCodificaTest, IgualAEscreverCaractereACaractere)
+{
+    const QString base = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ");
+    const QString especiais[] = {QStringLiteral("é"), QStringLiteral("€"), QStringLiteral("ł"), QStringLiteral("😀"),
+                                 QStringLiteral("\u0080"), QStringLiteral("ÿ")};
+    for (const QString& especial : especiais) {
+        for (qsizetype p = 0; p <= 20; ++p) {
+            QString t = base;
+            t.insert(p, especial);
+            QByteArray esperado;
+            for (qsizetype k = 0; k < t.size(); ++k) {
+                const qsizetype tamanho = t[k].isHighSurrogate() && k + 1 < t.size() ? 2 : 1;
+                char b;
+                CodigoPagina::CodificaEm(QStringView(t).sliced(k, tamanho), &b, 1);
+                esperado += b;
+                k += tamanho - 1;
+            }
+            for (const qsizetype largura : {qsizetype(3), qsizetype(8), qsizetype(13), esperado.size(), qsizetype(80)}) {
+                QByteArray feito(largura, '\xAA');
+                CodigoPagina::CodificaEm(t, feito.data(), largura);
+                const QByteArray certo = esperado.left(largura) + QByteArray(qMax<qsizetype>(0, largura - esperado.size()), ' ');
+                EXPECT_EQ(feito, certo) << "especial " << especial.toStdString() << " posicao " << p << " largura " << largura;
+            }
+        }
+    }
+}
+
+} // namespace
