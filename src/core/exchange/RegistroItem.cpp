@@ -37,7 +37,21 @@ QByteArrayView AparaBrancos(QByteArrayView bytes)
         const __m128i e = _mm_cmpeq_epi8(_mm_loadu_si128(p + 3), brancos);
         return _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, e))) == 0xFFFF;
     };
-    while (fim >= 64 && blocoBranco(fim - 64)) fim -= 64;
+    if (fim >= 128 && blocoBranco(fim - 64)) {
+        // A padded field: its text sits at the start and blanks fill the rest. The last
+        // block holding text is found walking forward, the way the bytes lie in memory,
+        // which the processor reads ahead of us; walking back over the padding is about
+        // half as fast.
+        const qsizetype ultimoBloco = fim - 64;
+        qsizetype ateTexto = 0;
+        qsizetype i = 0;
+        for (; i + 64 <= ultimoBloco; i += 64)
+            if (!blocoBranco(i)) ateTexto = i + 64;
+        // Fewer than 64 bytes between the blocks looked at and the last one, known blank.
+        for (; i < ultimoBloco; ++i)
+            if (d[i] != ' ') ateTexto = ultimoBloco;
+        fim = ateTexto;
+    }
 #endif
     while (fim >= 8 && Palavra(d + fim - 8) == OitoBrancos) fim -= 8;
     while (fim > 0 && d[fim - 1] == ' ') --fim;
