@@ -7,6 +7,7 @@
 #include "InteracaoMuda.h"
 #include "MedidaRelativa.h"
 #include "exchange/DeteccaoLayout.h"
+#include "exchange/FabricaTextos.h"
 #include "exchange/LeitorArquivoItens.h"
 
 #include <QFile>
@@ -22,8 +23,9 @@ using BasesBrutas::LeituraBruta;
 namespace {
 
 // What loading does with the file: detect the layout, then read every record and make
-// the trimmed text of every field. The records are read where the reader holds them (its
-// map of the file, or its block buffer), as the loader reads them.
+// the trimmed text of every field, kept. The records are read where the reader holds them
+// (its map of the file, or its block buffer), trimmed in one pass each and their texts made
+// in shared blocks, as the loader does it.
 enum class Etapas { Deteccao, Leitura, DeteccaoELeitura };
 
 void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const std::vector<std::string>& bases,
@@ -48,14 +50,17 @@ void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const st
         leitor.DefineLayout(LayoutPara(antigo));
         std::vector<QString> textos;
         textos.reserve(size_t(leitor.TotRegistros()) * QuantidadeCamposItem);
+        FabricaTextos fabrica;
         for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
             const QByteArrayView v = leitor.Vista(n);
             if (v.isEmpty()) {
                 estado.SkipWithError("read failure");
                 break;
             }
-            const VistaRegistroItem registro(v, leitor.Layout());
-            for (int c = 0; c < QuantidadeCamposItem; ++c) textos.push_back(registro.Texto(CampoItem(c)));
+            VistaRegistroItem registro(v, leitor.Layout());
+            registro.AparaTodos();
+            for (int c = 0; c < QuantidadeCamposItem; ++c)
+                textos.push_back(fabrica.Texto(registro.BytesAparados(CampoItem(c))));
         }
         benchmark::DoNotOptimize(textos.data());
     }

@@ -76,19 +76,34 @@ char ByteDe(char16_t c, const Tabelas& t)
 
 namespace CodigoPagina {
 
+void DecodificaEm(QByteArrayView bytes, char16_t* destino)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    // Text without bytes 0x80-0x9F is Latin-1: each byte is its character's number. Only
+    // the rest goes through the table.
+    if (!TemByteC1(bytes)) {
+        qsizetype i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 16 <= n; i += 16) {
+            const __m128i dezesseis = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), _mm_unpacklo_epi8(dezesseis, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i + 8), _mm_unpackhi_epi8(dezesseis, zero));
+        }
+#endif
+        for (; i < n; ++i) destino[i] = char16_t(b[i]);
+        return;
+    }
+    const Tabelas& t = tabelas();
+    for (qsizetype i = 0; i < n; ++i) destino[i] = b[i] < 0x80 ? char16_t(b[i]) : t.paraUnicode[b[i]];
+}
+
 QString Decodifica(QByteArrayView bytes)
 {
     if (bytes.isEmpty()) return QString();
-    // Text without bytes 0x80-0x9F is Latin-1 and takes Qt's vectorised conversion; only
-    // the rest goes through the table.
-    if (!TemByteC1(bytes)) return QString::fromLatin1(bytes);
-    const Tabelas& t = tabelas();
     QString s(bytes.size(), Qt::Uninitialized);
-    QChar* d = s.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        d[i] = b < 0x80 ? QChar(char16_t(b)) : QChar(t.paraUnicode[b]);
-    }
+    DecodificaEm(bytes, reinterpret_cast<char16_t*>(s.data()));
     return s;
 }
 

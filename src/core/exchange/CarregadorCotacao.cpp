@@ -2,6 +2,7 @@
 
 #include "ChaveItem.h"
 #include "DeteccaoLayout.h"
+#include "FabricaTextos.h"
 #include "LeitorArquivoItens.h"
 #include "RegistroItem.h"
 #include "common/Avisos.h"
@@ -190,6 +191,8 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
         // not blank), its person type, its public body's name.
         UltimoCampo chave, chavePessoa, nome;
         TextosRepetidos chaves, unidades, numerosLote;
+        // The texts the rows keep; a text only looked at is made apart, so it does not take room in the rows' blocks.
+        FabricaTextos textos;
         std::vector<QString> linha;
         qint64 n = 1;
         for (; n <= total; ++n) {
@@ -199,7 +202,8 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                 resultado.ultimoRegistro = UltimoAntesDaFalha(leitor, n, layout);
                 break;
             }
-            const VistaRegistroItem r(v, layout);
+            VistaRegistroItem r(v, layout);
+            r.AparaTodos();
             // Only the last record read is kept; copying each one would double the reading.
             if (n == total) resultado.ultimoRegistro = v.toByteArray();
             const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
@@ -209,17 +213,19 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                 const QString valor =
                     TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 3);
                 QString totalItem;
-                if (!semValor) totalItem = NumeroTexto::Reformata(r.Texto(CampoItem::ValorTotal), 3).value_or(zeroTres);
+                if (!semValor)
+                    totalItem = NumeroTexto::Reformata(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorTotal)), 3)
+                                    .value_or(zeroTres);
                 linha = {chave24,
-                         r.Texto(CampoItem::CodItemLote),
+                         textos.Texto(r.BytesAparados(CampoItem::CodItemLote)),
                          unidade,
-                         r.Texto(CampoItem::Descricao),
-                         r.Texto(CampoItem::Quantidade),
+                         textos.Texto(r.BytesAparados(CampoItem::Descricao)),
+                         textos.Texto(r.BytesAparados(CampoItem::Quantidade)),
                          valor,
-                         r.Texto(CampoItem::MarcaItem),
+                         textos.Texto(r.BytesAparados(CampoItem::MarcaItem)),
                          totalItem,
                          numerosLote.De(r.BytesAparados(CampoItem::NumLote), CodigoPagina::Decodifica),
-                         QString::number(NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::SeqRegistro)))};
+                         textos.Numero(NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::SeqRegistro)))};
                 copia.AdicionaLinha(linha);
                 if (!Marcado(r)) {
                     resultado.versaoIncompativel = true;
@@ -234,21 +240,21 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
             } else {
                 const QString valor =
                     TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4);
-                const QString quantidade = r.Texto(CampoItem::Quantidade);
+                const QString quantidade = textos.Texto(r.BytesAparados(CampoItem::Quantidade));
                 QString totalItem;
                 if (!semValor)
                     totalItem = NumeroTexto::EhNumero(quantidade) && NumeroTexto::EhNumero(valor)
                                     ? TotaisGrade::TotalDoItem(quantidade, valor)
                                     : zeroQuatro;
-                const QString numero = QString::number(n);
+                const QString numero = textos.Numero(n);
                 linha = {chave24,
-                         layout == LayoutItem::Antigo ? numero : r.Texto(CampoItem::Sequencia),
-                         r.Texto(CampoItem::CodItem),
+                         layout == LayoutItem::Antigo ? numero : textos.Texto(r.BytesAparados(CampoItem::Sequencia)),
+                         textos.Texto(r.BytesAparados(CampoItem::CodItem)),
                          unidade,
-                         r.Texto(CampoItem::Descricao),
+                         textos.Texto(r.BytesAparados(CampoItem::Descricao)),
                          quantidade,
                          valor,
-                         r.Texto(CampoItem::MarcaItem),
+                         textos.Texto(r.BytesAparados(CampoItem::MarcaItem)),
                          totalItem,
                          QString(),
                          numero};
@@ -301,6 +307,8 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
         resultado.tamRegistro = TamRegistro(layout);
         UltimoCampo chave, nome;
         TextosRepetidos chaves, unidades, numerosLote;
+        // The texts the rows keep; a text only looked at is made apart, so it does not take room in the rows' blocks.
+        FabricaTextos textos;
         std::vector<QString> linha;
         for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
             const QByteArrayView v = leitor.Vista(n);
@@ -309,8 +317,9 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
                 break;
             }
             if (n == leitor.TotRegistros()) resultado.ultimoRegistro = v.toByteArray();
-            const VistaRegistroItem r(v, layout);
+            VistaRegistroItem r(v, layout);
             if (NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::NumLote)) != lote) continue;
+            r.AparaTodos();
             // A record without the marker ends the reading before it becomes a row: half a
             // row would go to the proposal file as an item with no code or description.
             if (!Marcado(r)) {
@@ -318,15 +327,15 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
                 break;
             }
             const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
-            const QString numero = QString::number(n);
+            const QString numero = textos.Numero(n);
             linha = {chaves.De(r.BytesAparados(CampoItem::Chave), Chave24),
-                     layout == LayoutItem::Antigo ? numero : r.Texto(CampoItem::Sequencia),
-                     r.Texto(CampoItem::CodItemLote),
+                     layout == LayoutItem::Antigo ? numero : textos.Texto(r.BytesAparados(CampoItem::Sequencia)),
+                     textos.Texto(r.BytesAparados(CampoItem::CodItemLote)),
                      unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade),
-                     r.Texto(CampoItem::Descricao),
-                     r.Texto(CampoItem::Quantidade),
+                     textos.Texto(r.BytesAparados(CampoItem::Descricao)),
+                     textos.Texto(r.BytesAparados(CampoItem::Quantidade)),
                      TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4),
-                     r.Texto(CampoItem::MarcaItem),
+                     textos.Texto(r.BytesAparados(CampoItem::MarcaItem)),
                      semValor ? QString() : zeroPonto,
                      numerosLote.De(r.Bytes(CampoItem::NumLote), CodigoPagina::Decodifica),
                      numero};

@@ -125,7 +125,15 @@ QByteArrayView VistaRegistroItem::Bytes(CampoItem campo) const
 
 QByteArrayView VistaRegistroItem::BytesAparados(CampoItem campo) const
 {
+    const int c = int(campo);
+    if (m_aparados && c >= 0 && c < QuantidadeCamposItem) return m_aparado[c];
     return AparaBrancos(Bytes(campo));
+}
+
+void VistaRegistroItem::AparaTodos()
+{
+    for (int c = 0; c < QuantidadeCamposItem; ++c) m_aparado[c] = AparaBrancos(Bytes(CampoItem(c)));
+    m_aparados = true;
 }
 
 QString VistaRegistroItem::Texto(CampoItem campo) const

@@ -57,9 +57,16 @@ public:
     QString Texto(CampoItem campo) const;
     QByteArrayView Dados() const { return m_dados; }
 
+    // Trims every field now, in the order they lie in the record, and keeps the results:
+    // for a caller that reads most fields, one pass forward through the record's bytes
+    // instead of a jump to each field as it is asked for.
+    void AparaTodos();
+
 private:
     QByteArrayView m_dados;
     LayoutItem m_layout;
+    bool m_aparados = false;
+    QByteArrayView m_aparado[QuantidadeCamposItem];
 };
 
 // Blanks (0x20) cut from both ends.
