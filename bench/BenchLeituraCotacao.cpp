@@ -2,11 +2,12 @@
 // Figures are ratios against baselines of the same run:
 //   x_leitura_bruta_*   the file read once in large blocks into a reused buffer;
 //   x_conversao_texto_* every field's bytes turned into text once, from memory.
+#include "BasesBrutas.h"
 #include "CargaCotacao.h"
+#include "InteracaoMuda.h"
 #include "MedidaRelativa.h"
-#include "common/CodigoPagina.h"
-#include "common/Interacao.h"
 #include "exchange/DeteccaoLayout.h"
+#include "exchange/FabricaTextos.h"
 #include "exchange/LeitorArquivoItens.h"
 
 #include <QFile>
@@ -16,69 +17,15 @@
 #include <cstdio>
 #include <vector>
 
+using BasesBrutas::ConversaoTexto;
+using BasesBrutas::LeituraBruta;
+
 namespace {
 
-class InteracaoMuda final : public Interacao {
-public:
-    void Mensagem(const QString&, const QString&, Icone) override { ++mensagens; }
-    Resposta Pergunta(const QString&, const QString&, Botoes, Icone) override { ++mensagens; return Resposta::Nao; }
-    QString EscolheArquivoAbrir(const PedidoArquivo&) override { return {}; }
-    QString EscolheArquivoSalvar(const PedidoArquivo&) override { return {}; }
-    bool AbreNavegador(const QString&) override { return false; }
-    int mensagens = 0;
-};
-
-constexpr qint64 BytesPorBloco = 1 << 20;
-
-void LeituraBruta(benchmark::State& estado, const QString& caminho, const std::string& base)
-{
-    QByteArray buffer(BytesPorBloco, Qt::Uninitialized);
-    MedidaRelativa medida(estado);
-    for (auto _ : estado) {
-        QFile f(caminho);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            estado.SkipWithError("cannot open the quotation");
-            break;
-        }
-        qint64 total = 0;
-        for (qint64 r; (r = f.read(buffer.data(), buffer.size())) > 0;) {
-            benchmark::DoNotOptimize(buffer.data());
-            total += r;
-        }
-        benchmark::DoNotOptimize(total);
-        estado.SetBytesProcessed(estado.bytes_processed() + total);
-    }
-    medida.GuardaComoBase(base);
-}
-
-// Every field of every record turned into text once, and kept, as a loader keeps them.
-void ConversaoTexto(benchmark::State& estado, const QString& caminho, const std::string& base)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) {
-        estado.SkipWithError("cannot open the quotation");
-        return;
-    }
-    const QByteArray dados = f.readAll();
-    const qsizetype registros = dados.size() / TamRegistroAtual;
-    MedidaRelativa medida(estado);
-    for (auto _ : estado) {
-        std::vector<QString> textos;
-        textos.reserve(size_t(registros) * QuantidadeCamposItem);
-        for (qsizetype n = 0; n < registros; ++n) {
-            const char* registro = dados.constData() + n * TamRegistroAtual;
-            for (int c = 0; c < QuantidadeCamposItem; ++c) {
-                const PosicaoCampo p = PosicaoDe(LayoutItem::Atual, CampoItem(c));
-                textos.push_back(DecodificaCampo(QByteArrayView(registro + p.inicio, p.largura)));
-            }
-        }
-        benchmark::DoNotOptimize(textos.data());
-    }
-    medida.GuardaComoBase(base);
-}
-
 // What loading does with the file: detect the layout, then read every record and make
-// the trimmed text of every field.
+// the trimmed text of every field, kept. The records are read where the reader holds them
+// (its map of the file, or its block buffer), trimmed in one pass each and their texts made
+// in shared blocks, as the loader does it.
 enum class Etapas { Deteccao, Leitura, DeteccaoELeitura };
 
 void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const std::vector<std::string>& bases,
@@ -86,25 +33,34 @@ void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const st
 {
     InteracaoMuda interacao;
     RegistroItem ultimo;
-    RegistroItem registro;
     MedidaRelativa medida(estado);
     for (auto _ : estado) {
-        const bool antigo = etapas != Etapas::Leitura && DetectaLayoutAntigo(caminho, interacao, &ultimo);
-        benchmark::DoNotOptimize(antigo);
-        if (etapas == Etapas::Deteccao) continue;
+        if (etapas == Etapas::Deteccao) {
+            // On its own, as the commands that only need the layout run it.
+            benchmark::DoNotOptimize(DetectaLayoutAntigo(caminho, interacao, &ultimo));
+            continue;
+        }
+        // As the loader does it: one reader for the detection and the reading.
         LeitorArquivoItens leitor;
-        if (!leitor.Abre(caminho, LayoutPara(antigo))) {
+        if (!leitor.Abre(caminho, LayoutItem::Atual)) {
             estado.SkipWithError("cannot open the quotation");
             break;
         }
+        const bool antigo = etapas == Etapas::DeteccaoELeitura && DetectaLayoutAntigo(leitor, interacao, &ultimo);
+        leitor.DefineLayout(LayoutPara(antigo));
         std::vector<QString> textos;
         textos.reserve(size_t(leitor.TotRegistros()) * QuantidadeCamposItem);
+        FabricaTextos fabrica;
         for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
-            if (!leitor.Le(n, registro)) {
+            const QByteArrayView v = leitor.Vista(n);
+            if (v.isEmpty()) {
                 estado.SkipWithError("read failure");
                 break;
             }
-            for (int c = 0; c < QuantidadeCamposItem; ++c) textos.push_back(registro.Texto(CampoItem(c)));
+            VistaRegistroItem registro(v, leitor.Layout());
+            registro.AparaTodos();
+            for (int c = 0; c < QuantidadeCamposItem; ++c)
+                textos.push_back(fabrica.Texto(registro.BytesAparados(CampoItem(c))));
         }
         benchmark::DoNotOptimize(textos.data());
     }

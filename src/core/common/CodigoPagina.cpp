@@ -3,12 +3,19 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <array>
+#include <cstring>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 struct Tabelas {
     std::array<char16_t, 256> paraUnicode{};
     QHash<char16_t, char> paraByte;
+    // Whether bytes 0xA0-0xFF are the Latin-1 characters of the same number, as in
+    // Windows-1252: then those characters are written without a look-up.
+    bool latin1Acima = true;
 
     Tabelas()
     {
@@ -20,6 +27,7 @@ struct Tabelas {
             const char16_t u = c.size() == 1 ? c[0].unicode() : char16_t(b);
             paraUnicode[size_t(b)] = u;
             if (b >= 0x80) paraByte.insert(u, byte);
+            if (b >= 0xA0 && u != char16_t(b)) latin1Acima = false;
         }
     }
 };
@@ -30,9 +38,36 @@ const Tabelas& tabelas()
     return t;
 }
 
+quint64 Palavra(const char* p)
+{
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Whether any of the eight bytes is zero.
+constexpr bool TemByteZero(quint64 w)
+{
+    return ((w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL) != 0;
+}
+
+// Whether any byte lies in 0x80-0x9F, the only bytes where Windows-1252 and Latin-1 differ.
+bool TemByteC1(QByteArrayView bytes)
+{
+    const char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (TemByteZero((Palavra(d + i) & 0xE0E0E0E0E0E0E0E0ULL) ^ 0x8080808080808080ULL)) return true;
+    for (; i < n; ++i)
+        if ((static_cast<unsigned char>(d[i]) & 0xE0) == 0x80) return true;
+    return false;
+}
+
 char ByteDe(char16_t c, const Tabelas& t)
 {
     if (c < 0x80) return char(c);
+    if (c >= 0xA0 && c <= 0xFF && t.latin1Acima) return char(c);
     const auto it = t.paraByte.constFind(c);
     return it == t.paraByte.constEnd() ? '?' : *it;
 }
@@ -41,15 +76,34 @@ char ByteDe(char16_t c, const Tabelas& t)
 
 namespace CodigoPagina {
 
+void DecodificaEm(QByteArrayView bytes, char16_t* destino)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    // Text without bytes 0x80-0x9F is Latin-1: each byte is its character's number. Only
+    // the rest goes through the table.
+    if (!TemByteC1(bytes)) {
+        qsizetype i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 16 <= n; i += 16) {
+            const __m128i dezesseis = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i), _mm_unpacklo_epi8(dezesseis, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(destino + i + 8), _mm_unpackhi_epi8(dezesseis, zero));
+        }
+#endif
+        for (; i < n; ++i) destino[i] = char16_t(b[i]);
+        return;
+    }
+    const Tabelas& t = tabelas();
+    for (qsizetype i = 0; i < n; ++i) destino[i] = b[i] < 0x80 ? char16_t(b[i]) : t.paraUnicode[b[i]];
+}
+
 QString Decodifica(QByteArrayView bytes)
 {
-    const Tabelas& t = tabelas();
+    if (bytes.isEmpty()) return QString();
     QString s(bytes.size(), Qt::Uninitialized);
-    QChar* d = s.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        d[i] = b < 0x80 ? QChar(char16_t(b)) : QChar(t.paraUnicode[b]);
-    }
+    DecodificaEm(bytes, reinterpret_cast<char16_t*>(s.data()));
     return s;
 }
 
@@ -64,15 +118,31 @@ QByteArray Codifica(QStringView texto)
 void CodificaEm(QStringView texto, char* destino, qsizetype largura)
 {
     const Tabelas& t = tabelas();
+    const qsizetype n = texto.size();
     qsizetype i = 0;
-    // A surrogate pair is one character the code page cannot hold: one "?".
-    for (qsizetype k = 0; k < texto.size() && i < largura; ++k) {
+    qsizetype k = 0;
+    while (k < n && i < largura) {
+#if defined(__SSE2__) || defined(_M_X64)
+        // Most text is plain ASCII: eight characters at a time while none is above 0x7F.
+        const auto* origem = reinterpret_cast<const char*>(texto.utf16());
+        const __m128i acimaDe7F = _mm_set1_epi16(qint16(0xFF80));
+        while (k + 8 <= n && i + 8 <= largura) {
+            const __m128i oito = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origem + 2 * k));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(oito, acimaDe7F), _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(destino + i), _mm_packus_epi16(oito, oito));
+            k += 8;
+            i += 8;
+        }
+        if (k >= n || i >= largura) break;
+#endif
         const char16_t c = texto[k].unicode();
-        if (QChar::isHighSurrogate(c) && k + 1 < texto.size() && QChar::isLowSurrogate(texto[k + 1].unicode()))
-            ++k;
+        // A surrogate pair is one character the code page cannot hold: one "?".
+        if (QChar::isHighSurrogate(c) && k + 1 < n && QChar::isLowSurrogate(texto[k + 1].unicode())) ++k;
         destino[i++] = ByteDe(c, t);
+        ++k;
     }
-    for (; i < largura; ++i) destino[i] = ' ';
+    if (i < largura) std::memset(destino + i, ' ', size_t(largura - i));
 }
 
 } // namespace CodigoPagina

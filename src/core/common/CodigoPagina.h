@@ -12,6 +12,8 @@
 namespace CodigoPagina {
 
 QString Decodifica(QByteArrayView bytes);
+// Writes the bytes' characters, one for each byte, at `destino` (room for bytes.size()).
+void DecodificaEm(QByteArrayView bytes, char16_t* destino);
 QByteArray Codifica(QStringView texto);
 // Writes the text into exactly `largura` bytes at `destino`: cut, or padded with blanks.
 void CodificaEm(QStringView texto, char* destino, qsizetype largura);

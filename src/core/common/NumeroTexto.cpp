@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace NumeroTexto {
 
@@ -14,13 +15,18 @@ bool Decimal::EhZero() const
     return true;
 }
 
-std::optional<Decimal> Le(QStringView texto)
+namespace {
+
+// The one rule of what reads as a number. Calls digito(c, naFracao) for every digit, in
+// order; false when the text is no number (the digits seen until then mean nothing).
+template <typename Digito>
+bool Percorre(QStringView texto, bool& negativo, Digito&& digito)
 {
     texto = texto.trimmed();
-    Decimal d;
+    negativo = false;
     qsizetype i = 0;
     if (i < texto.size() && (texto[i] == u'-' || texto[i] == u'+')) {
-        d.negativo = texto[i] == u'-';
+        negativo = texto[i] == u'-';
         ++i;
     }
     bool algumDigito = false;
@@ -29,23 +35,76 @@ std::optional<Decimal> Le(QStringView texto)
         const QChar c = texto[i];
         if (c >= u'0' && c <= u'9') {
             algumDigito = true;
-            if (virgula)
-                d.fracao.append(char(c.unicode()));
-            else if (!(d.inteiros.isEmpty() && c == u'0'))
-                d.inteiros.append(char(c.unicode()));
+            digito(char(c.unicode()), virgula);
         } else if (c == u'.' && !virgula) {
             continue; // thousands grouping
         } else if (c == u',' && !virgula) {
             virgula = true;
         } else {
-            return std::nullopt;
+            return false;
         }
     }
-    if (!algumDigito) return std::nullopt;
+    return algumDigito;
+}
+
+} // namespace
+
+std::optional<Decimal> Le(QStringView texto)
+{
+    Decimal d;
+    const bool ok = Percorre(texto, d.negativo, [&](char c, bool naFracao) {
+        if (naFracao)
+            d.fracao.append(c);
+        else if (!(d.inteiros.isEmpty() && c == '0'))
+            d.inteiros.append(c);
+    });
+    if (!ok) return std::nullopt;
     return d;
 }
 
-bool EhNumero(QStringView texto) { return Le(texto).has_value(); }
+bool EhNumero(QStringView texto)
+{
+    bool negativo;
+    return Percorre(texto, negativo, [](char, bool) {});
+}
+
+ValorLido LeValor(QStringView texto)
+{
+    // The value in ten-thousandths: the whole digits, the first four decimals, and the
+    // fifth deciding the rounding (half away from zero, as Formata rounds).
+    quint64 inteiros = 0;
+    bool estourou = false;
+    quint64 decimos = 0;
+    int casas = 0;
+    bool sobe = false;
+    bool zero = true;
+    bool negativo;
+    ValorLido v;
+    v.numero = Percorre(texto, negativo, [&](char c, bool naFracao) {
+        const int digito = c - '0';
+        if (digito != 0) zero = false;
+        if (!naFracao) {
+            if (__builtin_mul_overflow(inteiros, quint64(10), &inteiros)
+                || __builtin_add_overflow(inteiros, quint64(digito), &inteiros))
+                estourou = true;
+        } else if (casas < 4) {
+            decimos = decimos * 10 + quint64(digito);
+            ++casas;
+        } else if (casas == 4) {
+            sobe = digito >= 5;
+            ++casas;
+        }
+    });
+    if (!v.numero) return v;
+    v.zero = zero;
+    for (int k = casas; k < 4; ++k) decimos *= 10;
+    quint64 m;
+    if (estourou || __builtin_mul_overflow(inteiros, quint64(10000), &m) || __builtin_add_overflow(m, decimos, &m)
+        || __builtin_add_overflow(m, quint64(sobe ? 1 : 0), &m) || m > quint64(std::numeric_limits<qint64>::max()))
+        return v;
+    v.dinheiro = Dinheiro::DeDecimos(negativo ? -qint64(m) : qint64(m));
+    return v;
+}
 
 namespace {
 
@@ -144,16 +203,7 @@ std::optional<QString> Reformata(QStringView texto, int casas)
 
 std::optional<Dinheiro> LeDinheiro(QStringView texto)
 {
-    const auto d = Le(texto);
-    if (!d) return std::nullopt;
-    QByteArray inteiros, fracao;
-    Arredonda(*d, 4, inteiros, fracao);
-    const QByteArray todos = inteiros + fracao;
-    if (todos.size() > 19) return std::nullopt;
-    bool ok = false;
-    const quint64 m = todos.toULongLong(&ok);
-    if (!ok || m > quint64(std::numeric_limits<qint64>::max())) return std::nullopt;
-    return Dinheiro::DeDecimos(d->negativo ? -qint64(m) : qint64(m));
+    return LeValor(texto).dinheiro;
 }
 
 Dinheiro LeDinheiroOuZero(QStringView texto) { return LeDinheiro(texto).value_or(Dinheiro{}); }

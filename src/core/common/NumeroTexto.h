@@ -38,6 +38,17 @@ struct Decimal {
 
 std::optional<Decimal> Le(QStringView texto);
 bool EhNumero(QStringView texto);
+
+// What a text reads as, found without making any text or taking any memory: the totals
+// read every row of a 10,000-row grid on every key. The same reading as Le():
+// `numero` is Le(texto).has_value(), `zero` is Le(texto)->EhZero() and `dinheiro` is
+// LeDinheiro(texto).
+struct ValorLido {
+    bool numero = false;
+    bool zero = false;
+    std::optional<Dinheiro> dinheiro;
+};
+ValorLido LeValor(QStringView texto);
 // The value rounded to four decimals; nullopt when the text is no number or too large.
 std::optional<Dinheiro> LeDinheiro(QStringView texto);
 // Zero when the text is no number or too large: the rule of totals and sums.

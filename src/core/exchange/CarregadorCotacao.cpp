@@ -2,6 +2,7 @@
 
 #include "ChaveItem.h"
 #include "DeteccaoLayout.h"
+#include "FabricaTextos.h"
 #include "LeitorArquivoItens.h"
 #include "RegistroItem.h"
 #include "common/Avisos.h"
@@ -11,16 +12,10 @@
 #include "proposal/TotaisGrade.h"
 
 #include <QHash>
+#include <cstring>
 #include <vector>
 
 namespace {
-
-QByteArrayView CampoDe(QByteArrayView registro, LayoutItem layout, CampoItem campo)
-{
-    const PosicaoCampo p = PosicaoDe(layout, campo);
-    if (p.largura == 0 || p.inicio + p.largura > registro.size()) return {};
-    return registro.sliced(p.inicio, p.largura);
-}
 
 // A blank key, or one that starts with a NUL, says nothing of the header.
 bool ChaveInformada(QByteArrayView chave)
@@ -29,27 +24,91 @@ bool ChaveInformada(QByteArrayView chave)
     return !aparada.isEmpty() && chave.front() != '\0';
 }
 
-void LeCabecalho(const RegistroItem& r, CabecalhoCotacao& c)
+bool Marcado(const VistaRegistroItem& r) { return r.BytesAparados(CampoItem::Marcador) == QByteArrayView("#"); }
+
+bool Vazio(const VistaRegistroItem& r, CampoItem campo) { return r.BytesAparados(campo).isEmpty(); }
+
+// The layout detection and the reading go through one reader, so the file is opened and
+// mapped once for both passes. The reader is left open in the detected layout; when the
+// file cannot be opened the detection's message has been shown and the reader is closed.
+LayoutItem DetectaEAbre(LeitorArquivoItens& leitor, const QString& caminho, Interacao& interacao)
 {
-    if (ChaveInformada(r.Bytes(CampoItem::Chave))) {
-        const QString chave = CodigoPagina::Decodifica(r.Bytes(CampoItem::Chave));
-        c.temChave = true;
-        c.cnpjCliente = ChaveItem::FormataCnpjCliente(chave);
-        c.processo = ChaveItem::FormataProcesso(chave);
+    if (!leitor.Abre(caminho, LayoutItem::Atual)) {
+        AvisoDadosInconsistentes(interacao);
+        return LayoutItem::Atual;
     }
+    const LayoutItem layout = LayoutPara(DetectaLayoutAntigo(leitor, interacao));
+    leitor.DefineLayout(layout);
+    return layout;
 }
 
-QString Chave24(const RegistroItem& r) { return r.Texto(CampoItem::Chave).left(24); }
+// The last value of a field the pass met, kept as bytes: the header shows what the last
+// record said, so only that record's text is ever made.
+class UltimoCampo {
+public:
+    void Guarda(QByteArrayView bytes)
+    {
+        m_tamanho = qMin<qsizetype>(bytes.size(), qsizetype(sizeof m_bytes));
+        std::memcpy(m_bytes, bytes.data(), size_t(m_tamanho));
+        m_tem = true;
+    }
+    bool Tem() const { return m_tem; }
+    QByteArrayView Bytes() const { return QByteArrayView(m_bytes, m_tamanho); }
 
-bool Marcado(const RegistroItem& r) { return AparaBrancos(r.Bytes(CampoItem::Marcador)) == QByteArrayView("#"); }
+private:
+    char m_bytes[64];
+    qsizetype m_tamanho = 0;
+    bool m_tem = false;
+};
+static_assert(64 >= 50, "the key and the public body's name fit");
 
-bool Vazio(const RegistroItem& r, CampoItem campo) { return AparaBrancos(r.Bytes(campo)).isEmpty(); }
+// Texts that most rows repeat (the key's prefix, the unit, the lot) are made once and
+// shared among the rows, instead of being made again for every row.
+class TextosRepetidos {
+public:
+    template <typename Faz>
+    const QString& De(QByteArrayView bytes, Faz faz)
+    {
+        for (Entrada& e : m_entradas)
+            if (e.bytes == bytes) return e.texto;
+        Entrada& e = m_entradas[m_proxima];
+        m_proxima = (m_proxima + 1) % Quantas;
+        e.bytes = bytes.toByteArray();
+        e.texto = faz(bytes);
+        return e.texto;
+    }
 
-bool AbreLeitor(LeitorArquivoItens& leitor, const QString& caminho, LayoutItem layout, Interacao& interacao)
+private:
+    static constexpr int Quantas = 8;
+    struct Entrada {
+        QByteArray bytes;
+        QString texto;
+    };
+    Entrada m_entradas[Quantas];
+    int m_proxima = 0;
+};
+
+QString Chave24(QByteArrayView chaveAparada) { return CodigoPagina::Decodifica(chaveAparada.first(qMin<qsizetype>(24, chaveAparada.size()))); }
+
+QString Unidade(QByteArrayView unidadeAparada) { return ChaveItem::FormataUnidade(CodigoPagina::Decodifica(unidadeAparada)); }
+
+void AplicaChave(QByteArrayView chave, CabecalhoCotacao& c)
 {
-    if (leitor.Abre(caminho, layout)) return true;
-    AvisoDadosInconsistentes(interacao);
-    return false;
+    const QString texto = CodigoPagina::Decodifica(chave);
+    c.temChave = true;
+    c.cnpjCliente = ChaveItem::FormataCnpjCliente(texto);
+    c.processo = ChaveItem::FormataProcesso(texto);
+}
+
+// The record before the one that failed is the last one read; read again, as a block
+// read may have reused the buffer it lay in.
+QByteArray UltimoAntesDaFalha(LeitorArquivoItens& leitor, qint64 falhou, LayoutItem layout)
+{
+    if (falhou > 1) {
+        const QByteArrayView v = leitor.Vista(falhou - 1);
+        if (!v.isEmpty()) return v.toByteArray();
+    }
+    return RegistroItem(layout).Dados().toByteArray();
 }
 
 } // namespace
@@ -81,91 +140,150 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                               TabelaTexto& copia)
 {
     ResultadoCarga resultado;
-    const LayoutItem layout = LayoutPara(DetectaLayoutAntigo(caminho, interacao));
+    LeitorArquivoItens leitor;
+    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao);
     resultado.tamRegistro = TamRegistro(layout);
     lotes.LimpaItens();
     copia.LimpaItens();
-
-    LeitorArquivoItens leitor;
-    if (!AbreLeitor(leitor, caminho, layout, interacao)) return resultado;
+    if (!leitor.Aberto()) {
+        // The detection said it could not read the file; so does the reading.
+        AvisoDadosInconsistentes(interacao);
+        return resultado;
+    }
 
     // Which lots the quotation has: they must start at 1 and follow in order.
-    qint64 esperado = 1;
-    for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
-        const QByteArrayView r = leitor.Vista(n);
-        if (r.isEmpty()) break;
-        const qint64 lote = NumeroTexto::LeInteiroInicial(CampoDe(r, layout, CampoItem::NumLote));
-        if (lote <= 0 || lote != esperado) continue;
-        resultado.comLotes = true;
-        esperado = lote + 1;
-        if (ChaveInformada(CampoDe(r, layout, CampoItem::Chave))) {
-            const QString chave = CodigoPagina::Decodifica(CampoDe(r, layout, CampoItem::Chave));
-            resultado.cabecalho.temChave = true;
-            resultado.cabecalho.cnpjCliente = ChaveItem::FormataCnpjCliente(chave);
-            resultado.cabecalho.processo = ChaveItem::FormataProcesso(chave);
-            lotes.AdicionaLinha({NumeroTexto::QuatroDigitos(lote), QStringLiteral("0,0000")});
+    auto varreLotes = [&] {
+        resultado.comLotes = false;
+        resultado.cabecalho = CabecalhoCotacao{};
+        lotes.LimpaItens();
+        qint64 esperado = 1;
+        for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
+            const QByteArrayView v = leitor.Vista(n);
+            if (v.isEmpty()) break;
+            const VistaRegistroItem r(v, layout);
+            const qint64 lote = NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::NumLote));
+            if (lote <= 0 || lote != esperado) continue;
+            resultado.comLotes = true;
+            esperado = lote + 1;
+            if (ChaveInformada(r.Bytes(CampoItem::Chave))) {
+                AplicaChave(r.Bytes(CampoItem::Chave), resultado.cabecalho);
+                lotes.AdicionaLinha({NumeroTexto::QuatroDigitos(lote), QStringLiteral("0,0000")});
+            }
         }
-    }
+    };
+    do varreLotes();
+    while (leitor.RecomecaPassagem());
+    const CabecalhoCotacao cabecalhoDosLotes = resultado.cabecalho;
 
-    itens.LimpaItens();
-    RegistroItem r(layout);
     const qint64 total = leitor.TotRegistros();
-    if (resultado.comLotes) copia.ReservaLinhas(int(total));
-    else itens.ReservaLinhas(int(total));
+    const QString zeroTres = NumeroTexto::Formata(Dinheiro{}, 3);
+    const QString zeroQuatro = NumeroTexto::Formata(Dinheiro{}, 4);
+    auto carrega = [&] {
+        itens.LimpaItens();
+        if (resultado.comLotes) copia.LimpaItens();
+        resultado.versaoIncompativel = false;
+        resultado.ultimoRegistro.clear();
+        resultado.cabecalho = cabecalhoDosLotes;
+        if (resultado.comLotes) copia.ReservaLinhas(int(total));
+        else itens.ReservaLinhas(int(total));
 
-    for (qint64 n = 1; n <= total; ++n) {
-        if (!leitor.Le(n, r)) {
-            AvisoDadosInconsistentes(interacao);
-            break;
+        // The header shows what the last record read said: its key (the last one that was
+        // not blank), its person type, its public body's name.
+        UltimoCampo chave, chavePessoa, nome;
+        TextosRepetidos chaves, unidades, numerosLote;
+        // The texts the rows keep; a text only looked at is made apart, so it does not take room in the rows' blocks.
+        FabricaTextos textos;
+        std::vector<QString> linha;
+        qint64 n = 1;
+        for (; n <= total; ++n) {
+            const QByteArrayView v = leitor.Vista(n);
+            if (v.isEmpty()) {
+                AvisoDadosInconsistentes(interacao);
+                resultado.ultimoRegistro = UltimoAntesDaFalha(leitor, n, layout);
+                break;
+            }
+            VistaRegistroItem r(v, layout);
+            r.AparaTodos();
+            // Only the last record read is kept; copying each one would double the reading.
+            if (n == total) resultado.ultimoRegistro = v.toByteArray();
+            const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
+            const QString& chave24 = chaves.De(r.BytesAparados(CampoItem::Chave), Chave24);
+            const QString& unidade = unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade);
+            if (resultado.comLotes) {
+                const QString valor =
+                    TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 3);
+                QString totalItem;
+                if (!semValor)
+                    totalItem = NumeroTexto::Reformata(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorTotal)), 3)
+                                    .value_or(zeroTres);
+                linha = {chave24,
+                         textos.Texto(r.BytesAparados(CampoItem::CodItemLote)),
+                         unidade,
+                         textos.Texto(r.BytesAparados(CampoItem::Descricao)),
+                         textos.Texto(r.BytesAparados(CampoItem::Quantidade)),
+                         valor,
+                         textos.Texto(r.BytesAparados(CampoItem::MarcaItem)),
+                         totalItem,
+                         numerosLote.De(r.BytesAparados(CampoItem::NumLote), CodigoPagina::Decodifica),
+                         textos.Numero(NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::SeqRegistro)))};
+                copia.AdicionaLinha(linha);
+                if (!Marcado(r)) {
+                    resultado.versaoIncompativel = true;
+                    resultado.ultimoRegistro = v.toByteArray();
+                    lotes.LimpaItens();
+                    break;
+                }
+                const QByteArrayView bytesChave = r.Bytes(CampoItem::Chave);
+                if (bytesChave.size() >= 25 && (bytesChave[24] == '0' || bytesChave[24] == '1'))
+                    chavePessoa.Guarda(bytesChave);
+                if (ChaveInformada(bytesChave)) chave.Guarda(bytesChave);
+            } else {
+                const QString valor =
+                    TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4);
+                const QString quantidade = textos.Texto(r.BytesAparados(CampoItem::Quantidade));
+                QString totalItem;
+                if (!semValor)
+                    totalItem = NumeroTexto::EhNumero(quantidade) && NumeroTexto::EhNumero(valor)
+                                    ? TotaisGrade::TotalDoItem(quantidade, valor)
+                                    : zeroQuatro;
+                const QString numero = textos.Numero(n);
+                linha = {chave24,
+                         layout == LayoutItem::Antigo ? numero : textos.Texto(r.BytesAparados(CampoItem::Sequencia)),
+                         textos.Texto(r.BytesAparados(CampoItem::CodItem)),
+                         unidade,
+                         textos.Texto(r.BytesAparados(CampoItem::Descricao)),
+                         quantidade,
+                         valor,
+                         textos.Texto(r.BytesAparados(CampoItem::MarcaItem)),
+                         totalItem,
+                         QString(),
+                         numero};
+                itens.AdicionaLinha(linha);
+                if (layout == LayoutItem::Atual && !Marcado(r)) {
+                    resultado.versaoIncompativel = true;
+                    resultado.ultimoRegistro = v.toByteArray();
+                    break;
+                }
+                if (ChaveInformada(r.Bytes(CampoItem::Chave))) chave.Guarda(r.Bytes(CampoItem::Chave));
+                nome.Guarda(r.Bytes(CampoItem::NomeCliente));
+            }
         }
-        // Only the last record read is kept; copying each one would double the reading.
-        if (n == total) resultado.ultimoRegistro = r.Dados().toByteArray();
-        const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
-        if (resultado.comLotes) {
-            const QString valor = TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 3);
-            QString totalItem;
-            if (!semValor)
-                totalItem = NumeroTexto::Reformata(r.Texto(CampoItem::ValorTotal), 3).value_or(NumeroTexto::Formata(Dinheiro{}, 3));
-            copia.AdicionaLinha({Chave24(r), r.Texto(CampoItem::CodItemLote), ChaveItem::FormataUnidade(r.Texto(CampoItem::Unidade)),
-                                 r.Texto(CampoItem::Descricao), r.Texto(CampoItem::Quantidade), valor,
-                                 r.Texto(CampoItem::MarcaItem), totalItem, r.Texto(CampoItem::NumLote),
-                                 QString::number(NumeroTexto::LeInteiroInicial(r.BytesAparados(CampoItem::SeqRegistro)))});
-            if (!Marcado(r)) {
-                resultado.versaoIncompativel = true;
-                lotes.LimpaItens();
-                break;
-            }
-            const QByteArrayView chave = r.Bytes(CampoItem::Chave);
-            if (chave.size() >= 25 && (chave[24] == '0' || chave[24] == '1')) {
-                const QString texto = CodigoPagina::Decodifica(chave);
-                resultado.cabecalho.tipoPessoa = chave[24] == '1' ? 1 : 0;
-                resultado.cabecalho.documentoFornecedor =
-                    chave[24] == '1' ? ChaveItem::FormataCnpjFornecedor(texto) : ChaveItem::FormataCpfFornecedor(texto);
-            }
-            LeCabecalho(r, resultado.cabecalho);
-        } else {
-            const QString valor = TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4);
-            const QString quantidade = r.Texto(CampoItem::Quantidade);
-            QString totalItem;
-            if (!semValor)
-                totalItem = NumeroTexto::EhNumero(quantidade) && NumeroTexto::EhNumero(valor)
-                                ? TotaisGrade::TotalDoItem(quantidade, valor)
-                                : NumeroTexto::Formata(Dinheiro{}, 4);
-            const QString numero = QString::number(n);
-            itens.AdicionaLinha({Chave24(r), layout == LayoutItem::Antigo ? numero : r.Texto(CampoItem::Sequencia),
-                                 r.Texto(CampoItem::CodItem), ChaveItem::FormataUnidade(r.Texto(CampoItem::Unidade)),
-                                 r.Texto(CampoItem::Descricao), quantidade, valor, r.Texto(CampoItem::MarcaItem),
-                                 totalItem, QString(), numero});
-            if (layout == LayoutItem::Atual && !Marcado(r)) {
-                resultado.versaoIncompativel = true;
-                break;
-            }
-            LeCabecalho(r, resultado.cabecalho);
+        if (resultado.ultimoRegistro.isEmpty()) resultado.ultimoRegistro = RegistroItem(layout).Dados().toByteArray();
+        if (chavePessoa.Tem()) {
+            const QString texto = CodigoPagina::Decodifica(chavePessoa.Bytes());
+            const bool juridica = chavePessoa.Bytes()[24] == '1';
+            resultado.cabecalho.tipoPessoa = juridica ? 1 : 0;
+            resultado.cabecalho.documentoFornecedor =
+                juridica ? ChaveItem::FormataCnpjFornecedor(texto) : ChaveItem::FormataCpfFornecedor(texto);
+        }
+        if (chave.Tem()) AplicaChave(chave.Bytes(), resultado.cabecalho);
+        if (nome.Tem()) {
             resultado.cabecalho.temNome = true;
-            resultado.cabecalho.nomeCliente = r.Texto(CampoItem::NomeCliente);
+            resultado.cabecalho.nomeCliente = CodigoPagina::Decodifica(AparaBrancos(nome.Bytes()));
         }
-    }
-    if (resultado.ultimoRegistro.isEmpty()) resultado.ultimoRegistro = r.Dados().toByteArray();
+    };
+    do carrega();
+    while (leitor.RecomecaPassagem());
     if (resultado.comLotes) CalculaValoresLotes(copia, lotes);
     return resultado;
 }
@@ -173,39 +291,65 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
 ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& interacao, TabelaTexto& itens)
 {
     ResultadoCarga resultado;
-    const LayoutItem layout = LayoutPara(DetectaLayoutAntigo(caminho, interacao));
+    LeitorArquivoItens leitor;
+    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao);
     resultado.tamRegistro = TamRegistro(layout);
     itens.LimpaItens();
-    LeitorArquivoItens leitor;
-    if (!AbreLeitor(leitor, caminho, layout, interacao)) return resultado;
-
-    RegistroItem r(layout);
-    for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
-        const QByteArrayView vista = leitor.Vista(n);
-        if (vista.isEmpty()) {
-            AvisoDadosInconsistentes(interacao);
-            break;
-        }
-        if (n == leitor.TotRegistros()) resultado.ultimoRegistro = vista.toByteArray();
-        if (NumeroTexto::LeInteiroInicial(CampoDe(vista, layout, CampoItem::NumLote)) != lote) continue;
-        r.DefineDados(vista);
-        // A record without the marker ends the reading before it becomes a row: half a row
-        // would go to the proposal file as an item with no code or description.
-        if (!Marcado(r)) {
-            resultado.versaoIncompativel = true;
-            break;
-        }
-        const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
-        const QString numero = QString::number(n);
-        itens.AdicionaLinha({Chave24(r), layout == LayoutItem::Antigo ? numero : r.Texto(CampoItem::Sequencia),
-                             r.Texto(CampoItem::CodItemLote), ChaveItem::FormataUnidade(r.Texto(CampoItem::Unidade)),
-                             r.Texto(CampoItem::Descricao), r.Texto(CampoItem::Quantidade),
-                             TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4),
-                             r.Texto(CampoItem::MarcaItem), semValor ? QString() : QStringLiteral("0.0000"),
-                             CodigoPagina::Decodifica(r.Bytes(CampoItem::NumLote)), numero});
-        LeCabecalho(r, resultado.cabecalho);
-        resultado.cabecalho.temNome = true;
-        resultado.cabecalho.nomeCliente = r.Texto(CampoItem::NomeCliente);
+    if (!leitor.Aberto()) {
+        AvisoDadosInconsistentes(interacao);
+        return resultado;
     }
+
+    const QString zeroPonto = QStringLiteral("0.0000");
+    auto carrega = [&] {
+        itens.LimpaItens();
+        resultado = ResultadoCarga{};
+        resultado.tamRegistro = TamRegistro(layout);
+        UltimoCampo chave, nome;
+        TextosRepetidos chaves, unidades, numerosLote;
+        // The texts the rows keep; a text only looked at is made apart, so it does not take room in the rows' blocks.
+        FabricaTextos textos;
+        std::vector<QString> linha;
+        for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
+            const QByteArrayView v = leitor.Vista(n);
+            if (v.isEmpty()) {
+                AvisoDadosInconsistentes(interacao);
+                break;
+            }
+            if (n == leitor.TotRegistros()) resultado.ultimoRegistro = v.toByteArray();
+            VistaRegistroItem r(v, layout);
+            if (NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::NumLote)) != lote) continue;
+            r.AparaTodos();
+            // A record without the marker ends the reading before it becomes a row: half a
+            // row would go to the proposal file as an item with no code or description.
+            if (!Marcado(r)) {
+                resultado.versaoIncompativel = true;
+                break;
+            }
+            const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
+            const QString numero = textos.Numero(n);
+            linha = {chaves.De(r.BytesAparados(CampoItem::Chave), Chave24),
+                     layout == LayoutItem::Antigo ? numero : textos.Texto(r.BytesAparados(CampoItem::Sequencia)),
+                     textos.Texto(r.BytesAparados(CampoItem::CodItemLote)),
+                     unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade),
+                     textos.Texto(r.BytesAparados(CampoItem::Descricao)),
+                     textos.Texto(r.BytesAparados(CampoItem::Quantidade)),
+                     TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4),
+                     textos.Texto(r.BytesAparados(CampoItem::MarcaItem)),
+                     semValor ? QString() : zeroPonto,
+                     numerosLote.De(r.Bytes(CampoItem::NumLote), CodigoPagina::Decodifica),
+                     numero};
+            itens.AdicionaLinha(linha);
+            if (ChaveInformada(r.Bytes(CampoItem::Chave))) chave.Guarda(r.Bytes(CampoItem::Chave));
+            nome.Guarda(r.Bytes(CampoItem::NomeCliente));
+        }
+        if (chave.Tem()) AplicaChave(chave.Bytes(), resultado.cabecalho);
+        if (nome.Tem()) {
+            resultado.cabecalho.temNome = true;
+            resultado.cabecalho.nomeCliente = CodigoPagina::Decodifica(AparaBrancos(nome.Bytes()));
+        }
+    };
+    do carrega();
+    while (leitor.RecomecaPassagem());
     return resultado;
 }

@@ -12,7 +12,7 @@ namespace {
 // the current layout: a blank key, or one below 100000.
 constexpr qsizetype MinimoNumeroChave = 6;
 
-bool Percorre(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido)
+bool UmaPassagem(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido, bool& falhou)
 {
     const PosicaoCampo chave = PosicaoDe(LayoutItem::Atual, CampoItem::Chave);
     const PosicaoCampo marcador = PosicaoDe(LayoutItem::Atual, CampoItem::Marcador);
@@ -24,6 +24,7 @@ bool Percorre(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ul
             // The record before the failure is still the last one read.
             if (ultimoLido != nullptr && n > 1) leitor.Le(n - 1, *ultimoLido);
             AvisoDadosInconsistentes(interacao);
+            falhou = true;
             return antigo;
         }
         // A one-byte field trimmed is "#" only when that byte is "#".
@@ -36,6 +37,15 @@ bool Percorre(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ul
         }
     }
     return antigo;
+}
+
+bool Percorre(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido)
+{
+    for (;;) {
+        bool falhou = false;
+        const bool antigo = UmaPassagem(leitor, interacao, ultimoLido, falhou);
+        if (falhou || !leitor.RecomecaPassagem()) return antigo;
+    }
 }
 
 } // namespace
@@ -57,5 +67,15 @@ bool DetectaLayoutAntigo(QIODevice& dispositivo, Interacao& interacao, RegistroI
         AvisoDadosInconsistentes(interacao);
         return false;
     }
+    return Percorre(leitor, interacao, ultimoLido);
+}
+
+bool DetectaLayoutAntigo(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido)
+{
+    if (!leitor.Aberto()) {
+        AvisoDadosInconsistentes(interacao);
+        return false;
+    }
+    leitor.DefineLayout(LayoutItem::Atual);
     return Percorre(leitor, interacao, ultimoLido);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Interacao;
+class LeitorArquivoItens;
 class QIODevice;
 class RegistroItem;
 
@@ -23,3 +24,8 @@ class RegistroItem;
 bool DetectaLayoutAntigo(const QString& caminho, Interacao& interacao, RegistroItem* ultimoLido = nullptr);
 // The same over a device open for reading.
 bool DetectaLayoutAntigo(QIODevice& dispositivo, Interacao& interacao, RegistroItem* ultimoLido = nullptr);
+// The same through a reader already open on the file, which is switched to the current
+// layout for the pass (and left in it): a command that detects and then reads the records
+// opens the file once and reads it through one map. A reader that is not open shows the
+// common error box and answers the current layout.
+bool DetectaLayoutAntigo(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido = nullptr);

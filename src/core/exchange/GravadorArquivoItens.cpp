@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace {
+
+constexpr qsizetype BytesPorBloco = 1 << 20;
+
+} // namespace
+
 GravadorArquivoItens::GravadorArquivoItens() = default;
 
 GravadorArquivoItens::~GravadorArquivoItens()
@@ -19,6 +25,7 @@ bool GravadorArquivoItens::Falha(const QString& erro)
     if (m_erro.isEmpty()) m_erro = erro;
     if (m_arquivo) m_arquivo->cancelWriting();
     m_arquivo.reset();
+    m_bloco.clear();
     return false;
 }
 
@@ -49,11 +56,25 @@ bool GravadorArquivoItens::Comeca(const QString& caminho, LayoutItem layout, boo
         antigas = QFile::permissions(caminho);
         QFile::setPermissions(caminho, antigas | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     }
-    const bool aberto = m_arquivo->open(QIODevice::WriteOnly);
+    // Unbuffered: the blocks are gathered here, whole records only, and go to the system as they are.
+    const bool aberto = m_arquivo->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (somenteLeitura) QFile::setPermissions(caminho, antigas);
     if (!aberto)
         return Falha(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
                          .arg(QDir::toNativeSeparators(caminho), m_arquivo->errorString()));
+    const qsizetype porBloco = qMax<qsizetype>(1, BytesPorBloco / TamRegistro(m_layout));
+    m_bloco.clear();
+    m_bloco.reserve(porBloco * TamRegistro(m_layout));
+    return true;
+}
+
+bool GravadorArquivoItens::EscreveBloco()
+{
+    if (m_bloco.isEmpty()) return true;
+    if (m_arquivo->write(m_bloco.constData(), m_bloco.size()) != m_bloco.size())
+        return Falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(m_caminho), m_arquivo->errorString()));
+    m_bloco.resize(0); // keeps the room for the next block
     return true;
 }
 
@@ -65,9 +86,8 @@ bool GravadorArquivoItens::Acrescenta(const RegistroItem& registro)
                          .arg(registro.TamRegistro())
                          .arg(TamRegistro(m_layout)));
     const QByteArrayView dados = registro.Dados();
-    if (m_arquivo->write(dados.data(), dados.size()) != dados.size())
-        return Falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(m_caminho), m_arquivo->errorString()));
+    if (m_bloco.size() + dados.size() > m_bloco.capacity() && !EscreveBloco()) return false;
+    m_bloco.append(dados.data(), dados.size());
     ++m_registros;
     return true;
 }
@@ -75,6 +95,7 @@ bool GravadorArquivoItens::Acrescenta(const RegistroItem& registro)
 bool GravadorArquivoItens::Conclui()
 {
     if (!m_arquivo) return Falha(QStringLiteral("O arquivo não está aberto para gravação."));
+    if (!EscreveBloco()) return false;
     QFile::Permissions antigas;
     const QFileInfo info(m_caminho);
     const bool somenteLeitura = m_substituiSomenteLeitura && info.exists() && !info.isWritable();
@@ -85,6 +106,7 @@ bool GravadorArquivoItens::Conclui()
     const bool ok = m_arquivo->commit();
     const QString erro = m_arquivo->errorString();
     m_arquivo.reset();
+    m_bloco = QByteArray();
     if (!ok) {
         if (somenteLeitura) QFile::setPermissions(m_caminho, antigas);
         return Falha(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
@@ -97,4 +119,5 @@ void GravadorArquivoItens::Cancela()
 {
     if (m_arquivo) m_arquivo->cancelWriting();
     m_arquivo.reset();
+    m_bloco = QByteArray();
 }

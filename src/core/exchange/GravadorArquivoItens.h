@@ -2,6 +2,7 @@
 
 #include "CampoItem.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -21,6 +22,11 @@ class RegistroItem;
 //     if (!gravador.Conclui()) ... gravador.Erro()
 //
 // After the first failure every later call fails with the same Erro().
+//
+// The records are gathered into blocks of about a mebibyte and written a block at a time,
+// so a 96 MB proposal costs a hundred writes instead of ten thousand, and the system keeps
+// the file in large pages that read back quickly. A failed write therefore shows at the
+// record that filled the block, or at Conclui(); either way nothing replaces the old file.
 class GravadorArquivoItens final {
     Q_DISABLE_COPY_MOVE(GravadorArquivoItens)
 public:
@@ -42,11 +48,13 @@ public:
 
 private:
     bool Falha(const QString& erro);
+    bool EscreveBloco();
 
     std::unique_ptr<QSaveFile> m_arquivo;
     QString m_caminho;
     LayoutItem m_layout = LayoutItem::Atual;
     bool m_substituiSomenteLeitura = false;
     qint64 m_registros = 0;
+    QByteArray m_bloco; // whole records not written yet
     QString m_erro;
 };

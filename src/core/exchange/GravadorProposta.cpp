@@ -37,9 +37,15 @@ ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool s
         resultado.erro = gravador.Erro();
         return resultado;
     }
+    // Every row of a quotation carries the same key: it is composed again only when it changes.
+    QString chaveCarregada;
+    QString chave;
     for (int n = 1; n < grade.Linhas(); ++n) {
-        registro.Define(CampoItem::Chave, ChaveItem::ComporChaveProposta(grade.Texto(n, 0), pedido.pessoaJuridica,
-                                                                         pedido.digitosDocumento));
+        if (n == 1 || grade.Texto(n, 0) != chaveCarregada) {
+            chaveCarregada = grade.Texto(n, 0);
+            chave = ChaveItem::ComporChaveProposta(chaveCarregada, pedido.pessoaJuridica, pedido.digitosDocumento);
+        }
+        registro.Define(CampoItem::Chave, chave);
         preenche(registro, n);
         if (!gravador.Acrescenta(registro)) break;
     }

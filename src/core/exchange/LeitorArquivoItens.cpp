@@ -56,9 +56,13 @@ bool LeitorArquivoItens::Abre(const QString& caminho, LayoutItem layout)
         return Falha(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
                          .arg(caminho, arquivo->errorString()));
     m_proprio = std::move(arquivo);
-    const bool ok = Abre(m_proprio.get(), layout);
-    if (!ok) m_proprio.reset();
-    return ok;
+    if (!Abre(m_proprio.get(), layout)) {
+        m_proprio.reset();
+        return false;
+    }
+    // Where the map cannot be made the blocks are read as for any device.
+    m_mapa.Mapeia(*m_proprio, m_tamanho);
+    return true;
 }
 
 bool LeitorArquivoItens::Abre(QIODevice* dispositivo, LayoutItem layout)
@@ -73,20 +77,26 @@ bool LeitorArquivoItens::Abre(QIODevice* dispositivo, LayoutItem layout)
     if (dispositivo->isSequential())
         return Falha(QStringLiteral("O arquivo não permite acesso direto aos registros."));
     m_dispositivo = dispositivo;
-    m_layout = layout == LayoutItem::Antigo ? LayoutItem::Antigo : LayoutItem::Atual;
     m_tamanho = qMax<qint64>(0, dispositivo->size());
+    DefineLayout(layout);
+    return true;
+}
+
+void LeitorArquivoItens::DefineLayout(LayoutItem layout)
+{
+    m_layout = layout == LayoutItem::Antigo ? LayoutItem::Antigo : LayoutItem::Atual;
     m_totRegistros = ContaRegistros(m_tamanho, TamRegistro());
     const qint64 porBloco = qMax<qint64>(1, BytesPorBloco / TamRegistro());
     m_registrosNoBloco = qMin(porBloco, m_totRegistros);
-    m_bloco.resize(m_registrosNoBloco * TamRegistro());
     m_primeiroDoBloco = 0;
     m_bytesNoBloco = 0;
     m_erroNoBloco.clear();
-    return true;
 }
 
 void LeitorArquivoItens::Fecha()
 {
+    m_mapa.Desfaz();
+    m_perdeuMapa = false;
     m_dispositivo = nullptr;
     m_proprio.reset();
     m_bloco = QByteArray();
@@ -109,6 +119,8 @@ bool LeitorArquivoItens::CarregaBloco(qint64 n)
         m_primeiroDoBloco = n;
         return true;
     }
+    // The buffer is only made when blocks are read: a mapped pass never needs it.
+    if (m_bloco.size() != m_registrosNoBloco * TamRegistro()) m_bloco.resize(m_registrosNoBloco * TamRegistro());
     if (m_dispositivo->pos() != inicio && !m_dispositivo->seek(inicio))
         return Falha(QStringLiteral("Não foi possível posicionar no registro %1 do arquivo \"%2\": %3")
                          .arg(n).arg(m_caminho, m_dispositivo->errorString()));
@@ -130,6 +142,53 @@ bool LeitorArquivoItens::CarregaBloco(qint64 n)
     return true;
 }
 
+void LeitorArquivoItens::DeixaMapa()
+{
+    m_mapa.Desfaz();
+    m_primeiroDoBloco = 0;
+}
+
+bool LeitorArquivoItens::ConfereMapa(qint64 n)
+{
+    if (m_mapa.Perdeu()) {
+        m_perdeuMapa = true;
+        DeixaMapa();
+        return false;
+    }
+    if (m_primeiroDoBloco == 0 || n < m_primeiroDoBloco || n >= m_primeiroDoBloco + m_registrosNoBloco) {
+        // Once per block of records, as often as the block reads ask the file: a file cut
+        // shorter since it was opened is read from itself from here on.
+        if (m_dispositivo->size() < m_tamanho) {
+            DeixaMapa();
+            return false;
+        }
+        m_primeiroDoBloco = n;
+    }
+    return true;
+}
+
+bool LeitorArquivoItens::RecomecaPassagem()
+{
+    if (m_mapa.Perdeu()) {
+        m_perdeuMapa = true;
+        DeixaMapa();
+    }
+    const bool recomeca = m_perdeuMapa;
+    m_perdeuMapa = false;
+    return recomeca;
+}
+
+// A record cut short by the end of the data: what there is, then blanks.
+QByteArrayView LeitorArquivoItens::Parcial(const char* dados, qint64 presentes)
+{
+    const qint64 tam = TamRegistro();
+    m_parcial.resize(tam);
+    presentes = qBound<qint64>(0, presentes, tam);
+    if (presentes > 0) std::memcpy(m_parcial.data(), dados, size_t(presentes));
+    std::memset(m_parcial.data() + presentes, ' ', size_t(tam - presentes));
+    return m_parcial;
+}
+
 QByteArrayView LeitorArquivoItens::Vista(qint64 n)
 {
     if (m_dispositivo == nullptr) {
@@ -141,6 +200,12 @@ QByteArrayView LeitorArquivoItens::Vista(qint64 n)
         return {};
     }
     const qint64 tam = TamRegistro();
+    if (m_mapa.Mapeado() && ConfereMapa(n)) {
+        const qint64 deslocamento = (n - 1) * tam;
+        if (deslocamento + tam <= m_tamanho) return QByteArrayView(m_mapa.Dados() + deslocamento, tam);
+        if (deslocamento >= m_tamanho) return Parcial(nullptr, 0);
+        return Parcial(m_mapa.Dados() + deslocamento, m_tamanho - deslocamento);
+    }
     if (m_primeiroDoBloco == 0 || n < m_primeiroDoBloco || n >= m_primeiroDoBloco + m_registrosNoBloco) {
         if (!CarregaBloco(n)) return {};
     }
@@ -153,13 +218,8 @@ QByteArrayView LeitorArquivoItens::Vista(qint64 n)
         m_primeiroDoBloco = 0; // asked again, the record is read again
         return {};
     }
-
-    // Cut short by the end of the data: what there is, then blanks.
-    m_parcial.resize(tam);
-    const qint64 presentes = qBound<qint64>(0, m_bytesNoBloco - deslocamento, tam);
-    if (presentes > 0) std::memcpy(m_parcial.data(), m_bloco.constData() + deslocamento, size_t(presentes));
-    std::memset(m_parcial.data() + presentes, ' ', size_t(tam - presentes));
-    return m_parcial;
+    const qint64 presentes = m_bytesNoBloco - deslocamento;
+    return Parcial(presentes > 0 ? m_bloco.constData() + deslocamento : nullptr, presentes);
 }
 
 bool LeitorArquivoItens::Le(qint64 n, RegistroItem& registro)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CampoItem.h"
+#include "MapaArquivo.h"
 #include "RegistroItem.h"
 
 #include <QByteArray>
@@ -8,13 +9,18 @@
 #include <QString>
 #include <memory>
 
+class QFile;
 class QIODevice;
 
 // Reads the item records of one file during one command.
 //
-// The file is read in large blocks of whole records into one buffer that is reused for
-// the whole pass; a record is then copied out of it (or looked at in place). Record n may
-// be asked for in any order; reading in order costs one read() per block.
+// A file opened by path is mapped into memory where the system allows it (MapaArquivo), so
+// a record is looked at where it lies and nothing is copied; otherwise, and for a device
+// given by the caller, the file is read in large blocks of whole records into one buffer
+// that is reused for the whole pass. Record n may be asked for in any order; reading in
+// order costs one read() per block. Either way the file's length is looked at again once
+// per block of records, so a file cut shorter while it is read reads as blanks from there
+// on, as the block reads always did.
 //
 // The count of records follows the exchange files' rule: the file length divided by the
 // record length, rounded to the nearest whole number (an exact half to the even
@@ -38,6 +44,8 @@ public:
     bool Aberto() const { return m_dispositivo != nullptr; }
 
     LayoutItem Layout() const { return m_layout; }
+    // Reads the same file in records of another length from now on (TotRegistros with it).
+    void DefineLayout(LayoutItem layout);
     int TamRegistro() const { return int(m_layout); }
     qint64 TotRegistros() const { return m_totRegistros; }
     qint64 TamanhoArquivo() const { return m_tamanho; }
@@ -48,6 +56,14 @@ public:
     // the next call on this reader.
     QByteArrayView Vista(qint64 n);
 
+    // Whether the file is being read through a map rather than in blocks.
+    bool Mapeado() const { return m_mapa.Mapeado(); }
+    // True once after a page of the mapped file was lost under a view already handed out
+    // (another program cut the file shorter, a disk failed): what was read through that
+    // view may be blanks the file never held. The reader has gone back to reading the file
+    // itself, so a pass that must be exact starts again and meets the file as it now is.
+    bool RecomecaPassagem();
+
     const QString& Erro() const { return m_erro; }
 
     // The exchange files' count of records in a file of that many bytes.
@@ -55,16 +71,23 @@ public:
 
 private:
     bool CarregaBloco(qint64 n);
+    bool ConfereMapa(qint64 n);
+    void DeixaMapa();
+    QByteArrayView Parcial(const char* dados, qint64 presentes);
     bool Falha(const QString& erro);
 
-    std::unique_ptr<QIODevice> m_proprio; // the file opened by path
+    std::unique_ptr<QFile> m_proprio; // the file opened by path
     QIODevice* m_dispositivo = nullptr;
+    MapaArquivo m_mapa;
+    bool m_perdeuMapa = false;
     QString m_caminho;
     LayoutItem m_layout = LayoutItem::Atual;
     qint64 m_tamanho = 0;
     qint64 m_totRegistros = 0;
 
     QByteArray m_bloco;
+    // Block reads: the records the buffer holds. Mapped: the records served since the
+    // file's length was last looked at.
     qint64 m_primeiroDoBloco = 0; // record number of the block's first record; 0: none
     qint64 m_registrosNoBloco = 0;
     qint64 m_bytesNoBloco = 0;    // how many bytes the file gave for this block

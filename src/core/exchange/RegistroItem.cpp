@@ -18,25 +18,6 @@ quint64 Palavra(const char* p)
     return w;
 }
 
-// Whether any of the eight bytes is zero.
-constexpr bool TemByteZero(quint64 w)
-{
-    return ((w - 0x0101010101010101ULL) & ~w & 0x8080808080808080ULL) != 0;
-}
-
-// Whether any byte lies in 0x80-0x9F.
-bool TemByteC1(QByteArrayView bytes)
-{
-    const char* d = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8)
-        if (TemByteZero((Palavra(d + i) & 0xE0E0E0E0E0E0E0E0ULL) ^ 0x8080808080808080ULL)) return true;
-    for (; i < n; ++i)
-        if ((static_cast<unsigned char>(d[i]) & 0xE0) == 0x80) return true;
-    return false;
-}
-
 } // namespace
 
 QByteArrayView AparaBrancos(QByteArrayView bytes)
@@ -56,7 +37,21 @@ QByteArrayView AparaBrancos(QByteArrayView bytes)
         const __m128i e = _mm_cmpeq_epi8(_mm_loadu_si128(p + 3), brancos);
         return _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, e))) == 0xFFFF;
     };
-    while (fim >= 64 && blocoBranco(fim - 64)) fim -= 64;
+    if (fim >= 128 && blocoBranco(fim - 64)) {
+        // A padded field: its text sits at the start and blanks fill the rest. The last
+        // block holding text is found walking forward, the way the bytes lie in memory,
+        // which the processor reads ahead of us; walking back over the padding is about
+        // half as fast.
+        const qsizetype ultimoBloco = fim - 64;
+        qsizetype ateTexto = 0;
+        qsizetype i = 0;
+        for (; i + 64 <= ultimoBloco; i += 64)
+            if (!blocoBranco(i)) ateTexto = i + 64;
+        // Fewer than 64 bytes between the blocks looked at and the last one, known blank.
+        for (; i < ultimoBloco; ++i)
+            if (d[i] != ' ') ateTexto = ultimoBloco;
+        fim = ateTexto;
+    }
 #endif
     while (fim >= 8 && Palavra(d + fim - 8) == OitoBrancos) fim -= 8;
     while (fim > 0 && d[fim - 1] == ' ') --fim;
@@ -66,10 +61,7 @@ QByteArrayView AparaBrancos(QByteArrayView bytes)
 
 QString DecodificaCampo(QByteArrayView bytes)
 {
-    // Windows-1252 is Latin-1 but for 0x80-0x9F: text without those bytes takes Qt's
-    // vectorised Latin-1 conversion, and only the rest goes through the code-page table.
-    if (bytes.isEmpty()) return QString();
-    return TemByteC1(bytes) ? CodigoPagina::Decodifica(bytes) : QString::fromLatin1(bytes);
+    return CodigoPagina::Decodifica(bytes);
 }
 
 RegistroItem::RegistroItem(LayoutItem layout)
@@ -117,4 +109,34 @@ void RegistroItem::DefineDados(QByteArrayView bytes)
 void RegistroItem::Limpa()
 {
     m_bytes.fill(' ');
+}
+
+VistaRegistroItem::VistaRegistroItem(QByteArrayView dados, LayoutItem layout)
+    : m_dados(dados), m_layout(layout == LayoutItem::Antigo ? LayoutItem::Antigo : LayoutItem::Atual)
+{
+}
+
+QByteArrayView VistaRegistroItem::Bytes(CampoItem campo) const
+{
+    const PosicaoCampo p = PosicaoDe(m_layout, campo);
+    if (p.largura == 0 || p.inicio + p.largura > m_dados.size()) return {};
+    return m_dados.sliced(p.inicio, p.largura);
+}
+
+QByteArrayView VistaRegistroItem::BytesAparados(CampoItem campo) const
+{
+    const int c = int(campo);
+    if (m_aparados && c >= 0 && c < QuantidadeCamposItem) return m_aparado[c];
+    return AparaBrancos(Bytes(campo));
+}
+
+void VistaRegistroItem::AparaTodos()
+{
+    for (int c = 0; c < QuantidadeCamposItem; ++c) m_aparado[c] = AparaBrancos(Bytes(CampoItem(c)));
+    m_aparados = true;
+}
+
+QString VistaRegistroItem::Texto(CampoItem campo) const
+{
+    return CodigoPagina::Decodifica(BytesAparados(campo));
 }

@@ -43,7 +43,33 @@ private:
     QByteArray m_bytes;
 };
 
+// A record where it lies (in a reader's map or buffer), read field by field without
+// copying it: the same fields, trimming and text as RegistroItem. Valid as long as the
+// bytes it looks at.
+class VistaRegistroItem final {
+public:
+    VistaRegistroItem(QByteArrayView dados, LayoutItem layout);
+
+    LayoutItem Layout() const { return m_layout; }
+    // Empty for a field the layout lacks or the bytes do not reach.
+    QByteArrayView Bytes(CampoItem campo) const;
+    QByteArrayView BytesAparados(CampoItem campo) const;
+    QString Texto(CampoItem campo) const;
+    QByteArrayView Dados() const { return m_dados; }
+
+    // Trims every field now, in the order they lie in the record, and keeps the results:
+    // for a caller that reads most fields, one pass forward through the record's bytes
+    // instead of a jump to each field as it is asked for.
+    void AparaTodos();
+
+private:
+    QByteArrayView m_dados;
+    LayoutItem m_layout;
+    bool m_aparados = false;
+    QByteArrayView m_aparado[QuantidadeCamposItem];
+};
+
 // Blanks (0x20) cut from both ends.
 QByteArrayView AparaBrancos(QByteArrayView bytes);
-// Field bytes to text, as CodigoPagina::Decodifica does it, quicker for most text.
+// Field bytes to text: CodigoPagina::Decodifica, under the name the readers know.
 QString DecodificaCampo(QByteArrayView bytes);

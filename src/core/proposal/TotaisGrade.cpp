@@ -52,13 +52,14 @@ std::optional<QString> SomaTotal(TabelaTexto& grade)
 {
     Dinheiro soma;
     bool coube = true;
+    // Runs on every key typed, over every row: the texts are read without making any.
     for (int l = 1; l < grade.Linhas(); ++l) {
-        const QString& valor = grade.Texto(l, ColItens::Valor);
-        const auto d = NumeroTexto::Le(valor);
+        const NumeroTexto::ValorLido valor = NumeroTexto::LeValor(grade.Texto(l, ColItens::Valor));
         // Empty or no number counts as zero, and zero is shown with four decimals.
-        if (!d || d->EhZero()) grade.DefineTexto(l, ColItens::Valor, kZeroQuatro);
+        if (!valor.numero || valor.zero) grade.DefineTexto(l, ColItens::Valor, kZeroQuatro);
         const QString& total = grade.Texto(l, ColItens::Total);
-        if (!total.isEmpty() && coube) coube = soma.Soma(NumeroTexto::LeDinheiroOuZero(total));
+        if (!total.isEmpty() && coube)
+            coube = soma.Soma(NumeroTexto::LeValor(total).dinheiro.value_or(Dinheiro{}));
     }
     if (!coube) return std::nullopt;
     return NumeroTexto::Formata(soma, 4);

@@ -1,0 +1,173 @@
+// Loading a 10,000-item quotation into the proposal screen, through the screen model as the
+// window drives it, and typing a key in its grid. Figures are ratios against baselines of
+// the same run:
+//   x_leitura_bruta_*        the file read once in large blocks into a reused buffer;
+//   x_conversao_texto_pior   every field's bytes turned into text once (worst case);
+//   x_memoria_texto          heap the load leaves held ÷ the text the grids hold
+//                            (sizeof(QChar) × size() over every cell of the three grids);
+//   x_passagem_valores       one pass over the 10,000 rows' unit value texts.
+// The key typed also shows its absolute time per key ("ms_por_tecla").
+#include "BasesBrutas.h"
+#include "CargaCotacao.h"
+#include "InteracaoMuda.h"
+#include "MedidaRelativa.h"
+#include "MemoriaHeap.h"
+#include "proposal/ColunasProposta.h"
+#include "proposal/TelaProposta.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Tela {
+    explicit Tela(InteracaoMuda& interacao) : pasta(), id{QStringLiteral("PAPELARIA BOA VISTA LTDA"), "1",
+                                                          QStringLiteral("11.222.333/0001-81")}
+    {
+        tela = std::make_unique<TelaProposta>(id, interacao, pasta.path());
+        tela->DefineRelogio([] { return QDate(2026, 12, 21); });
+        tela->Carrega();
+    }
+    QTemporaryDir pasta;
+    IdentificacaoFornecedor id;
+    std::unique_ptr<TelaProposta> tela;
+};
+
+qint64 TextoDasGrades(TelaProposta& t)
+{
+    return MemoriaHeap::TextoDe(t.Grid_DadosArq()) + MemoriaHeap::TextoDe(t.Grid_Atualizacao())
+           + MemoriaHeap::TextoDe(t.Gasparzinho());
+}
+
+// The heap a load leaves behind, against the text it put in the grids: measured once on
+// a fresh screen, so nothing of an earlier load is counted.
+void MedeMemoria(benchmark::State& estado, const QString& caminho)
+{
+    InteracaoMuda interacao;
+    Tela t(interacao);
+    const qint64 antes = MemoriaHeap::EmUso();
+    t.tela->CarregaArquivoDe(caminho);
+    const qint64 depois = MemoriaHeap::EmUso();
+    const qint64 texto = TextoDasGrades(*t.tela);
+    if (antes < 0 || texto <= 0) return;
+    estado.counters["texto_MB"] = double(texto) / 1e6;
+    estado.counters["heap_MB"] = double(depois - antes) / 1e6;
+    estado.counters["x_memoria_texto"] = double(depois - antes) / double(texto);
+}
+
+void CarregaArquivo(benchmark::State& estado, const QString& caminho, int linhasEsperadas,
+                    const std::vector<std::string>& bases)
+{
+    InteracaoMuda interacao;
+    Tela t(interacao);
+    MedidaRelativa medida(estado);
+    for (auto _ : estado) t.tela->CarregaArquivoDe(caminho);
+    for (const std::string& base : bases) medida.ComparaCom(base);
+    const int linhas = std::max(t.tela->Grid_DadosArq().LinhasItens(), t.tela->Gasparzinho().LinhasItens());
+    if (interacao.erros > 0) estado.SkipWithError(interacao.ultimoErro.toStdString().c_str());
+    else if (linhas != linhasEsperadas) estado.SkipWithError("the grids do not hold every item");
+    else MedeMemoria(estado, caminho);
+}
+
+// A screen with the quotation loaded and every item priced, as it is while the supplier
+// types the last values.
+void CarregaEPrecifica(Tela& t, const QString& caminho)
+{
+    t.tela->CarregaArquivoDe(caminho);
+    TabelaTexto& grade = t.tela->Grid_DadosArq();
+    for (int l = 1; l < grade.Linhas(); ++l)
+        grade.DefineTexto(l, ColItens::Valor, QString::number(1 + l % 997) + QStringLiteral(",5"));
+    t.tela->RecalculaTotais();
+}
+
+void PassagemValores(benchmark::State& estado, const QString& caminho)
+{
+    InteracaoMuda interacao;
+    Tela t(interacao);
+    CarregaEPrecifica(t, caminho);
+    const TabelaTexto& grade = t.tela->Grid_DadosArq();
+    MedidaRelativa medida(estado);
+    for (auto _ : estado) {
+        qint64 soma = 0;
+        for (int l = 1; l < grade.Linhas(); ++l) {
+            const QString& v = grade.Texto(l, ColItens::Valor);
+            soma += v.size() + (v.isEmpty() ? 0 : v.front().unicode());
+        }
+        benchmark::DoNotOptimize(soma);
+    }
+    medida.GuardaComoBase("passagem_valores");
+}
+
+// What the grid sends for one digit typed in a unit value cell just entered: the key, then
+// the selection change that runs SomaTotal over the 10,000 rows.
+void TeclaESomaTotal(benchmark::State& estado, const QString& caminho)
+{
+    InteracaoMuda interacao;
+    Tela t(interacao);
+    CarregaEPrecifica(t, caminho);
+    TabelaTexto& grade = t.tela->Grid_DadosArq();
+    const int linha = grade.Linhas() / 2;
+    grade.DefineCelulaAtual(linha, ColItens::Valor);
+    int digito = 0;
+    MedidaRelativa medida(estado);
+    for (auto _ : estado) {
+        t.tela->RowColChangeGrid_DadosArq();
+        t.tela->TeclaGrid_DadosArq('1' + digito);
+        t.tela->SelChangeGrid_DadosArq();
+        digito = (digito + 1) % 9;
+    }
+    medida.ComparaCom("passagem_valores");
+    estado.counters["ms_por_tecla"] = medida.SegundosPorIteracao() * 1e3;
+    if (grade.LinhasItens() != 10000 || t.tela->Texto("Label_Total").isEmpty())
+        estado.SkipWithError("the grid is not the 10,000-row grid");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    QTemporaryDir pasta;
+    using CargaCotacao::Tipo;
+    const QString realista = CargaCotacao::Gera(pasta.path(), {Tipo::Realista});
+    const QString realistaLotes = CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::Realista, .lotes = 5});
+    const QString pior = CargaCotacao::Gera(pasta.path(), {Tipo::PiorCaso});
+    const QString piorLotes = CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::PiorCaso, .lotes = 5});
+    if (!pasta.isValid() || realista.isEmpty() || realistaLotes.isEmpty() || pior.isEmpty() || piorLotes.isEmpty()) {
+        std::fprintf(stderr, "could not write the quotation workloads\n");
+        return 1;
+    }
+
+    using BasesBrutas::ConversaoTexto;
+    using BasesBrutas::LeituraBruta;
+    const std::vector<std::string> realistas{"leitura_bruta_realista"};
+    const std::vector<std::string> piores{"conversao_texto_pior", "leitura_bruta_pior"};
+    benchmark::RegisterBenchmark("LeituraBruta/realista", LeituraBruta, realista, std::string("leitura_bruta_realista"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LeituraBruta/pior_caso", LeituraBruta, pior, std::string("leitura_bruta_pior"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ConversaoTexto/pior_caso", ConversaoTexto, pior, std::string("conversao_texto_pior"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CarregaArquivo/realista", CarregaArquivo, realista, 10000, realistas)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CarregaArquivo/realista_5_lotes", CarregaArquivo, realistaLotes, 10000, realistas)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CarregaArquivo/pior_caso", CarregaArquivo, pior, 10000, piores)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CarregaArquivo/pior_caso_5_lotes", CarregaArquivo, piorLotes, 10000, piores)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PassagemValores/10000_linhas", PassagemValores, realista)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("TeclaESomaTotal/10000_linhas", TeclaESomaTotal, realista)
+        ->Unit(benchmark::kMicrosecond);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
