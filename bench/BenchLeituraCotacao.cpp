@@ -26,7 +26,9 @@ namespace {
 // the trimmed text of every field, kept. The records are read where the reader holds them
 // (its map of the file, or its block buffer), trimmed in one pass each and their texts made
 // in shared blocks, as the loader does it.
-enum class Etapas { Deteccao, Leitura, DeteccaoELeitura };
+// DeteccaoERegistros: every record read into its fields (each field's trimmed bytes found
+// where they lie) without making text, the part of reading that is not text.
+enum class Etapas { Deteccao, Leitura, DeteccaoELeitura, DeteccaoERegistros };
 
 void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const std::vector<std::string>& bases,
                       Etapas etapas)
@@ -46,7 +48,7 @@ void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const st
             estado.SkipWithError("cannot open the quotation");
             break;
         }
-        const bool antigo = etapas == Etapas::DeteccaoELeitura && DetectaLayoutAntigo(leitor, interacao, &ultimo);
+        const bool antigo = etapas != Etapas::Leitura && DetectaLayoutAntigo(leitor, interacao, &ultimo);
         leitor.DefineLayout(LayoutPara(antigo));
         std::vector<QString> textos;
         textos.reserve(size_t(leitor.TotRegistros()) * QuantidadeCamposItem);
@@ -59,6 +61,12 @@ void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const st
             }
             VistaRegistroItem registro(v, leitor.Layout());
             registro.AparaTodos();
+            if (etapas == Etapas::DeteccaoERegistros) {
+                qsizetype bytes = 0;
+                for (int c = 0; c < QuantidadeCamposItem; ++c) bytes += registro.BytesAparados(CampoItem(c)).size();
+                benchmark::DoNotOptimize(bytes);
+                continue;
+            }
             for (int c = 0; c < QuantidadeCamposItem; ++c)
                 textos.push_back(fabrica.Texto(registro.BytesAparados(CampoItem(c))));
         }
@@ -98,6 +106,9 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DeteccaoELeitura/realista", DeteccaoELeitura, realista,
                                  std::vector<std::string>{"leitura_bruta_realista"}, Etapas::DeteccaoELeitura)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DeteccaoERegistros/realista", DeteccaoELeitura, realista,
+                                 std::vector<std::string>{"leitura_bruta_realista"}, Etapas::DeteccaoERegistros)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DeteccaoELeitura/pior_caso", DeteccaoELeitura, pior,
                                  std::vector<std::string>{"conversao_texto_pior", "leitura_bruta_pior"},

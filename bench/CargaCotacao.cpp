@@ -14,7 +14,7 @@ const QStringList& Palavras()
         "caneta esferográfica azul ponta média papel sulfite formato gramatura resma caixa com "
         "unidades material de escritório limpeza detergente neutro água sanitária frasco litros "
         "serviço de manutenção preventiva corretiva equipamentos ar condicionado split instalação "
-        "peças reposição garantia mínima meses conforme especificação técnica anexa edital "
+        "peças reposição garantia mínima meses conforme memorial descritivo anexo ao edital "
         "medicamento comprimido revestido miligramas blíster embalagem hospitalar gaze algodão "
         "hidrófilo pacote gêneros alimentícios arroz feijão açúcar cristal óleo de soja café "
         "torrado moído embalagem a vácuo quilograma cimento areia brita tijolo cerâmico elétrico "
