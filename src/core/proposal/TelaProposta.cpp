@@ -428,7 +428,9 @@ void TelaProposta::CarregaLote()
             MostraOcupado(true);
             RestauraLote();
             MostraOcupado(false);
+            m_itens.ComecaAlteracao();
             SomaTotal();
+            m_itens.TerminaAlteracao();
         } else {
             m_ctl.DefineTexto("Label_Total", NumeroTexto::Formata(Dinheiro{}, 4));
         }
@@ -607,6 +609,10 @@ void TelaProposta::CarregaArquivo()
     m_lotes.ComecaAlteracao();
     m_copia.ComecaAlteracao();
     const ResultadoCarga r = CarregaCotacao(m_caminhoArquivo, m_interacao, m_itens, m_lotes, m_copia);
+    // The closing sum rewrites the unit value of nearly every row of a fresh quotation: inside
+    // the same batch, a view sees one reset instead of a change per row. It is done before
+    // the messages, which only inform, so they show over the finished grid.
+    SomaTotal();
     m_itens.TerminaAlteracao();
     m_lotes.TerminaAlteracao();
     m_copia.TerminaAlteracao();
@@ -628,7 +634,6 @@ void TelaProposta::CarregaArquivo()
     AplicaCabecalho(r.cabecalho);
     if (r.versaoIncompativel) Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
     if (r.comLotes) Mensagem(EscolhaLote, Atencao, Icone::Informacao);
-    SomaTotal();
 }
 
 // --- generating ---
