@@ -109,8 +109,15 @@ QString Decodifica(QByteArrayView bytes)
 
 QByteArray Codifica(QStringView texto)
 {
+    // One byte per character: a surrogate pair is one character, written as one "?".
+    qsizetype caracteres = texto.size();
+    for (qsizetype k = 0; k + 1 < texto.size(); ++k)
+        if (QChar::isHighSurrogate(texto[k].unicode()) && QChar::isLowSurrogate(texto[k + 1].unicode())) {
+            --caracteres;
+            ++k;
+        }
     QByteArray r;
-    r.resize(texto.size());
+    r.resize(caracteres);
     CodificaEm(texto, r.data(), r.size());
     return r;
 }

@@ -18,6 +18,7 @@ TEST(CodigoPaginaTest, CaractereForaDoCodigoViraInterrogacaoSemDeslocar)
     // "ł" (Polish) and an emoji (a surrogate pair) are not in Windows-1252.
     CodigoPagina::CodificaEm(QStringLiteral("ał😀b"), campo, 6);
     EXPECT_EQ(QByteArray(campo, 6), QByteArray("a??b  "));
+    EXPECT_EQ(CodigoPagina::Codifica(QStringLiteral("a😀b")), QByteArray("a?b"));
     CodigoPagina::CodificaEm(QStringLiteral("abcdefgh"), campo, 6);
     EXPECT_EQ(QByteArray(campo, 6), QByteArray("abcdef"));
 }
