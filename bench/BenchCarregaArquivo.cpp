@@ -139,7 +139,10 @@ int main(int argc, char** argv)
     const QString realistaLotes = CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::Realista, .lotes = 5});
     const QString pior = CargaCotacao::Gera(pasta.path(), {Tipo::PiorCaso});
     const QString piorLotes = CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::PiorCaso, .lotes = 5});
-    if (!pasta.isValid() || realista.isEmpty() || realistaLotes.isEmpty() || pior.isEmpty() || piorLotes.isEmpty()) {
+    const QString porRegistro = CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::Realista, .registroARegistro = true});
+    const QString porRegistroLotes =
+        CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::Realista, .lotes = 5, .registroARegistro = true});
+    if (!pasta.isValid() || porRegistro.isEmpty() || porRegistroLotes.isEmpty() || realista.isEmpty() || realistaLotes.isEmpty() || pior.isEmpty() || piorLotes.isEmpty()) {
         std::fprintf(stderr, "could not write the quotation workloads\n");
         return 1;
     }
@@ -161,6 +164,16 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("CarregaArquivo/pior_caso", CarregaArquivo, pior, 10000, piores)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CarregaArquivo/pior_caso_5_lotes", CarregaArquivo, piorLotes, 10000, piores)
+        ->Unit(benchmark::kMillisecond);
+    // The same realistic quotation as a public body's system writes it, record after record.
+    const std::vector<std::string> porRegistros{"leitura_bruta_registro_a_registro"};
+    benchmark::RegisterBenchmark("LeituraBruta/registro_a_registro", LeituraBruta, porRegistro,
+                                 std::string("leitura_bruta_registro_a_registro"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CarregaArquivo/registro_a_registro", CarregaArquivo, porRegistro, 10000, porRegistros)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CarregaArquivo/registro_a_registro_5_lotes", CarregaArquivo, porRegistroLotes, 10000,
+                                 porRegistros)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PassagemValores/10000_linhas", PassagemValores, realista)
         ->Unit(benchmark::kMicrosecond);

@@ -110,6 +110,18 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("DeteccaoERegistros/realista", DeteccaoELeitura, realista,
                                  std::vector<std::string>{"leitura_bruta_realista"}, Etapas::DeteccaoERegistros)
         ->Unit(benchmark::kMillisecond);
+    // The same realistic quotation as a public body's system writes it, record after record.
+    const QString porRegistro = CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::Realista, .registroARegistro = true});
+    if (porRegistro.isEmpty()) {
+        std::fprintf(stderr, "could not write the record-by-record workload\n");
+        return 1;
+    }
+    benchmark::RegisterBenchmark("LeituraBruta/registro_a_registro", LeituraBruta, porRegistro,
+                                 std::string("leitura_bruta_registro_a_registro"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DeteccaoELeitura/registro_a_registro", DeteccaoELeitura, porRegistro,
+                                 std::vector<std::string>{"leitura_bruta_registro_a_registro"}, Etapas::DeteccaoELeitura)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DeteccaoELeitura/pior_caso", DeteccaoELeitura, pior,
                                  std::vector<std::string>{"conversao_texto_pior", "leitura_bruta_pior"},
                                  Etapas::DeteccaoELeitura)

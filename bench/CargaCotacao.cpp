@@ -3,6 +3,7 @@
 #include "exchange/GravadorArquivoItens.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -119,7 +120,16 @@ QString Gera(const QString& pasta, const Opcoes& o)
                              .arg(o.tipo == Tipo::Realista ? QStringLiteral("realista") : QStringLiteral("pior"))
                              .arg(TamRegistro(o.layout))
                              .arg(o.lotes);
-    const QString caminho = QDir(pasta).filePath(nome);
+    const QString caminho = QDir(pasta).filePath(o.registroARegistro ? QStringLiteral("r-") + nome : nome);
+    if (o.registroARegistro) {
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return QString();
+        for (int n = 1; n <= o.registros; ++n) {
+            const RegistroItem r = Registro(o, n);
+            if (f.write(r.Dados().data(), r.Dados().size()) != r.Dados().size()) return QString();
+        }
+        return caminho;
+    }
     GravadorArquivoItens gravador;
     if (!gravador.Comeca(caminho, o.layout)) return QString();
     for (int n = 1; n <= o.registros; ++n)

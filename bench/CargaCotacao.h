@@ -23,6 +23,10 @@ struct Opcoes {
     int lotes = 0;
     LayoutItem layout = LayoutItem::Atual;
     quint32 semente = 20190601;
+    // Written one record per write, as a public body's system puts record after record;
+    // otherwise in large blocks, as our own writer does. How a file was written changes how
+    // the system caches it, and so how fast even a raw read of it is.
+    bool registroARegistro = false;
 };
 
 // Writes the quotation into the folder and returns its path; an empty text on failure.
