@@ -16,14 +16,24 @@ bool ComLotes(TelaProposta& tela) { return tela.Gasparzinho().LinhasItens() > 0;
 
 qint64 RegistroDaLinha(TabelaTexto& itens, int l) { return itens.Texto(l, ColItens::Seq).toLongLong(); }
 
-// Value and brand of a checked line into a row of the item grid; true when anything came.
+// Value and brand of a checked line into a row of the item grid; true when the item's
+// value or brand changed (a value equal to the one shown, "12,5" over "12,5000", is no change).
 bool Preenche(TabelaTexto& itens, int l, const LinhaPlanilha& linha)
 {
     const QString valor = linha.valorUnitario.trimmed();
     const QString marca = linha.marca.trimmed();
-    if (!valor.isEmpty()) itens.DefineTexto(l, ColItens::Valor, valor);
-    if (!marca.isEmpty()) itens.DefineTexto(l, ColItens::Marca, marca);
-    return !valor.isEmpty() || !marca.isEmpty();
+    bool mudou = false;
+    if (!valor.isEmpty()) {
+        const auto antes = NumeroTexto::LeDinheiro(itens.Texto(l, ColItens::Valor));
+        const auto depois = NumeroTexto::LeDinheiro(valor);
+        mudou = !(antes && depois && *antes == *depois);
+        itens.DefineTexto(l, ColItens::Valor, valor);
+    }
+    if (!marca.isEmpty() && marca != itens.Texto(l, ColItens::Marca)) {
+        itens.DefineTexto(l, ColItens::Marca, marca);
+        mudou = true;
+    }
+    return mudou;
 }
 
 } // namespace

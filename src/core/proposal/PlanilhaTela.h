@@ -19,7 +19,7 @@ QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela);
 struct ResultadoImportacao {
     bool ok = false;
     QString mensagem; // the refusal, when not ok
-    int itens = 0;    // items that received a value or a brand
+    int itens = 0;    // items whose value or brand changed
 };
 
 // Reads and checks the whole spreadsheet first; on any fault nothing changes. Otherwise,

@@ -1,6 +1,7 @@
 #include "../../core/proposal/CotacaoProposta.h"
 #include "InteracaoRoteirizada.h"
 #include "app/MDIPrincipal.h"
+#include "exchange/PlanilhaPrecos.h"
 #include "proposal/ColunasProposta.h"
 #include "proposal/FrmRecebimentoProposta.h"
 #include "proposal/TextosProposta.h"
@@ -429,6 +430,38 @@ TEST_F(FrmRecebimentoPropostaTest, TeclasDoMenuFuncionamDaGradeEGeramAProposta)
     // The screen is reset for the next quotation.
     EXPECT_EQ(itens->model()->rowCount(), 0);
     EXPECT_EQ(Mascara("Msk_CnpjCliente"), QStringLiteral("__.___.___/____-__"));
+}
+
+TEST_F(FrmRecebimentoPropostaTest, PlanilhaExportadaPreenchidaEImportadaPeloMenu)
+{
+    Abre(kSemLotes);
+    const QList<QAction*> acoes = tela->MenuDaTela()->actions();
+    const QString csv = programa.filePath(QStringLiteral("precos.csv"));
+    pessoa.Limpa();
+    pessoa.arquivosSalvar = {csv};
+    acoes[4]->trigger();
+    ASSERT_EQ(pessoa.Textos(), QStringList{T::PlanilhaGravada.arg(QDir::toNativeSeparators(csv))});
+
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    auto lida = LePlanilha(f.readAll());
+    f.close();
+    ASSERT_EQ(lida.linhas.size(), 3);
+    lida.linhas[1].valorUnitario = QStringLiteral("2,5");
+    lida.linhas[1].marca = QStringLiteral("Faber");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(EscrevePlanilha(lida.linhas));
+    f.close();
+
+    pessoa.Limpa();
+    pessoa.arquivosAbrir = {csv};
+    acoes[5]->trigger();
+    ASSERT_EQ(pessoa.Textos(), QStringList{T::PlanilhaImportada.arg(1)});
+    // What the grid on the screen shows, formatted and totalled.
+    EXPECT_EQ(Celula(itens, 2, ColItens::Valor), QStringLiteral("2,5000"));
+    EXPECT_EQ(Celula(itens, 2, ColItens::Marca), QStringLiteral("Faber"));
+    EXPECT_EQ(Celula(itens, 2, ColItens::Total), QStringLiteral("7,5000"));
+    EXPECT_EQ(Rotulo("Label_Total"), QStringLiteral("7,5000"));
 }
 
 TEST_F(FrmRecebimentoPropostaTest, CompletarCadastroDeixaATelaEsperandoAteOCadastroFechar)
