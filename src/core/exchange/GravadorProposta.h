@@ -6,7 +6,6 @@
 #include <QString>
 
 struct PedidoProposta {
-    QString caminhoCotacao;
     int tamRegistro = 9640;
     QByteArray ultimoRegistro; // the quotation's record whose fields the writer keeps
     bool pessoaJuridica = true;

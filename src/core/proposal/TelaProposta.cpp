@@ -767,7 +767,6 @@ void TelaProposta::GravaProposta(bool lote)
     }
     PedidoProposta pedido;
     if (!VerificaProcesso(pedido.nomeArquivo)) return;
-    pedido.caminhoCotacao = m_caminhoArquivo;
     pedido.tamRegistro = m_tamRegistro;
     pedido.ultimoRegistro = m_ultimoRegistro;
     pedido.pessoaJuridica = m_ctl.Marcado("Opt_Cnpj");
