@@ -10,6 +10,7 @@
 #include "BasesBrutas.h"
 #include "CargaCotacao.h"
 #include "InteracaoMuda.h"
+#include "TelaBench.h"
 #include "MedidaRelativa.h"
 #include "MemoriaHeap.h"
 #include "proposal/ColunasProposta.h"
@@ -24,19 +25,6 @@
 
 namespace {
 
-struct Tela {
-    explicit Tela(InteracaoMuda& interacao) : pasta(), id{QStringLiteral("PAPELARIA BOA VISTA LTDA"), "1",
-                                                          QStringLiteral("11.222.333/0001-81")}
-    {
-        tela = std::make_unique<TelaProposta>(id, interacao, pasta.path());
-        tela->DefineRelogio([] { return QDate(2026, 12, 21); });
-        tela->Carrega();
-    }
-    QTemporaryDir pasta;
-    IdentificacaoFornecedor id;
-    std::unique_ptr<TelaProposta> tela;
-};
-
 qint64 TextoDasGrades(TelaProposta& t)
 {
     return MemoriaHeap::TextoDe(t.Grid_DadosArq()) + MemoriaHeap::TextoDe(t.Grid_Atualizacao())
@@ -47,8 +35,7 @@ qint64 TextoDasGrades(TelaProposta& t)
 // a fresh screen, so nothing of an earlier load is counted.
 void MedeMemoria(benchmark::State& estado, const QString& caminho)
 {
-    InteracaoMuda interacao;
-    Tela t(interacao);
+    TelaBench t;
     const qint64 antes = MemoriaHeap::EmUso();
     t.tela->CarregaArquivoDe(caminho);
     const qint64 depois = MemoriaHeap::EmUso();
@@ -62,8 +49,8 @@ void MedeMemoria(benchmark::State& estado, const QString& caminho)
 void CarregaArquivo(benchmark::State& estado, const QString& caminho, int linhasEsperadas,
                     const std::vector<std::string>& bases)
 {
-    InteracaoMuda interacao;
-    Tela t(interacao);
+    TelaBench t;
+    InteracaoMuda& interacao = t.interacao;
     MedidaRelativa medida(estado);
     for (auto _ : estado) t.tela->CarregaArquivoDe(caminho);
     for (const std::string& base : bases) medida.ComparaCom(base);
@@ -75,7 +62,7 @@ void CarregaArquivo(benchmark::State& estado, const QString& caminho, int linhas
 
 // A screen with the quotation loaded and every item priced, as it is while the supplier
 // types the last values.
-void CarregaEPrecifica(Tela& t, const QString& caminho)
+void CarregaEPrecifica(TelaBench& t, const QString& caminho)
 {
     t.tela->CarregaArquivoDe(caminho);
     TabelaTexto& grade = t.tela->Grid_DadosArq();
@@ -86,8 +73,7 @@ void CarregaEPrecifica(Tela& t, const QString& caminho)
 
 void PassagemValores(benchmark::State& estado, const QString& caminho)
 {
-    InteracaoMuda interacao;
-    Tela t(interacao);
+    TelaBench t;
     CarregaEPrecifica(t, caminho);
     const TabelaTexto& grade = t.tela->Grid_DadosArq();
     MedidaRelativa medida(estado);
@@ -106,8 +92,7 @@ void PassagemValores(benchmark::State& estado, const QString& caminho)
 // the selection change that runs SomaTotal over the 10,000 rows.
 void TeclaESomaTotal(benchmark::State& estado, const QString& caminho)
 {
-    InteracaoMuda interacao;
-    Tela t(interacao);
+    TelaBench t;
     CarregaEPrecifica(t, caminho);
     TabelaTexto& grade = t.tela->Grid_DadosArq();
     const int linha = grade.Linhas() / 2;

@@ -6,6 +6,7 @@
 #include "BasesBrutas.h"
 #include "CargaCotacao.h"
 #include "InteracaoMuda.h"
+#include "TelaBench.h"
 #include "MedidaRelativa.h"
 #include "exchange/GravadorProposta.h"
 #include "proposal/ColunasProposta.h"
@@ -28,20 +29,7 @@ constexpr int Itens = 10000;
 constexpr qint64 BytesProposta = qint64(Itens) * TamRegistroAtual;
 const std::vector<std::string> Bases{"escrita_bruta", "escrita_bruta_sincronizada"};
 
-struct Tela {
-    Tela() : id{QStringLiteral("PAPELARIA BOA VISTA LTDA"), "1", QStringLiteral("11.222.333/0001-81")}
-    {
-        tela = std::make_unique<TelaProposta>(id, interacao, pasta.path());
-        tela->DefineRelogio([] { return QDate(2026, 12, 21); });
-        tela->Carrega();
-    }
-    QTemporaryDir pasta;
-    IdentificacaoFornecedor id;
-    InteracaoMuda interacao;
-    std::unique_ptr<TelaProposta> tela;
-};
-
-void CarregaEPrecifica(Tela& t, const QString& caminho)
+void CarregaEPrecifica(TelaBench& t, const QString& caminho)
 {
     t.tela->CarregaArquivoDe(caminho);
     TabelaTexto& grade = t.tela->Grid_DadosArq();
@@ -82,7 +70,7 @@ void EscritaBrutaSincronizada(benchmark::State& estado, const QString& pasta)
 // message and the reset); the quotation is loaded and priced again, untimed, before each.
 void GeraArquivoProposta(benchmark::State& estado, const QString& caminho)
 {
-    Tela t;
+    TelaBench t;
     MedidaRelativa medida(estado);
     QString gerado;
     for (auto _ : estado) {
@@ -101,10 +89,9 @@ void GeraArquivoProposta(benchmark::State& estado, const QString& caminho)
 // The writer alone, over the priced item grid.
 void SoGravador(benchmark::State& estado, const QString& caminho)
 {
-    Tela t;
+    TelaBench t;
     CarregaEPrecifica(t, caminho);
     PedidoProposta pedido;
-    pedido.caminhoCotacao = caminho;
     pedido.ultimoRegistro = t.tela->UltimoRegistroLido();
     pedido.digitosDocumento = QStringLiteral("11222333000181");
     pedido.pastaDestino = t.tela->PastaDestino();
@@ -135,7 +122,7 @@ int main(int argc, char** argv)
     }
     // The raw writes go to the folder the screen writes the proposal into: the program
     // folder's "Arquivos" of a screen made the same way.
-    Tela referencia;
+    TelaBench referencia;
     const QString destino = referencia.tela->PastaDestino();
 
     benchmark::RegisterBenchmark("EscritaBruta/96MB", BasesBrutas::EscritaBruta, destino, BytesProposta,

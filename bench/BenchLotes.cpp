@@ -7,6 +7,7 @@
 #include "BasesBrutas.h"
 #include "CargaCotacao.h"
 #include "InteracaoMuda.h"
+#include "TelaBench.h"
 #include "MedidaRelativa.h"
 #include "proposal/ColunasProposta.h"
 #include "proposal/TelaProposta.h"
@@ -22,21 +23,8 @@ namespace {
 const std::string Base = "leitura_bruta_realista_5_lotes";
 constexpr int ItensDoLote = 2000;
 
-struct Tela {
-    Tela() : id{QStringLiteral("PAPELARIA BOA VISTA LTDA"), "1", QStringLiteral("11.222.333/0001-81")}
-    {
-        tela = std::make_unique<TelaProposta>(id, interacao, pasta.path());
-        tela->DefineRelogio([] { return QDate(2026, 12, 21); });
-        tela->Carrega();
-    }
-    QTemporaryDir pasta;
-    IdentificacaoFornecedor id;
-    InteracaoMuda interacao;
-    std::unique_ptr<TelaProposta> tela;
-};
-
 // Loads the quotation, opens lot 1, prices its items and answers Yes to its value.
-bool PreparaLotePrecificado(Tela& t, const QString& caminho)
+bool PreparaLotePrecificado(TelaBench& t, const QString& caminho)
 {
     t.tela->CarregaArquivoDe(caminho);
     t.tela->AbreLote(1);
@@ -52,7 +40,7 @@ bool PreparaLotePrecificado(Tela& t, const QString& caminho)
 
 void AbreLote(benchmark::State& estado, const QString& caminho)
 {
-    Tela t;
+    TelaBench t;
     if (!PreparaLotePrecificado(t, caminho)) {
         estado.SkipWithError("lot 1 could not be priced and confirmed");
         return;
@@ -74,7 +62,7 @@ void AbreLote(benchmark::State& estado, const QString& caminho)
 
 void ConfirmaLote(benchmark::State& estado, const QString& caminho)
 {
-    Tela t;
+    TelaBench t;
     if (!PreparaLotePrecificado(t, caminho)) {
         estado.SkipWithError("lot 1 could not be priced and confirmed");
         return;
