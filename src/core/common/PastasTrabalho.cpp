@@ -2,6 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+// Where the installed files lie relative to the installed executable (GNUInstallDirs: from
+// bin to share/mero); the build says, so that another layout keeps working.
+#ifndef MERO_RECURSOS_RELATIVOS
+#define MERO_RECURSOS_RELATIVOS "../share/mero"
+#endif
 
 namespace PastasTrabalho {
 
@@ -48,7 +56,38 @@ QString CriaPatasCadastro(const QString& pastaPrograma)
 
 QString CaminhoIcone(const QString& pastaPrograma)
 {
-    return Junta(pastaPrograma, NomeIcone);
+    return Junta(PastaRecursos(pastaPrograma), NomeIcone);
+}
+
+bool PastaGravavel(const QString& pasta)
+{
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir()) return false;
+    QTemporaryFile prova(Junta(pasta, u".mero-gravacao-XXXXXX"));
+    return prova.open(); // removed again when it goes out of scope
+}
+
+QString PastaDeTrabalho(const QString& pastaPrograma, const QString& pastaDocumentos, SondaGravacao gravavel)
+{
+    if (gravavel(pastaPrograma)) return pastaPrograma;
+    const QString documentos = pastaDocumentos.isEmpty() ? QDir::homePath() : pastaDocumentos;
+    const QString pasta = Junta(documentos, NomePastaUsuario);
+    // The screens create their folders one level at a time, inside this one. When it cannot
+    // be made either, their writers say so the first time they need it.
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+QString PastaDocumentosDoUsuario()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString PastaRecursos(const QString& pastaPrograma)
+{
+    if (QFileInfo(Junta(pastaPrograma, NomeIcone)).isFile()) return pastaPrograma;
+    const QString instalada = QDir::cleanPath(Junta(pastaPrograma, QStringLiteral(MERO_RECURSOS_RELATIVOS)));
+    if (QFileInfo(instalada).isDir()) return instalada;
+    return pastaPrograma;
 }
 
 } // namespace PastasTrabalho
