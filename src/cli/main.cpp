@@ -1,4 +1,5 @@
 #include "app/MeroLct.h"
+#include "common/PastasTrabalho.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -11,7 +12,10 @@ int main(int argc, char** argv)
     QTextStream erro(stderr);
     saida.setEncoding(QStringConverter::Utf8);
     erro.setEncoding(QStringConverter::Utf8);
-    const int status = MeroLct::Executa(app.arguments().mid(1), saida, erro, QCoreApplication::applicationDirPath());
+    // The same folders as the window's: an installed copy keeps them in the person's documents.
+    const QString pastaTrabalho = PastasTrabalho::PastaDeTrabalho(QCoreApplication::applicationDirPath(),
+                                                                  PastasTrabalho::PastaDocumentosDoUsuario());
+    const int status = MeroLct::Executa(app.arguments().mid(1), saida, erro, pastaTrabalho);
     saida.flush();
     erro.flush();
     return status;

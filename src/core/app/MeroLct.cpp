@@ -1,6 +1,7 @@
 #include "MeroLct.h"
 
 #include "InteracaoTerminal.h"
+#include "LinhaComando.h"
 #include "TelaExercicio.h"
 #include "common/CodigoPagina.h"
 #include "common/IdentificacaoFornecedor.h"
@@ -357,6 +358,8 @@ QString TextoUso()
         "           --nome \"RAZÃO SOCIAL\" --validade DD/MM/AAAA [--pasta PASTA]\n"
         "      preenche a cotação com a planilha e gera o arquivo da proposta e a proposta em HTML\n"
         "      na pasta (padrão: a pasta atual)\n"
+        "  mero-lct --version\n"
+        "      mostra a versão do programa\n"
         "Saída: 0 feito; 1 dados recusados (a mensagem vai para a saída de erros); 2 uso incorreto.\n");
 }
 
@@ -370,6 +373,10 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
     if (comando == QLatin1String("proposta")) return Proposta(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("--help") || comando == QLatin1String("-h") || comando == QLatin1String("ajuda")) {
         saida << TextoUso();
+        return Sucesso;
+    }
+    if (comando == QLatin1String("--version") || comando == QLatin1String("-v")) {
+        saida << LinhaComando::TextoVersao() << Qt::endl;
         return Sucesso;
     }
     return Uso(erro, QStringLiteral("Comando desconhecido: %1").arg(comando));

@@ -21,11 +21,12 @@ QString Junta(const QString& pasta, QStringView nome)
 }
 
 // True when the folder is there afterwards. A plain file of that name is not a folder,
-// and mkdir then fails, as it should.
+// and mkpath then fails, as it should. The folders above are made too: under the person's
+// documents the MERO folder may not exist yet.
 bool CriaSeFaltar(const QString& pasta)
 {
     if (QFileInfo(pasta).isDir()) return true;
-    return QDir().mkdir(pasta);
+    return QDir().mkpath(pasta);
 }
 
 } // namespace
@@ -69,12 +70,9 @@ bool PastaGravavel(const QString& pasta)
 QString PastaDeTrabalho(const QString& pastaPrograma, const QString& pastaDocumentos, SondaGravacao gravavel)
 {
     if (gravavel(pastaPrograma)) return pastaPrograma;
-    const QString documentos = pastaDocumentos.isEmpty() ? QDir::homePath() : pastaDocumentos;
-    const QString pasta = Junta(documentos, NomePastaUsuario);
-    // The screens create their folders one level at a time, inside this one. When it cannot
-    // be made either, their writers say so the first time they need it.
-    QDir().mkpath(pasta);
-    return pasta;
+    // Nothing is made here: the screens make their folders, and this one with them, when
+    // they load; when it cannot be made either, their writers say so when they need it.
+    return Junta(pastaDocumentos.isEmpty() ? QDir::homePath() : pastaDocumentos, NomePastaUsuario);
 }
 
 QString PastaDocumentosDoUsuario()

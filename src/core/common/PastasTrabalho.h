@@ -42,8 +42,9 @@ using SondaGravacao = bool (*)(const QString& pasta);
 
 // The folder under which the working folders (Arquivos with its subfolders, the proposal
 // pages and their stylesheet) live: the program folder while it can be written, as in a
-// copy that was simply unpacked or built; otherwise <pastaDocumentos>/MERO, created when
-// missing, since an installed copy's folder (/usr/bin) takes no files of the person's.
+// copy that was simply unpacked or built; otherwise <pastaDocumentos>/MERO, since an
+// installed copy's folder (/usr/bin) takes no files of the person's. Nothing is created:
+// CriaPatasProposta and CriaPatasCadastro make the folders above theirs when missing.
 // An empty `pastaDocumentos` stands for the home folder.
 QString PastaDeTrabalho(const QString& pastaPrograma, const QString& pastaDocumentos,
                         SondaGravacao gravavel = PastaGravavel);

@@ -11,6 +11,11 @@ QWidget* CriaTelaProposta(MDIPrincipal& principal, IdentificacaoFornecedor& iden
     return new FrmRecebimentoProposta(principal, identificacao, interacao);
 }
 
+void CarregaNaTelaProposta(QWidget* tela, const QString& caminho)
+{
+    if (auto* proposta = qobject_cast<FrmRecebimentoProposta*>(tela)) proposta->CarregaArquivo(caminho);
+}
+
 QWidget* CriaTelaCadastro(MDIPrincipal&, IdentificacaoFornecedor&, Interacao&)
 {
     return new TelaProvisoria(QStringLiteral("frm_cad_for_dados"), TextosPrincipal::TituloTelaCadastro.toString(),

@@ -17,7 +17,8 @@ class MDIPrincipal final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MDIPrincipal)
 public:
-    // `pastaPrograma` is the folder of the executable, under which the screens keep their files.
+    // `pastaPrograma` is the folder under which the screens keep their files: the folder of
+    // the executable, or <Documentos>/MERO for an installed copy (PastasTrabalho::PastaDeTrabalho).
     MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
                  QWidget* parent = nullptr);
     ~MDIPrincipal() override;
@@ -47,6 +48,11 @@ public:
     void AbreTelaProposta();
     void AbreTelaCadastro();
 
+    // A quotation given on the command line: the first proposal screen, opened once the
+    // supplier is identified, loads it as if it had been chosen in its open dialog.
+    void DefineArquivoInicial(const QString& caminho) { m_arquivoInicial = caminho; }
+    const QString& ArquivoInicial() const { return m_arquivoInicial; }
+
     void HabilitaMenus();
     void DesabilitaMenus();
 
@@ -74,4 +80,5 @@ private:
     QMenu* m_mnuMov;
     QAction* m_emissao[3] = {};
     QMenu* m_menuMostrado = nullptr;
+    QString m_arquivoInicial;
 };

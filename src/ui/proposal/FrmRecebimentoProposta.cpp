@@ -628,6 +628,11 @@ void FrmRecebimentoProposta::Sai()
         close();
 }
 
+void FrmRecebimentoProposta::CarregaArquivo(const QString& caminho)
+{
+    Encaminha([this, &caminho] { m_tela.CarregaArquivoDe(caminho); });
+}
+
 void FrmRecebimentoProposta::closeEvent(QCloseEvent* evento)
 {
     QWidget::closeEvent(evento);

@@ -108,8 +108,8 @@ TEST_P(PastaDeTrabalhoTest, ProgramaOuDocumentos)
     qputenv("HOME", casaAntes);
 
     EXPECT_EQ(pasta, Caminho(c.esperada));
-    // The chosen folder is there for the screens to create theirs inside, one level at a time.
-    EXPECT_TRUE(QFileInfo(pasta).isDir());
+    // The screens' own folder rules make whatever is missing above their folders.
+    EXPECT_TRUE(QFileInfo(PastasTrabalho::CriaPatasProposta(pasta)).isDir());
     EXPECT_TRUE(QFileInfo(PastasTrabalho::CriaPatasCadastro(pasta)).isDir());
     if (pasta != Caminho("programa")) {
         EXPECT_TRUE(QDir(Caminho("programa")).isEmpty()) << "nothing may go into the program folder";
