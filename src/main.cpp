@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     QApplication::setFont(Fontes::Padrao());
     QCoreApplication::setApplicationName(QStringLiteral("MERO"));
     QCoreApplication::setApplicationVersion(TextosPrincipal::Versao());
-    QGuiApplication::setDesktopFileName(QStringLiteral("mero"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("br.com.mero.cotacao"));
     const QString pastaExecutavel = QCoreApplication::applicationDirPath();
     InstalaTraducaoPortugues(app, PastasTrabalho::PastaRecursos(pastaExecutavel));
     QApplication::setWindowIcon(QIcon(PastasTrabalho::CaminhoIcone(pastaExecutavel)));
