@@ -67,8 +67,17 @@ TelaCadastro::TelaCadastro(IdentificacaoFornecedor& identificacao, Interacao& in
         Define(*mascara, kCepVazio);
     for (const QString* mascara : {&Msk_DataRegistro, &Msk_DataCVM})
         Define(*mascara, kDataVazia);
+    Define(Lbl_DocumentoEstrangeiro, T::Documento);
+    Define(Lbl_CPF, T::Cpf);
+    Define(Lbl_Cnpj, T::Cnpj);
+    Define(Lbl_InscricaoEstadual, T::InscricaoEstadual);
+    Define(Lbl_cpfProp, T::CpfProp);
+    Define(Lbl_CnpjProp, T::CnpjProp);
     Habilita(Txt_DocEstrangeiro, false);
     Habilita(Lbl_DocumentoEstrangeiro, false);
+    // Generating and reading the registration file come with the file itself.
+    Habilita(Cmd_LocalizarArq, false);
+    Habilita(Cmd_GerarArq, false);
     m_ctl.Controle(Frame_ComissaoMobil).visivel = false;
     m_ctl.Controle(Frame_Diretorio).visivel = false;
     m_ctl.Controle(Msk_CnpjProp).visivel = false;

@@ -24,6 +24,9 @@ MDIPrincipal::MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& in
     setWindowTitle(TextosPrincipal::TituloJanela());
     m_area->setObjectName(QStringLiteral("AreaFilhas"));
     m_area->setBackground(palette().brush(QPalette::Dark));
+    // A screen larger than the display scrolls inside the work area.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
 
     m_mnuMov->setObjectName(QStringLiteral("MnuMov"));
