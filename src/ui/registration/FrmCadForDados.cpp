@@ -88,6 +88,12 @@ int CodigoDigitado(const QKeyEvent& evento)
     return int(c);
 }
 
+// Rows as low as the text allows, so the lists show many at once.
+void LinhasBaixas(GradeFlexivel& grade)
+{
+    grade.verticalHeader()->setDefaultSectionSize(grade.fontMetrics().height() + 6);
+}
+
 } // namespace
 
 template <typename Acao> void FrmCadForDados::Encaminha(Acao acao)
@@ -211,49 +217,49 @@ ListaSuspensa* FrmCadForDados::Lista(const QString& nome, QWidget* pai, int esqu
 
 void FrmCadForDados::MontaEmpresa()
 {
-    auto* empresa = Quadro(QStringLiteral("Frame_Empresa"), QString(), this, 60, 0, 6990, 1575);
+    auto* empresa = Quadro(QStringLiteral("Frame_Empresa"), QString(), this, 60, 0, 7050, 1575);
     Rotulo(T::RazaoSocial, empresa, 120, 150, 3000);
-    Texto(Txt_RazaoSocial, empresa, 120, 360, 6750);
+    Texto(Txt_RazaoSocial, empresa, 120, 360, 6810);
     Rotulo(T::NomeFantasia, empresa, 120, 750, 3000);
-    Texto(Txt_NomeFantasia, empresa, 120, 960, 3500);
+    Texto(Txt_NomeFantasia, empresa, 120, 960, 3000);
     auto* estrangeira = new QCheckBox(T::EmpresaEstrangeira, empresa);
     estrangeira->setObjectName(Chk_EmpresaEstrangeira);
     estrangeira->setToolTip(T::DicaEmpresaEstrangeira);
-    Twips::Posiciona(*estrangeira, 3720, 960, 1620, kAlturaCampo);
+    Twips::Posiciona(*estrangeira, 3240, 960, 2200, kAlturaCampo);
     Registra(estrangeira);
     connect(estrangeira, &QCheckBox::clicked, this,
             [this](bool marcado) { Encaminha([&] { m_tela.ClicaChk_EmpresaEstrangeira(marcado); }); });
-    Rotulo(T::Documento, empresa, 5400, 750, 1470, Lbl_DocumentoEstrangeiro);
-    Texto(Txt_DocEstrangeiro, empresa, 5400, 960, 1470);
+    Rotulo(T::Documento, empresa, 5520, 750, 1410, Lbl_DocumentoEstrangeiro);
+    Texto(Txt_DocEstrangeiro, empresa, 5520, 960, 1410);
 }
 
 void FrmCadForDados::MontaTipoPessoa()
 {
-    auto* tipo = Quadro(QStringLiteral("Frame_TipoPessoa"), T::TipoPessoa, this, 7110, 0, 3600, 1575);
+    auto* tipo = Quadro(QStringLiteral("Frame_TipoPessoa"), T::TipoPessoa, this, 7170, 0, 4000, 1575);
     auto* fisica = new QRadioButton(T::Fisica, tipo);
     fisica->setObjectName(Opt_PessoaFisica);
     Twips::Posiciona(*fisica, 120, 240, 1000, kAlturaCampo);
     Registra(fisica);
     auto* juridica = new QRadioButton(T::Juridica, tipo);
     juridica->setObjectName(Opt_PessoaJuridica);
-    Twips::Posiciona(*juridica, 1680, 240, 1200, kAlturaCampo);
+    Twips::Posiciona(*juridica, 1920, 240, 1200, kAlturaCampo);
     Registra(juridica);
     connect(fisica, &QRadioButton::clicked, this, [this] { Encaminha([this] { m_tela.ClicaOpt_PessoaFisica(); }); });
     connect(juridica, &QRadioButton::clicked, this,
             [this] { Encaminha([this] { m_tela.ClicaOpt_PessoaJuridica(); }); });
-    Rotulo(T::Cpf, tipo, 120, 570, 1455, Lbl_CPF);
-    Mascara(Msk_CpfFornecedor, Mascaras::MascaraCpf, tipo, 120, 780, 1455);
-    Rotulo(T::Cnpj, tipo, 1680, 570, 1815, Lbl_Cnpj);
-    Mascara(Msk_CnpjFornecedor, Mascaras::MascaraCnpj, tipo, 1680, 780, 1815);
-    Rotulo(T::InscricaoEstadual, tipo, 120, 1155, 1320, Lbl_InscricaoEstadual);
-    Lista(Cmb_UfInsc, tipo, 1470, 1110, 690);
-    auto* inscricao = Texto(Txt_InscricaoEstadual, tipo, 2220, 1110, 1275);
+    Rotulo(T::Cpf, tipo, 120, 570, 1700, Lbl_CPF);
+    Mascara(Msk_CpfFornecedor, Mascaras::MascaraCpf, tipo, 120, 780, 1700);
+    Rotulo(T::Cnpj, tipo, 1920, 570, 1950, Lbl_Cnpj);
+    Mascara(Msk_CnpjFornecedor, Mascaras::MascaraCnpj, tipo, 1920, 780, 1950);
+    Rotulo(T::InscricaoEstadual, tipo, 120, 1155, 1080, Lbl_InscricaoEstadual);
+    Lista(Cmb_UfInsc, tipo, 1260, 1110, 720);
+    auto* inscricao = Texto(Txt_InscricaoEstadual, tipo, 2040, 1110, 1830);
     inscricao->setAlignment(Qt::AlignCenter);
 }
 
 void FrmCadForDados::MontaArquivos()
 {
-    auto* arquivos = Quadro(QStringLiteral("Frame_Arquivos"), T::Arquivos, this, 10770, 0, 2985, 1575);
+    auto* arquivos = Quadro(QStringLiteral("Frame_Arquivos"), T::Arquivos, this, 11230, 0, 2525, 1575);
     const int icone = Twips::Pixels(390, this);
     const QFont negrito = Fontes::Tamanho(QApplication::font().pointSizeF(), true);
     struct Comando {
@@ -272,10 +278,10 @@ void FrmCadForDados::MontaArquivos()
         rotulo->setFont(negrito);
         rotulo->setWordWrap(true);
         rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Twips::Posiciona(*rotulo, 90, c.topo, 2070, 555);
+        Twips::Posiciona(*rotulo, 90, c.topo, 1590, 555);
         auto* botao = BotaoFigura(c.nome, c.figura, arquivos, c.dica);
         botao->setIconSize(QSize(icone, icone));
-        Twips::Posiciona(*botao, 2235, c.topo, 600, 555);
+        Twips::Posiciona(*botao, 1770, c.topo, 600, 555);
         rotulo->setBuddy(botao);
         Registra(botao);
     }
@@ -340,8 +346,8 @@ void FrmCadForDados::MontaDadosCadastrais(QWidget* pagina)
     Texto(txt_ComplementoFrn, endereco, 120, caixa(1), 3500);
     Rotulo(T::Bairro, endereco, 3680, linha(1), 3200);
     Texto(Txt_BairroFrn, endereco, 3680, caixa(1), 3200);
-    Rotulo(T::Cep, endereco, 6940, linha(1), 1200);
-    Mascara(Msk_CepEndFrn, Mascaras::MascaraCep, endereco, 6940, caixa(1), 1200);
+    Rotulo(T::Cep, endereco, 6940, linha(1), 1300);
+    Mascara(Msk_CepEndFrn, Mascaras::MascaraCep, endereco, 6940, caixa(1), 1300);
     Rotulo(T::Cidade, endereco, 120, linha(2), 3500);
     Texto(Txt_CidadeFrn, endereco, 120, caixa(2), 3500);
     Rotulo(T::Uf, endereco, 3680, linha(2), 800);
@@ -371,6 +377,7 @@ void FrmCadForDados::MontaDadosCadastrais(QWidget* pagina)
     m_gridAtividade->setObjectName(Grid_Atividade);
     m_gridAtividade->DefineTabela(&m_tela.Grid_Atividade());
     m_gridAtividade->DefineSelecaoPorLinha(true);
+    LinhasBaixas(*m_gridAtividade);
     Twips::Posiciona(*m_gridAtividade, 120, 900, 4800, 4440);
     Registra(m_gridAtividade);
     connect(m_gridAtividade, &GradeFlexivel::duploClique, this,
@@ -388,7 +395,7 @@ void FrmCadForDados::MontaInformacoesComplementares(QWidget* pagina)
     Rotulo(T::Numero, registro, 3840, 240, 2200);
     Texto(Txt_NumeroRegistro, registro, 3840, 435, 2200);
     Rotulo(T::DataRegistro, registro, 6160, 240, 1500);
-    Mascara(Msk_DataRegistro, Mascaras::MascaraData, registro, 6160, 435, 1200);
+    Mascara(Msk_DataRegistro, Mascaras::MascaraData, registro, 6160, 435, 1300);
     auto* micro = new QCheckBox(T::MicroEmpresa, registro);
     micro->setObjectName(Chk_MicroEmpresa);
     Twips::Posiciona(*micro, 120, 810, 5200, 255);
@@ -407,7 +414,7 @@ void FrmCadForDados::MontaInformacoesComplementares(QWidget* pagina)
     Rotulo(T::Numero, cvm, 120, 240, 2400);
     Texto(Txt_NumeroCVM, cvm, 120, 435, 2400);
     Rotulo(T::DataRegistro, cvm, 2640, 240, 1500);
-    Mascara(Msk_DataCVM, Mascaras::MascaraData, cvm, 2640, 435, 1200);
+    Mascara(Msk_DataCVM, Mascaras::MascaraData, cvm, 2640, 435, 1300);
 
     MontaProprietario(pagina);
 }
@@ -420,14 +427,14 @@ void FrmCadForDados::MontaProprietario(QWidget* pagina)
 
     auto* tipo = new QGroupBox(T::TipoPessoa, entrada);
     tipo->setObjectName(QStringLiteral("Frame_TipoPessoaProp"));
-    Twips::Posiciona(*tipo, 120, 180, 2400, 540);
+    Twips::Posiciona(*tipo, 120, 150, 2400, 630);
     auto* fisica = new QRadioButton(T::Fisica, tipo);
     fisica->setObjectName(Opt_PessoaFisicaProp);
-    Twips::Posiciona(*fisica, 120, 240, 1000, 255);
+    Twips::Posiciona(*fisica, 120, 300, 1000, 255);
     Registra(fisica);
     auto* juridica = new QRadioButton(T::Juridica, tipo);
     juridica->setObjectName(Opt_PessoaJuridicaProp);
-    Twips::Posiciona(*juridica, 1200, 240, 1100, 255);
+    Twips::Posiciona(*juridica, 1200, 300, 1100, 255);
     Registra(juridica);
     connect(fisica, &QRadioButton::clicked, this,
             [this] { Encaminha([this] { m_tela.ClicaOpt_PessoaFisicaProp(); }); });
@@ -435,12 +442,12 @@ void FrmCadForDados::MontaProprietario(QWidget* pagina)
             [this] { Encaminha([this] { m_tela.ClicaOpt_PessoaJuridicaProp(); }); });
 
     // The two documents share one place; the person type shows one of them.
-    Rotulo(T::CpfProp, entrada, 2640, linha(0), 1815, Lbl_cpfProp);
-    Mascara(Msk_CpfProp, Mascaras::MascaraCpf, entrada, 2640, caixa(0), 1455);
-    Rotulo(T::CnpjProp, entrada, 2640, linha(0), 1815, Lbl_CnpjProp);
-    Mascara(Msk_CnpjProp, Mascaras::MascaraCnpj, entrada, 2640, caixa(0), 1815);
-    Rotulo(T::Nome, entrada, 4560, linha(0), 5200);
-    Texto(Txt_NomeProprietario, entrada, 4560, caixa(0), 5200);
+    Rotulo(T::CpfProp, entrada, 2640, linha(0), 1950, Lbl_cpfProp);
+    Mascara(Msk_CpfProp, Mascaras::MascaraCpf, entrada, 2640, caixa(0), 1700);
+    Rotulo(T::CnpjProp, entrada, 2640, linha(0), 1950, Lbl_CnpjProp);
+    Mascara(Msk_CnpjProp, Mascaras::MascaraCnpj, entrada, 2640, caixa(0), 1950);
+    Rotulo(T::Nome, entrada, 4680, linha(0), 5080);
+    Texto(Txt_NomeProprietario, entrada, 4680, caixa(0), 5080);
     Rotulo(T::Nacionalidade, entrada, 9840, linha(0), 3500);
     Texto(Txt_NacionalidadePro, entrada, 9840, caixa(0), 3500);
 
@@ -469,8 +476,8 @@ void FrmCadForDados::MontaProprietario(QWidget* pagina)
     Lista(Cmb_UfProprietario, entrada, 6360, caixa(2) - 15, 800);
     Rotulo(T::Complemento, entrada, 7280, linha(2), 3800);
     Texto(Txt_ComplementoPrp, entrada, 7280, caixa(2), 3800);
-    Rotulo(T::Cep, entrada, 11200, linha(2), 1200);
-    Mascara(Msk_CepProprietario, Mascaras::MascaraCep, entrada, 11200, caixa(2), 1200);
+    Rotulo(T::Cep, entrada, 11200, linha(2), 1300);
+    Mascara(Msk_CepProprietario, Mascaras::MascaraCep, entrada, 11200, caixa(2), 1300);
 
     Rotulo(T::TipoParticipacao, entrada, 120, linha(3), 4200);
     Lista(Cmb_tipoParticipacao, entrada, 120, caixa(3) - 15, 4200);
@@ -489,6 +496,7 @@ void FrmCadForDados::MontaProprietario(QWidget* pagina)
     m_gridProprietario->setObjectName(Grid_Proprietario);
     m_gridProprietario->DefineTabela(&m_tela.Grid_Proprietario());
     m_gridProprietario->DefineSelecaoPorLinha(true);
+    LinhasBaixas(*m_gridProprietario);
     Twips::Posiciona(*m_gridProprietario, 120, 240, 13260, 1800);
     Registra(m_gridProprietario);
     connect(m_gridProprietario, &GradeFlexivel::duploClique, this,
@@ -523,9 +531,9 @@ void FrmCadForDados::MontaLegenda()
     QPalette cores = amostra->palette();
     cores.setColor(QPalette::Window, QColor::fromRgba(Destaques::Amarelo));
     amostra->setPalette(cores);
-    Twips::Posiciona(*amostra, 11520, 8400, 360, 210);
+    Twips::Posiciona(*amostra, 11160, 8400, 360, 210);
     auto* rotulo = new QLabel(T::CamposObrigatorios, this);
-    Twips::Posiciona(*rotulo, 11940, 8385, 1800, 240);
+    Twips::Posiciona(*rotulo, 11580, 8385, 2160, 240);
 }
 
 void FrmCadForDados::MontaMenu()

@@ -199,7 +199,9 @@ TEST_F(ProprietariosTest, TipoTresViraDuasLinhasEDeNovoMaisDuas)
     EXPECT_EQ(Socio(1, Col::Participacao), L::RepresentanteLegal);
     EXPECT_EQ(Socio(2, Col::Participacao), L::MembroQuadro);
     for (int c = 0; c < Col::Quantas; ++c)
-        if (c != Col::Participacao) EXPECT_EQ(Socio(1, c), Socio(2, c)) << c;
+        if (c != Col::Participacao) {
+            EXPECT_EQ(Socio(1, c), Socio(2, c)) << c;
+        }
 
     PreencheSocio(CpfSocio, QStringLiteral("Ana"), L::RepresentanteEMembro);
     ASSERT_TRUE(tela->ClicaCmd_InserePrp().Ok());
