@@ -579,7 +579,6 @@ void FrmCadForDados::DefineOrdemTab()
     for (const QString* nome : ordem) {
         QWidget* w = m_espelho.Widget(*nome);
         Q_ASSERT(w);
-        m_ordemTab.push_back(w);
         if (anterior) setTabOrder(anterior, w);
         anterior = w;
     }
@@ -637,17 +636,6 @@ bool FrmCadForDados::TeclaEnter()
     return true;
 }
 
-bool FrmCadForDados::focusNextPrevChild(bool proximo)
-{
-    // The first tab's last control leads into the second tab, as one tab order runs
-    // through both.
-    if (proximo && !m_ordemTab.empty() && focusWidget() == m_espelho.Widget(Grid_Atividade)) {
-        Encaminha([this] { m_tela.FocoCmb_Registro(); });
-        return true;
-    }
-    return QWidget::focusNextPrevChild(proximo);
-}
-
 bool FrmCadForDados::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (m_fechando || m_mostrando) return QWidget::eventFilter(objeto, evento);
@@ -666,6 +654,8 @@ bool FrmCadForDados::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::KeyPress: {
         if (w != focusWidget()) break;
         auto* tecla = static_cast<QKeyEvent*>(evento);
+        // The first tab's last control leads into the second tab: one tab order runs
+        // through both, as a page that does not show cannot take the focus by itself.
         if (tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
             && w == m_espelho.Widget(Grid_Atividade)) {
             Encaminha([this] { m_tela.FocoCmb_Registro(); });

@@ -36,7 +36,6 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    bool focusNextPrevChild(bool proximo) override;
     void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
@@ -77,7 +76,6 @@ private:
     // This screen is the active child: the activation runs once each time it becomes so.
     bool m_ativa = false;
     bool m_fechando = false;
-    std::vector<QWidget*> m_ordemTab;
 
     QTabWidget* m_abas = nullptr;
     QPlainTextEdit* m_objSocial = nullptr;

@@ -12,6 +12,7 @@
 #include "registration/TextosCadastro.h"
 
 #include <QAbstractItemView>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -231,7 +232,18 @@ TEST_F(FrmCadForDadosTest, RazaoSocialEmMaiusculasEMenuCancelarLimpa)
     Tecla(razao, Qt::Key_Tab);
     EXPECT_EQ(razao->text(), QStringLiteral("PAPELARIA SÃO JOÃO"));
 
-    QTest::keyClick(W(Txt_NomeFantasia), Qt::Key_F4);
+    QTest::mouseClick(W<QCheckBox>(Chk_EmpresaEstrangeira), Qt::LeftButton);
+    ASSERT_TRUE(W(Txt_DocEstrangeiro)->isEnabled());
+    W<QTabWidget>(Tab_Cadastro)->setCurrentIndex(1);
+    QTest::mouseClick(W<QCheckBox>(Chk_CompanhiaAberta), Qt::LeftButton);
+    ASSERT_TRUE(W(Frame_ComissaoMobil)->isVisible());
+
+    QTest::keyClick(W(Txt_NumeroRegistro), Qt::Key_F4);
+    EXPECT_EQ(W<QTabWidget>(Tab_Cadastro)->currentIndex(), 0);
+    EXPECT_FALSE(W<QCheckBox>(Chk_EmpresaEstrangeira)->isChecked());
+    EXPECT_FALSE(W<QCheckBox>(Chk_CompanhiaAberta)->isChecked());
+    EXPECT_FALSE(W(Frame_ComissaoMobil)->isVisible());
+    EXPECT_EQ(W<ListaSuspensa>(Cmb_Registro)->count(), 0);
     EXPECT_EQ(razao->text(), QString());
     EXPECT_TRUE(W<QRadioButton>(Opt_PessoaFisica)->isChecked());
     EXPECT_EQ(W<CampoMascarado>(Msk_CnpjFornecedor)->TextoExibido(), QStringLiteral("__.___.___/____-__"));
@@ -241,6 +253,34 @@ TEST_F(FrmCadForDadosTest, RazaoSocialEmMaiusculasEMenuCancelarLimpa)
     QTest::keyClick(razao, Qt::Key_F5);
     ProcessaExclusoes();
     EXPECT_TRUE(aberta.isNull());
+}
+
+TEST_F(FrmCadForDadosTest, TelaMaiorQueAAreaRolaDentroDela)
+{
+    m_principal->resize(600, 420);
+    QApplication::processEvents();
+    auto* area = m_principal->Area();
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(FrmCadForDadosTest, CompletarCadastroDaPropostaAbreComFocoNaRazaoSocial)
+{
+    janela->close();
+    ProcessaExclusoes();
+    m_principal->AbreTelaProposta();
+    QWidget* proposta = m_principal->JanelaDaTela(QStringLiteral("frm_Recebimento_Proposta"))->widget();
+    QTest::mouseClick(proposta->findChild<QWidget*>(QStringLiteral("Cmd_CadastroFornecedor")), Qt::LeftButton);
+    QPointer<QMdiSubWindow> cadastro = m_principal->JanelaDaTela(QStringLiteral("frm_cad_for_dados"));
+    ASSERT_FALSE(cadastro.isNull());
+    EXPECT_EQ(m_principal->Area()->activeSubWindow(), cadastro.data());
+    EXPECT_FALSE(proposta->isEnabled());
+    EXPECT_EQ(NomeDoFoco(), Txt_RazaoSocial);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    ProcessaExclusoes();
+    EXPECT_TRUE(cadastro.isNull());
+    EXPECT_TRUE(proposta->isEnabled());
 }
 
 } // namespace
