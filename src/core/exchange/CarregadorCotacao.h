@@ -22,6 +22,7 @@ struct ResultadoCarga {
     int tamRegistro = 9640;
     bool comLotes = false;
     bool versaoIncompativel = false; // reading stopped at a record without the marker
+    bool valorForaDoLimite = false;  // a lot's value leaves the money range: its row is empty
     CabecalhoCotacao cabecalho;
     QByteArray ultimoRegistro;       // the last record read, in the file's own layout
 };
@@ -35,5 +36,6 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
 // The items of one lot, read again from the file, into the (emptied) item grid.
 ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& interacao, TabelaTexto& itens);
 
-// The lot values of the lot list from the working copy, with its unit values normalised.
-void CalculaValoresLotes(TabelaTexto& copia, TabelaTexto& lotes);
+// The lot values of the lot list from the working copy, with its unit values normalised;
+// false when a lot's value leaves the money range (that lot's row is left empty).
+bool CalculaValoresLotes(TabelaTexto& copia, TabelaTexto& lotes);

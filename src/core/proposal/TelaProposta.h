@@ -13,7 +13,6 @@
 #include <memory>
 #include <unordered_map>
 
-class CopiaIndexada;
 struct CabecalhoCotacao;
 
 // The proposal screen without its window: the header, supplier and personal-data fields,
@@ -78,6 +77,9 @@ public:
     // Grid_DadosArq; the window keeps the table's current cell up to date first.
     void TeclaGrid_DadosArq(int codigo);              // KeyPress
     void TeclaBaixoGrid_DadosArq(int tecla);          // KeyDown (Delete = 46)
+    // Ctrl+V: the clipboard's text. One line is typed into the current cell through the
+    // key rules; a block of lines fills the column downwards, a line a row, to the grid's end.
+    void ColaGrid_DadosArq(const QString& texto);
     void RowColChangeGrid_DadosArq();
     void SelChangeGrid_DadosArq();
     void LostFocusGrid_DadosArq();
@@ -93,6 +95,10 @@ public:
     void Localizar() {}
     void Imprimir();
     void ajudar() {}
+    // Values or brands typed since the last proposal written, which closing would lose.
+    bool ValoresNaoGravados() const { return m_valoresNaoGravados; }
+    // Closing the screen: true when nothing typed would be lost or the person says to go.
+    bool ConfirmaSaida();
     // The price spreadsheet, through the save and open dialogs.
     void ExportarPlanilha();
     void ImportarPlanilha();
@@ -100,8 +106,9 @@ public:
     // --- operations the commands are made of (public for the tests and the companion tool) ---
     void CarregaArquivo();
     void CarregaArquivoDe(const QString& caminho); // as if chosen in the open dialog
-    void SomaTotal();
-    void RecalculaTotais();
+    // False (and the common error box shown) when a total or the sum leaves the money range.
+    bool SomaTotal();
+    bool RecalculaTotais();
     void CarregaLote();
     void RestauraLote();
     void AtualizaLote();
@@ -140,6 +147,9 @@ private:
     void EscolheTipoPessoa(bool juridica);
     void AplicaCabecalho(const CabecalhoCotacao& cabecalho);
     bool ArquivoLegivel(const QString& caminho);
+    bool LoteNaGrade() const;
+    int LinhaNaCopia(int linhaItem) const;
+    bool TotaisNoLimite(bool lote);
     bool VerificaZerados();
     bool VerificaValidade();
     bool VerificaDocumentoFornecedor();
@@ -158,7 +168,6 @@ private:
     TabelaTexto m_itens;
     TabelaTexto m_lotes;
     TabelaTexto m_copia;
-    std::unique_ptr<CopiaIndexada> m_indice;
 
     QString m_caminhoArquivo;
     int m_tamRegistro = 9640;
@@ -166,6 +175,7 @@ private:
     int m_loteSelecionado = 0;
     bool m_celulaNova = false;
     int m_linhaGrid1 = 0;
+    bool m_valoresNaoGravados = false;
     QDate m_dataValidade;
     QString m_pastaPadrao;
     QString m_pastaDestino;

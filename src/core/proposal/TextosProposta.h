@@ -54,6 +54,8 @@ inline const QString ArquivoVazio = QStringLiteral(
 inline const QString ProcessoInvalido = QStringLiteral(
     "O número do processo e o ano lidos do arquivo de cotação (\"%1\") não são válidos: "
     "esperam-se 6 dígitos para o processo e 4 para o ano.\n\nNenhum arquivo foi gerado.");
+inline const QString ValoresNaoGravados = QStringLiteral(
+    "Existem valores digitados que ainda não foram gravados. Deseja sair assim mesmo?");
 inline const QString FalhaGravacao = QStringLiteral(
     "Não foi possível gravar o arquivo da proposta na pasta:\n%1\n\n%2\n\n"
     "Nenhum arquivo foi alterado. Escolha outra pasta em \"Local onde será gerado o arquivo\" e tente novamente.");
