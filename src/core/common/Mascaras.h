@@ -19,6 +19,8 @@ inline constexpr QStringView MascaraData = u"##/##/####";
 inline constexpr QStringView VazioData = u"__/__/____";
 inline constexpr QStringView MascaraTelefone = u"(##) ####-####";
 inline constexpr QStringView VazioTelefone = u"(__) ____-____";
+// Mobiles have nine digits after the area code: the telephone fields take either form.
+inline constexpr QStringView MascaraCelular = u"(##) #####-####";
 inline constexpr QStringView MascaraCep = u"##.###-###";
 inline constexpr QStringView VazioCep = u"__.___-___";
 
@@ -35,5 +37,12 @@ QString TextoVazio(QStringView mascara);
 // its digits, in order, to the digit places from the left, so "11222333000181" fills
 // the whole CNPJ mask.
 QString TextoExibido(QStringView mascara, QStringView texto);
+
+// The telephone mask for a number of that many digits: ten or fewer in the fixed-line form,
+// eleven in the mobile one.
+QStringView MascaraTelefonePara(qsizetype digitos);
+// A telephone field's displayed text for these digits (or a displayed text), in the form
+// its count of digits calls for.
+QString TelefoneExibido(QStringView texto);
 
 } // namespace Mascaras
