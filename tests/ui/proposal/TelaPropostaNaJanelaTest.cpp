@@ -85,6 +85,47 @@ const std::vector<CotacaoProposta::Item> kItens = {
     {.codigo = QStringLiteral("103"), .quantidade = QStringLiteral("4")},
 };
 
+TEST_F(TelaPropostaNaJanelaTest, ZeroApontadoPeloAvisoRecebeODigitoSeguinte)
+{
+    const QString caminho = programa.filePath(QStringLiteral("LOTES.LCT"));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(CotacaoProposta::Monta({{.codigo = QStringLiteral("201"), .quantidade = QStringLiteral("10"), .lote = 1},
+                                    {.codigo = QStringLiteral("202"), .quantidade = QStringLiteral("2"), .lote = 1}}));
+    f.close();
+    pessoa.arquivosAbrir = {caminho};
+    QTest::mouseClick(tela->findChild<QWidget*>(QStringLiteral("Cmd_LocalizarArq")), Qt::LeftButton);
+    auto* lotes = tela->findChild<GradeFlexivel*>(QStringLiteral("Grid_Atualizacao"));
+    const QPoint lote1 = lotes->visualRect(lotes->model()->index(0, 0)).center();
+    QTest::mouseClick(lotes->viewport(), Qt::LeftButton, {}, lote1);
+    QTest::mouseDClick(lotes->viewport(), Qt::LeftButton, {}, lote1);
+    ASSERT_EQ(tela->Tela().LoteSelecionado(), 1);
+
+    ClicaCelula(2, ColItens::Valor);
+    QTest::keyClicks(itens, QStringLiteral("5"));
+    pessoa.Limpa();
+    QTest::mouseClick(tela->findChild<QWidget*>(QStringLiteral("Cmd_GerarArq")), Qt::LeftButton);
+    ASSERT_EQ(pessoa.Textos(), QStringList{T::ValorZerado});
+    ClicaCelula(1, ColItens::Valor); // the cell the message pointed at
+    QTest::keyClicks(itens, QStringLiteral("7"));
+    EXPECT_EQ(Celula(1, ColItens::Valor), QStringLiteral("7"));
+}
+
+TEST_F(TelaPropostaNaJanelaTest, CtrlPImprimeOValorDigitadoSemSairDaGrade)
+{
+    Abre(std::vector<CotacaoProposta::Item>(8, CotacaoProposta::Item{.codigo = QStringLiteral("X"), .quantidade = QStringLiteral("10")}));
+    ClicaCelula(3, ColItens::Valor);
+    QTest::keyClicks(itens, QStringLiteral("5"));
+    ClicaCelula(7, ColItens::Valor);
+    QTest::keyClick(itens, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Celula(3, ColItens::Total), QStringLiteral("50,0000"));
+    QFile pagina(programa.filePath(QStringLiteral("PROPOSTA.HTML")));
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(pagina.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral(">5,0000<"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral(">50,0000<")));
+}
+
 TEST_F(TelaPropostaNaJanelaTest, CtrlVColaUmaLinhaOuUmBlocoDePlanilha)
 {
     Abre(kItens);
