@@ -143,7 +143,8 @@ bool CalculaValoresLotes(TabelaTexto& copia, TabelaTexto& lotes)
             if (lido.numero) cabe = lido.dinheiro && soma.Soma(*lido.dinheiro);
         }
         // A value that cannot be held is not shown as a smaller one: the row stays empty.
-        if (const int linha = linhaDaLista.value(j)) lotes.DefineTexto(linha, ColLotes::Valor, cabe ? NumeroTexto::Formata(soma, 3) : QString());
+        if (const int linha = linhaDaLista.value(j))
+            lotes.DefineTexto(linha, ColLotes::Valor, cabe ? NumeroTexto::Formata(soma, 3) : QString());
         if (!cabe) todosCabem = false;
         ++j;
     }

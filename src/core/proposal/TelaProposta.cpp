@@ -805,7 +805,8 @@ void TelaProposta::Imprimir()
 bool TelaProposta::ConfirmaSaida()
 {
     if (!m_valoresNaoGravados) return true;
-    return m_interacao.Pergunta(TextosProposta::ValoresNaoGravados, Atencao, Botoes::SimNao, Icone::Pergunta) == Resposta::Sim;
+    return m_interacao.Pergunta(TextosProposta::ValoresNaoGravados, Atencao, Botoes::SimNao, Icone::Pergunta)
+           == Resposta::Sim;
 }
 
 bool TelaProposta::VerificaDocumentoFornecedor()

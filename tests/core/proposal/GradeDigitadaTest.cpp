@@ -215,12 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoColagem{"UmaLinhaSubstituiACelula", 1, ColItens::Valor, "12,5", {"12,5", "9,0000", "9,0000"}, false},
         CasoColagem{"SoAPrimeiraLinhaDeUmaCelula", 2, ColItens::Marca, "Acme\n", {"Velha", "Acme", "Velha"}, false},
-        CasoColagem{"PontoDeMilharESimboloCaem", 1, ColItens::Valor, "R$ 1.234,50", {"1234,50", "9,0000", "9,0000"}, false},
+        CasoColagem{"PontoDeMilharESimboloCaem", 1, ColItens::Valor, "R$ 1.234,50", {"1234,50", "9,0000", "9,0000"},
+                    false},
         CasoColagem{"SegundaVirgulaNaoEntra", 1, ColItens::Valor, "1,2,3", {"1,23", "9,0000", "9,0000"}, false},
         CasoColagem{"BlocoDescePelaColuna", 1, ColItens::Valor, "1,5\r\n2\r\n3\r\n", {"1,5000", "2,0000", "3"}, false},
         CasoColagem{"BlocoParaNoFimDaGrade", 2, ColItens::Marca, "X\nY\nZ\nW", {"Velha", "X", "Y"}, false},
-        CasoColagem{"ColunasDaPlanilhaAlemDaPrimeiraFicam", 2, ColItens::Marca, "X\tLixo\nY\t", {"Velha", "X", "Y"}, false},
-        CasoColagem{"LinhaLongaDemaisAvisaUmaVez", 1, ColItens::Valor, "12345678901\n99999999999", {"123.456.789,0000", "999999999", "9,0000"}, true},
+        CasoColagem{"ColunasDaPlanilhaAlemDaPrimeiraFicam", 2, ColItens::Marca, "X\tLixo\nY\t", {"Velha", "X", "Y"},
+                    false},
+        CasoColagem{"LinhaLongaDemaisAvisaUmaVez", 1, ColItens::Valor, "12345678901\n99999999999",
+                    {"123.456.789,0000", "999999999", "9,0000"}, true},
         CasoColagem{"ForaDasColunasEditadasNada", 1, ColItens::Descricao, "zz",
                     {"Caneta esferográfica azul", "Caneta esferográfica azul", "Caneta esferográfica azul"}, false}),
     [](const auto& info) { return std::string(info.param.nome); });

@@ -113,7 +113,8 @@ TEST_F(TelaPropostaNaJanelaTest, ZeroApontadoPeloAvisoRecebeODigitoSeguinte)
 
 TEST_F(TelaPropostaNaJanelaTest, CtrlPImprimeOValorDigitadoSemSairDaGrade)
 {
-    Abre(std::vector<CotacaoProposta::Item>(8, CotacaoProposta::Item{.codigo = QStringLiteral("X"), .quantidade = QStringLiteral("10")}));
+    Abre(std::vector<CotacaoProposta::Item>(
+        8, CotacaoProposta::Item{.codigo = QStringLiteral("X"), .quantidade = QStringLiteral("10")}));
     ClicaCelula(3, ColItens::Valor);
     QTest::keyClicks(itens, QStringLiteral("5"));
     ClicaCelula(7, ColItens::Valor);
@@ -258,7 +259,8 @@ TEST_F(TelaPropostaNaJanelaTest, AreaDeTrabalhoRolaEATelaSegueAJanelaPrincipal)
 
 TEST_F(TelaPropostaNaJanelaTest, BotoesNaoCobremOTituloDosQuadros)
 {
-    for (const auto& [quadro, botao] : {std::pair{"Frame11", "Cmd_CadastroFornecedor"}, std::pair{"Frame7", "Cmd_CadDados"}}) {
+    for (const auto& [quadro, botao] :
+         {std::pair{"Frame11", "Cmd_CadastroFornecedor"}, std::pair{"Frame7", "Cmd_CadDados"}}) {
         auto* q = tela->findChild<QGroupBox*>(QString::fromLatin1(quadro));
         auto* b = tela->findChild<QPushButton*>(QString::fromLatin1(botao));
         ASSERT_TRUE(q && b) << quadro;
