@@ -184,3 +184,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoProposta>& i) { return std::string(i.param.nome); });
 
 } // namespace
+
+namespace {
+
+// Registration files keep their own description: records of 2138 bytes, each with its marker.
+TEST_F(MeroLctInfoTest, CadastroSoComTodosOsMarcadores)
+{
+    QByteArray registro(2138, ' ');
+    registro[2137] = '#';
+    const QString bom = Grava("CAD.LCT", registro + registro);
+    ASSERT_EQ(Roda({"info", bom, "--json"}), MeroLct::Sucesso) << erro.toStdString();
+    const QJsonObject j = QJsonDocument::fromJson(saida.toUtf8()).object();
+    EXPECT_EQ(j["tipo"].toString(), "cadastro");
+    EXPECT_EQ(j["registros"].toInt(), 2);
+
+    QByteArray semMarcador = registro;
+    semMarcador[2137] = ' ';
+    const QString ruim = Grava("CAD2.LCT", registro + semMarcador);
+    EXPECT_EQ(Roda({"info", ruim}), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("não é um arquivo de cotação")) << erro.toStdString();
+}
+
+} // namespace
