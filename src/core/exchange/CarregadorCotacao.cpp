@@ -7,6 +7,7 @@
 #include "RegistroItem.h"
 #include "common/Avisos.h"
 #include "common/CodigoPagina.h"
+#include "common/Mascaras.h"
 #include "common/NumeroTexto.h"
 #include "proposal/ColunasProposta.h"
 #include "proposal/TotaisGrade.h"
@@ -96,7 +97,8 @@ void AplicaChave(QByteArrayView chave, CabecalhoCotacao& c)
 {
     const QString texto = CodigoPagina::Decodifica(chave);
     c.temChave = true;
-    c.cnpjCliente = ChaveItem::FormataCnpjCliente(texto);
+    // As the CNPJ box shows it, so the screen keeps what the person sees (letters in capitals).
+    c.cnpjCliente = Mascaras::TextoExibido(Mascaras::MascaraCnpj, ChaveItem::FormataCnpjCliente(texto));
     c.processo = ChaveItem::FormataProcesso(texto);
 }
 
@@ -279,7 +281,8 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
             const bool juridica = chavePessoa.Bytes()[24] == '1';
             resultado.cabecalho.tipoPessoa = juridica ? 1 : 0;
             resultado.cabecalho.documentoFornecedor =
-                juridica ? ChaveItem::FormataCnpjFornecedor(texto) : ChaveItem::FormataCpfFornecedor(texto);
+                juridica ? Mascaras::TextoExibido(Mascaras::MascaraCnpj, ChaveItem::FormataCnpjFornecedor(texto))
+                         : ChaveItem::FormataCpfFornecedor(texto);
         }
         if (chave.Tem()) AplicaChave(chave.Bytes(), resultado.cabecalho);
         if (nome.Tem()) {

@@ -8,6 +8,7 @@
 #include "common/Avisos.h"
 #include "common/CodigoPagina.h"
 #include "common/DigitosVerificadores.h"
+#include "common/DocumentoContribuinte.h"
 #include "common/Mascaras.h"
 #include "common/NumeroTexto.h"
 #include "common/PastasTrabalho.h"
@@ -738,7 +739,7 @@ bool TelaProposta::VerificaDocumentoFornecedor()
 {
     if (m_ctl.Marcado("Opt_Cnpj")) {
         const QString& texto = m_ctl.Texto("Msk_CnpjFrn");
-        if (texto == kCnpjVazio || !CheckCGC(Mascaras::Digitos(texto))) {
+        if (texto == kCnpjVazio || !CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, texto))) {
             Mensagem(texto == kCnpjVazio ? InformeCnpj : CnpjInvalido, Atencao, Icone::Informacao);
             Pede("Msk_CnpjFrn");
             return false;
@@ -766,7 +767,8 @@ bool TelaProposta::VerificaProcesso(QString& nomeArquivo)
         return false;
     }
     const bool juridica = m_ctl.Marcado("Opt_Cnpj");
-    nomeArquivo = Mascaras::Digitos(m_ctl.Texto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn")) + m.captured(2) + m.captured(1) +
+    nomeArquivo = DocumentoContribuinte::Caracteres(juridica, m_ctl.Texto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn")) +
+                  m.captured(2) + m.captured(1) +
                   QStringLiteral(".LCT");
     return true;
 }
@@ -799,7 +801,8 @@ void TelaProposta::GravaProposta(bool lote)
     pedido.tamRegistro = m_tamRegistro;
     pedido.ultimoRegistro = m_ultimoRegistro;
     pedido.pessoaJuridica = m_ctl.Marcado("Opt_Cnpj");
-    pedido.digitosDocumento = Mascaras::Digitos(m_ctl.Texto(pedido.pessoaJuridica ? "Msk_CnpjFrn" : "Msk_CpfFrn"));
+    pedido.digitosDocumento = DocumentoContribuinte::Caracteres(
+        pedido.pessoaJuridica, m_ctl.Texto(pedido.pessoaJuridica ? "Msk_CnpjFrn" : "Msk_CpfFrn"));
     pedido.pastaDestino = m_pastaDestino;
     m_pastaPadrao = m_pastaDestino;
 

@@ -2,8 +2,37 @@
 
 #include "common/Mascaras.h"
 
+#include <QValidator>
+
+namespace {
+
+// Qt's mask takes any Unicode letter or number in its places ("ç", "²", Arabic digits);
+// ours take ASCII only. An edit that puts anything else in a place is refused whole, as a
+// key the place does not take.
+class SoOQueOLugarToma final : public QValidator {
+public:
+    explicit SoOQueOLugarToma(CampoMascarado* campo) : QValidator(campo), m_campo(*campo) {}
+
+    State validate(QString& texto, int&) const override
+    {
+        const QString& mascara = m_campo.Mascara();
+        if (texto.size() != mascara.size()) return Acceptable;
+        for (qsizetype i = 0; i < texto.size(); ++i)
+            if (Mascaras::EhLugar(mascara[i]) && texto[i] != Mascaras::Marcador
+                && Mascaras::NoLugar(mascara[i], texto[i]) != texto[i])
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    const CampoMascarado& m_campo;
+};
+
+} // namespace
+
 CampoMascarado::CampoMascarado(QWidget* parent) : QLineEdit(parent)
 {
+    setValidator(new SoOQueOLugarToma(this));
     connect(this, &QLineEdit::textEdited, this, [this] { emit textoExibidoEditado(displayText()); });
 }
 
@@ -46,7 +75,7 @@ void CampoMascarado::focusInEvent(QFocusEvent* evento)
     TrazCursorAoPrimeiroLugarVazio();
 }
 
-QString CampoMascarado::Digitos() const { return Mascaras::Digitos(displayText()); }
+QString CampoMascarado::Digitos() const { return Mascaras::Caracteres(m_mascara, displayText()); }
 
 bool CampoMascarado::Vazio() const { return displayText() == Mascaras::TextoVazio(m_mascara); }
 
@@ -63,10 +92,16 @@ QString CampoMascarado::MascaraQt(QStringView mascara)
 {
     static const QString especiais = QStringLiteral("AaNnXx90DdHhBb#><![]{}\\;");
     QString qt;
-    qt.reserve(mascara.size() * 2 + 2);
+    qt.reserve(mascara.size() * 2 + 3);
+    // Every letter typed after ">" is a capital; digits and literals are left alone.
+    if (mascara.contains(Mascaras::LugarAlfanumerico)) qt.append(u'>');
     for (QChar c : mascara) {
-        if (c == u'#') {
+        if (c == Mascaras::LugarDigito) {
             qt.append(u'0');
+            continue;
+        }
+        if (c == Mascaras::LugarAlfanumerico) {
+            qt.append(u'n');
             continue;
         }
         if (especiais.contains(c)) qt.append(u'\\');

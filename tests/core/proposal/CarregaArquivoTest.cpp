@@ -155,6 +155,15 @@ TEST_F(CarregaArquivoTest, PropostaComLotesReabertaRestauraFornecedorDaChave)
     EXPECT_EQ(pessoa.Textos(), QStringList{EscolhaLote}); // one's own proposal: nothing to say
 }
 
+// The box shows a CNPJ's letters in capitals; the screen keeps the text the box shows.
+TEST_F(CarregaArquivoTest, CnpjDaChaveEmMinusculasFicaComoACaixaMostra)
+{
+    Abre("12.ABC.345/01DE-35", "1");
+    Carrega({{.codigo = "a", .lote = 1, .chave = CotacaoProposta::Prefixo + "112abc34501de35"}});
+    EXPECT_TRUE(tela->Controles().Marcado("Opt_Cnpj"));
+    EXPECT_EQ(Texto("Msk_CnpjFrn"), "12.ABC.345/01DE-35");
+}
+
 TEST(CarregaArquivoDadosRuinsTest, BytesQuaisquerNuncaDerrubam)
 {
     // Random bytes of several sizes, NULs and a file of one partial record: each either
