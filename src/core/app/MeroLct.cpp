@@ -242,18 +242,29 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
                   << lista.Texto(l, ColLotes::Valor) << "\n";
     }
     saida << "Itens: " << itens.LinhasItens() << "\n";
+    // One line made in a reused text and handed over whole: far cheaper than a dozen small
+    // pieces through the stream for each of 10,000 items.
+    static const QString separador = QStringLiteral(" | ");
+    QString linha;
+    linha.reserve(256);
     for (int l = 1; l < itens.Linhas(); ++l) {
         const auto cel = [&](int k) -> const QString& { return itens.Texto(l, k); };
-        if (comLotes)
-            saida << "  lote " << cel(ColCopia::Lote) << " | " << cel(ColCopia::Codigo) << " | " << cel(ColCopia::Unidade)
-                  << " | " << cel(ColCopia::Quantidade) << " | " << cel(ColCopia::Valor) << " | "
-                  << cel(ColCopia::Marca) << " | " << cel(ColCopia::Total) << " | "
-                  << QStringView(cel(ColCopia::Descricao)).left(60) << "\n";
-        else
-            saida << "  " << cel(ColItens::Sequencia) << " | " << cel(ColItens::Codigo) << " | "
-                  << cel(ColItens::Unidade) << " | " << cel(ColItens::Quantidade) << " | " << cel(ColItens::Valor)
-                  << " | " << cel(ColItens::Marca) << " | " << cel(ColItens::Total) << " | "
-                  << QStringView(cel(ColItens::Descricao)).left(60) << "\n";
+        linha.resize(0);
+        if (comLotes) {
+            linha.append(u"  lote ").append(cel(ColCopia::Lote));
+            for (int k : {int(ColCopia::Codigo), int(ColCopia::Unidade), int(ColCopia::Quantidade), int(ColCopia::Valor),
+                          int(ColCopia::Marca), int(ColCopia::Total)})
+                linha.append(separador).append(cel(k));
+            linha.append(separador).append(QStringView(cel(ColCopia::Descricao)).left(60));
+        } else {
+            linha.append(u"  ").append(cel(ColItens::Sequencia));
+            for (int k : {int(ColItens::Codigo), int(ColItens::Unidade), int(ColItens::Quantidade), int(ColItens::Valor),
+                          int(ColItens::Marca), int(ColItens::Total)})
+                linha.append(separador).append(cel(k));
+            linha.append(separador).append(QStringView(cel(ColItens::Descricao)).left(60));
+        }
+        linha.append(u'\n');
+        saida << linha;
     }
     return Sucesso;
 }
