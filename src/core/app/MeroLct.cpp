@@ -232,8 +232,10 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
           << "Cliente: " << nomeCliente << "\n";
     if (!tipoPessoa.isEmpty())
         saida << "Fornecedor: " << (tipoPessoa == u"juridica" ? "CNPJ " : "CPF ") << documentoFornecedor << "\n";
-    const bool comLotes = lista.LinhasItens() > 0;
-    if (!comLotes) {
+    // The rows are the working copy's whenever it holds any, even when a damaged record
+    // emptied the lot list: their columns decide how an item line reads.
+    const bool comLotes = &itens == &copia;
+    if (lista.LinhasItens() == 0) {
         saida << "Lotes: nenhum (item a item)\n";
     } else {
         saida << "Lotes: " << lista.LinhasItens() << "\n";

@@ -206,3 +206,22 @@ TEST_F(MeroLctInfoTest, CadastroSoComTodosOsMarcadores)
 }
 
 } // namespace
+
+namespace {
+
+// A quotation in lots whose second record lost its marker: the screen keeps the rows read
+// before it in the working copy and empties the lot list; info lists those rows as lot rows.
+TEST_F(MeroLctInfoTest, LinhasDaCopiaDeTrabalhoSemListaDeLotes)
+{
+    const QString caminho =
+        Grava("DANIFICADO.LCT", CotacaoProposta::Monta({{.codigo = "a", .lote = 1},
+                                                        {.codigo = "b", .lote = 1, .marcador = " "},
+                                                        {.codigo = "c", .lote = 2}},
+                                                       LayoutItem::Antigo));
+    ASSERT_EQ(Roda({"info", caminho}), MeroLct::Sucesso) << erro.toStdString();
+    EXPECT_TRUE(saida.contains("Lotes: nenhum")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("Itens: 2\n")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("  lote 1 | a | DE | 10 | 0,000 |  |  | Caneta")) << saida.toStdString();
+}
+
+} // namespace
