@@ -158,6 +158,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
     LeitorArquivoItens leitor;
     const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao);
     resultado.tamRegistro = TamRegistro(layout);
+    resultado.cortado = leitor.Aberto() && leitor.TamanhoArquivo() % resultado.tamRegistro != 0;
     lotes.LimpaItens();
     copia.LimpaItens();
     if (!leitor.Aberto()) {
@@ -281,6 +282,10 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                 }
                 if (ChaveInformada(r.Bytes(CampoItem::Chave))) chave.Guarda(r.Bytes(CampoItem::Chave));
                 nome.Guarda(r.Bytes(CampoItem::NomeCliente));
+                // Who answered, when this is a proposal: the screen compares it with the identification.
+                const QByteArrayView bytesChave = r.Bytes(CampoItem::Chave);
+                if (bytesChave.size() >= 25 && (bytesChave[24] == '0' || bytesChave[24] == '1'))
+                    chavePessoa.Guarda(bytesChave);
             }
         }
         if (resultado.ultimoRegistro.isEmpty()) resultado.ultimoRegistro = RegistroItem(layout).Dados().toByteArray();

@@ -13,7 +13,7 @@ struct CabecalhoCotacao {
     QString processo;            // "000123/2019"
     bool temNome = false;
     QString nomeCliente;
-    // From key position 25, lot mode only: 1 legal entity, 0 natural person, -1 none.
+    // From key position 25 of a proposal file: 1 legal entity, 0 natural person, -1 none.
     int tipoPessoa = -1;
     QString documentoFornecedor; // punctuated, for the field of that person type
 };
@@ -23,6 +23,7 @@ struct ResultadoCarga {
     bool comLotes = false;
     bool versaoIncompativel = false; // reading stopped at a record without the marker
     bool valorForaDoLimite = false;  // a lot's value leaves the money range: its row is empty
+    bool cortado = false;            // the file's size is no whole number of records
     CabecalhoCotacao cabecalho;
     QByteArray ultimoRegistro;       // the last record read, in the file's own layout
 };

@@ -13,10 +13,12 @@
 #include "common/PastasTrabalho.h"
 #include "exchange/CarregadorCotacao.h"
 #include "exchange/DeteccaoLayout.h"
+#include "exchange/FormaCotacao.h"
 #include "exchange/GravadorProposta.h"
 #include "exchange/RegistroItem.h"
 #include "document/GeracaoDocumento.h"
 #include "document/GravacaoDocumento.h"
+#include "InteracaoObservada.h"
 #include "PlanilhaTela.h"
 
 #include <QDir>
@@ -616,6 +618,15 @@ void TelaProposta::Cancelar()
     m_ctl.DefineVisivel("Frm_lote", false);
     m_ctl.DefineVisivel("Frame6", true);
     m_ctl.DefineTexto("Label_Total_Gasparzinho", QStringLiteral("0.0000"));
+    // Nothing of the quotation that was there may stay on the screen: no total, no lot
+    // caption, no lot left open behind a back button that would ask about it.
+    m_ctl.DefineTexto("Label_Total", NumeroTexto::Formata(Dinheiro{}, 4));
+    m_ctl.DefineTexto("Label3", RotuloTotalProposta);
+    m_loteSelecionado = 0;
+    m_ctl.DefineVisivel("Frame8", false);
+    m_ctl.DefineVisivel("Label28", false);
+    m_ctl.DefineVisivel("Label29", false);
+    m_ctl.DefineTexto("Label29", QString());
 }
 
 // --- loading ---
@@ -628,8 +639,15 @@ void TelaProposta::AplicaCabecalho(const CabecalhoCotacao& c)
     }
     if (c.temNome) m_ctl.DefineTexto("Txt_Nome", c.nomeCliente);
     if (c.tipoPessoa >= 0) {
-        EscolheTipoPessoa(c.tipoPessoa == 1);
-        m_ctl.DefineTexto(c.tipoPessoa == 1 ? "Msk_CnpjFrn" : "Msk_CpfFrn", c.documentoFornecedor);
+        // The identification holds for the whole run: another supplier's proposal is named
+        // as such and answered with the identified document.
+        const bool juridica = m_identificacao.TipoDocumento != QLatin1String("2");
+        if (juridica == (c.tipoPessoa == 1) && m_identificacao.DocumentoFormatado == c.documentoFornecedor) {
+            EscolheTipoPessoa(juridica);
+            m_ctl.DefineTexto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn", c.documentoFornecedor);
+        } else {
+            Mensagem(OutroFornecedor.arg(c.documentoFornecedor), Atencao, Icone::Informacao);
+        }
     }
 }
 
@@ -643,9 +661,9 @@ void TelaProposta::ClicaCmd_LocalizarArq()
     pedido.pastaInicial = m_pastaPadrao;
     pedido.filtros = {{FiltroLct, PadraoLct}, {FiltroTodos, PadraoTodos}};
     const QString nome = m_interacao.EscolheArquivoAbrir(pedido);
-    if (!nome.isEmpty() && !ArquivoLegivel(nome)) return;
+    // Cancelling keeps the loaded quotation whole, its date included.
+    if (nome.isEmpty() || !ArquivoLegivel(nome)) return;
     m_ctl.DefineTexto("Msk_DatMovimento", kDataVazia);
-    if (nome.isEmpty()) return;
     m_caminhoArquivo = nome;
     CarregaArquivo();
 }
@@ -671,6 +689,11 @@ bool TelaProposta::ArquivoLegivel(const QString& caminho)
     }
     if (f.size() == 0) {
         Mensagem(ArquivoVazio.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+        return false;
+    }
+    f.close();
+    if (!FormaCotacao::TemMarcadorDeRegistro(caminho)) {
+        Mensagem(NaoCotacao.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
         return false;
     }
     return true;
@@ -702,6 +725,8 @@ void TelaProposta::CarregaArquivo()
         m_ctl.DefineVisivel("Frame6", false);
         m_ctl.DefineVisivel("Frame8", false);
         m_ctl.DefineVisivel("Frm_lote", true);
+        // The name comes with the first lot opened; until then no earlier body's name shows.
+        m_ctl.DefineTexto("Txt_Nome", QString());
     } else {
         m_ctl.DefineVisivel("Frm_lote", false);
         m_ctl.DefineVisivel("Frame8", false);
@@ -713,6 +738,7 @@ void TelaProposta::CarregaArquivo()
     if (r.versaoIncompativel) Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
     if (r.valorForaDoLimite) AvisoDadosInconsistentes(m_interacao);
     if (r.comLotes) Mensagem(EscolhaLote, Atencao, Icone::Informacao);
+    if (r.cortado) Mensagem(ArquivoCortado.arg(QDir::toNativeSeparators(m_caminhoArquivo)), Atencao, Icone::Informacao);
 }
 
 // --- generating ---
@@ -761,6 +787,7 @@ bool TelaProposta::VerificaValidade()
 void TelaProposta::ClicaCmd_GerarArq()
 {
     Evento e(*this);
+    m_ultimaGeracao = {};
     if (!RecalculaTotais()) return;
     if (!VerificaZerados() || !VerificaValidade()) return;
     if (!EhData(m_ctl.Texto("Msk_DatMovimento"))) {
@@ -780,6 +807,7 @@ void TelaProposta::ClicaCmd_GerarArq()
 void TelaProposta::Salvar()
 {
     Evento e(*this);
+    m_ultimaGeracao = {};
     if (!RecalculaTotais()) return;
     if (!VerificaZerados() || !VerificaValidade()) return;
     if (m_loteSelecionado == 0) {
@@ -798,6 +826,7 @@ void TelaProposta::Salvar()
 void TelaProposta::Imprimir()
 {
     Evento e(*this);
+    m_ultimaGeracao = {};
     if (!RecalculaTotais()) return;
     GeraDocumentoProposta();
 }
@@ -890,6 +919,7 @@ void TelaProposta::GravaProposta(bool lote)
         Mensagem(FalhaGravacao.arg(QDir::toNativeSeparators(m_pastaDestino), r.erro), Atencao, Icone::Erro);
         return;
     }
+    m_ultimaGeracao.arquivoProposta = r.caminho;
     Mensagem(Gerado + QStringLiteral("\r\n") + pedido.nomeArquivo + QStringLiteral("\r\n") + Diretorio +
                  QStringLiteral("\r\n") + QDir::toNativeSeparators(m_pastaDestino),
              Atencao, Icone::Informacao);
@@ -905,7 +935,9 @@ void TelaProposta::GeraDocumentoProposta()
     d.Txt_PrsLct = m_ctl.Texto("Txt_PrsLct");
     d.Txt_Nome = m_ctl.Texto("Txt_Nome");
     d.NomeFornecedor = m_identificacao.NomeFornecedor;
-    d.DataValidade = m_dataValidade;
+    // The validity the box shows now: an earlier quotation's date must not be printed on
+    // this one's page. A box that holds no date prints none.
+    d.DataValidade = QDate::fromString(m_ctl.Texto("Msk_VldProp"), QStringLiteral("dd/MM/yyyy"));
     d.Msk_CpfFrn = m_ctl.Texto("Msk_CpfFrn");
     d.Msk_CnpjFrn = m_ctl.Texto("Msk_CnpjFrn");
     d.Txt_IncEstadual = m_ctl.Texto("Txt_IncEstadual");
@@ -929,8 +961,11 @@ void TelaProposta::GeraDocumentoProposta()
 
     m_itens.ComecaAlteracao();
     m_copia.ComecaAlteracao();
+    InteracaoObservada observada(m_interacao);
     const TotaisDocumento t = ::GeraDocumentoProposta(m_itens, m_copia, m_ctl.Visivel("Frm_lote"), d,
-                                                      m_pastaDocumentos, m_interacao);
+                                                      m_pastaDocumentos, observada);
+    m_ultimaGeracao.paginas += observada.PaginasAbertas();
+    if (observada.HouveFalha()) m_ultimaGeracao.falhouPagina = true;
     m_itens.TerminaAlteracao();
     m_copia.TerminaAlteracao();
     if (t.Label_Total) m_ctl.DefineTexto("Label_Total", *t.Label_Total);

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -41,6 +42,16 @@ public:
     bool CelulaNova() const { return m_celulaNova; }
     int Linha_Grid1() const { return m_linhaGrid1; }
     const QDate& DataValidade() const { return m_dataValidade; }
+    // The record length of the quotation as the last pass over it detected.
+    int TamRegistroLido() const { return m_tamRegistro; }
+    // What the last Salvar, "Gerar arquivo para enviar" or Imprimir wrote, for whoever turns
+    // it into an outcome (the command-line companion's exit status).
+    struct ResultadoGeracao {
+        QString arquivoProposta;   // full path; empty when no proposal file was written
+        QStringList paginas;       // the pages written and opened
+        bool falhouPagina = false; // a page could not be written or opened; its message was shown
+    };
+    const ResultadoGeracao& UltimaGeracao() const { return m_ultimaGeracao; }
     // Where the open dialog starts and where the folder list points.
     const QString& PastaPadrao() const { return m_pastaPadrao; }
     const QString& PastaDestino() const { return m_pastaDestino; }
@@ -177,6 +188,7 @@ private:
     int m_linhaGrid1 = 0;
     bool m_valoresNaoGravados = false;
     QDate m_dataValidade;
+    ResultadoGeracao m_ultimaGeracao;
     QString m_pastaPadrao;
     QString m_pastaDestino;
     QString m_foco;
