@@ -6,6 +6,7 @@
 #include "ListasCadastro.h"
 #include "TextosCadastro.h"
 #include "common/DigitosVerificadores.h"
+#include "common/DocumentoContribuinte.h"
 #include "common/EstadoControles.h"
 #include "common/Interacao.h"
 #include "common/Mascaras.h"
@@ -175,7 +176,9 @@ ResultadoCadastro ProprietariosCadastro::Insere()
             falhas.push_back({T::CpfPropFalta, {Msk_CpfProp}});
         }
     } else if (Texto(Msk_CnpjProp) != kCnpjVazio) {
-        if (!CheckCGC(Mascaras::Digitos(Texto(Msk_CnpjProp)))) falhas.push_back({T::CnpjPropInvalido, {Msk_CnpjProp}});
+        // A CNPJ root names no one company: an owner's CNPJ is whole, letters and all.
+        if (!CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, Texto(Msk_CnpjProp))))
+            falhas.push_back({T::CnpjPropInvalido, {Msk_CnpjProp}});
     } else {
         falhas.push_back({T::CnpjPropFalta, {Msk_CnpjProp}});
     }

@@ -6,6 +6,7 @@
 #include "TextosCadastro.h"
 #include "common/Avisos.h"
 #include "common/DigitosVerificadores.h"
+#include "common/DocumentoContribuinte.h"
 #include "common/FiltroTecla.h"
 #include "common/Mascaras.h"
 #include "common/PastasTrabalho.h"
@@ -146,12 +147,15 @@ void TelaCadastro::Ativa()
     MostraAba(Aba::DadosCadastrais);
 
     m_arquivoFornecedor.clear();
-    const QString digitos = Mascaras::Digitos(m_identificacao.DocumentoFormatado);
-    if (CheckCGC(digitos)) {
+    // A CNPJ may carry letters: its characters are counted, not its digits alone. Only a
+    // whole CNPJ names the supplier's file.
+    const QString& documento = m_identificacao.DocumentoFormatado;
+    if (CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, documento))) {
         EscolhePessoaJuridica();
-        Define(Msk_CnpjFornecedor, Mascaras::TextoExibido(Mascaras::MascaraCnpj, m_identificacao.DocumentoFormatado));
-        m_arquivoFornecedor = T::PrefixoArquivoCnpj + Mascaras::Digitos(Texto(Msk_CnpjFornecedor)) + T::ExtensaoArquivo;
-    } else if (CheckCPF(digitos)) {
+        Define(Msk_CnpjFornecedor, Mascaras::TextoExibido(Mascaras::MascaraCnpj, documento));
+        m_arquivoFornecedor = T::PrefixoArquivoCnpj + DocumentoContribuinte::Caracteres(true, Texto(Msk_CnpjFornecedor))
+                              + T::ExtensaoArquivo;
+    } else if (CheckCPF(Mascaras::Digitos(documento))) {
         EscolhePessoaFisica();
         Define(Msk_CpfFornecedor, Mascaras::TextoExibido(Mascaras::MascaraCpf, m_identificacao.DocumentoFormatado));
         m_arquivoFornecedor = T::PrefixoArquivoCpf + Mascaras::Digitos(Texto(Msk_CpfFornecedor)) + T::ExtensaoArquivo;

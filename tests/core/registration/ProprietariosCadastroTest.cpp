@@ -116,6 +116,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {T::LogradouroPropFalta, T::CepPropFalta},
                     {Cmb_TipoLogradouroProp, Txt_LogradouroProprietario, Msk_CepProprietario},
                     Txt_LogradouroProprietario},
+        // A root passes the check digits of a root, but names no one company.
+        CasoEntrada{"RaizDeCnpj",
+                    [](TelaCadastro& t) {
+                        t.ClicaOpt_PessoaJuridicaProp();
+                        t.DefineTexto(Msk_CnpjProp, QStringLiteral("11.111.116/____-__"));
+                        t.DefineTexto(Txt_NomeProprietario, QStringLiteral("Holding"));
+                        t.DefineTexto(Txt_NacionalidadePro, QStringLiteral("Brasileira"));
+                        t.DefineTexto(Txt_LogradouroProprietario, QStringLiteral("das Flores"));
+                        t.DefineTexto(Txt_BairroProprietario, QStringLiteral("Centro"));
+                        t.DefineTexto(Txt_CidadeSocio, QStringLiteral("Belo Horizonte"));
+                        t.DefineTexto(Msk_CepProprietario, QStringLiteral("30.130-010"));
+                        t.EscolheLista(Cmb_tipoParticipacao, L::MembroQuadro);
+                    },
+                    {T::CnpjPropInvalido}, {Msk_CnpjProp}, Msk_CnpjProp},
         CasoEntrada{"CnpjVazio", [](TelaCadastro& t) { t.ClicaOpt_PessoaJuridicaProp(); },
                     {T::CnpjPropFalta, T::NomePropFalta, T::NacionalidadePropFalta, T::LogradouroPropFalta,
                      T::BairroPropFalta, T::CidadePropFalta, T::CepPropFalta, T::ParticipacaoFalta},
@@ -223,7 +237,7 @@ TEST_F(ProprietariosTest, DuploCliqueNumSocioPessoaJuridicaVoltaParaAEntrada)
     ASSERT_TRUE(tela->ClicaCmd_InserePrp().Ok());
     TabelaTexto& grade = tela->Grid_Proprietario();
     ASSERT_EQ(grade.LinhasItens(), 2);
-    EXPECT_EQ(Socio(2, Col::Documento), QStringLiteral("CNPJ. 11.444.777/0001-61"));
+    EXPECT_EQ(Socio(2, Col::Documento), QStringLiteral("CNPJ. 12.ABC.345/01DE-35"));
     EXPECT_EQ(Socio(2, Col::Documento).size(), 24);
     EXPECT_EQ(Socio(2, Col::TipFrn), QStringLiteral("2"));
     // Left in its hidden box by the reset of the entry.

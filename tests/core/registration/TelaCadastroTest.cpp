@@ -52,9 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                           u"Cadastro_Fornecedor_CNPJ_11222333000181.LCT"},
         CasoIdentificacao{"CpfComZeroAEsquerda", u"012.345.678-90", false, u"012.345.678-90",
                           u"__.___.___/____-__", u"Cadastro_Fornecedor_CPF_01234567890.LCT"},
-        // The identification accepts a CNPJ root; so does the screen.
-        CasoIdentificacao{"RaizDeCnpj", u"11.111.116/____-__", true, u"___.___.___-__", u"11.111.116/____-__",
-                          u"Cadastro_Fornecedor_CNPJ_11111116.LCT"},
+        CasoIdentificacao{"CnpjComLetras", u"12.ABC.345/01DE-35", true, u"___.___.___-__", u"12.ABC.345/01DE-35",
+                          u"Cadastro_Fornecedor_CNPJ_12ABC34501DE35.LCT"},
+        // A CNPJ root names no one company, and so no file.
+        CasoIdentificacao{"RaizDeCnpj", u"11.111.116/____-__", false, u"___.___.___-__", u"__.___.___/____-__", u""},
         // Neither: both boxes stay as the load left them and no file is looked for.
         CasoIdentificacao{"Nenhum", u"11.222.333/0001-82", false, u"___.___.___-__", u"__.___.___/____-__", u""}),
     [](const auto& info) { return std::string(info.param.nome); });

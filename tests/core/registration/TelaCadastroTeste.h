@@ -27,7 +27,8 @@ protected:
     static inline const QString CnpjFornecedor = QStringLiteral("11.222.333/0001-81");
     static inline const QString CpfFornecedor = QStringLiteral("529.982.247-25");
     static inline const QString CpfSocio = QStringLiteral("111.444.777-35");
-    static inline const QString CnpjSocio = QStringLiteral("11.444.777/0001-61");
+    // The alphanumeric form, as a company registered since July 2026 has it.
+    static inline const QString CnpjSocio = QStringLiteral("12.ABC.345/01DE-35");
 
     void SetUp() override
     {
