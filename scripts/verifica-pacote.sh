@@ -78,9 +78,11 @@ dentro env QT_QPA_PLATFORM=offscreen timeout 5 mero /usr/share/mero/exemplos/COT
 [ "$status" -eq 124 ] || falha "mero terminou com $status em vez de continuar aberto"
 # A person's working folders go to the documents folder; nothing is written beside the program.
 dentro useradd -m fornecedor
+dentro mero-lct info /usr/share/mero/exemplos/COTACAO_SEM_LOTES.LCT | grep -q '^Processo/Ano: 000457/2026' ||
+  falha "mero-lct info instalado"
 chroot --userspec=fornecedor:fornecedor "$raiz" env -i PATH=/usr/bin:/bin HOME=/home/fornecedor \
-  mero-lct info /usr/share/mero/exemplos/COTACAO_SEM_LOTES.LCT | grep -q '^Processo/Ano: 000457/2026' ||
-  falha "mero-lct info como fornecedor"
+  mero-lct planilha /usr/share/mero/exemplos/COTACAO_SEM_LOTES.LCT -o /home/fornecedor/precos.csv >/dev/null ||
+  falha "mero-lct planilha como fornecedor"
 [ -d "$raiz/home/fornecedor/Documents/MERO/Arquivos" ] || falha "pastas de trabalho fora de ~/Documents/MERO"
 [ ! -e "$raiz/usr/bin/Arquivos" ] || falha "Arquivos gravado em /usr/bin"
 dentro apt-get remove -y -qq mero >/dev/null || falha "apt-get remove mero"

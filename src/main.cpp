@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     IdentificacaoFornecedor identificacao;
     InteracaoQt interacao;
     MDIPrincipal principal(identificacao, interacao, pastaTrabalho);
+    principal.DefinePastaExecutavel(pastaExecutavel);
     interacao.DefineJanela(&principal);
     principal.MostraMaximizada();
     if (!pedido.arquivo.isEmpty()) principal.DefineArquivoInicial(QFileInfo(pedido.arquivo).absoluteFilePath());

@@ -68,7 +68,10 @@ else
   chmod a-w "$prefixo/bin"
   como() { env HOME="$casa" XDG_CONFIG_HOME="$casa/.config" "$@"; }
 fi
-como "$prefixo/bin/mero-lct" info "$exemplo" | grep -q '^Processo/Ano: 000457/2026' || falha "mero-lct info instalado"
+"$prefixo/bin/mero-lct" info "$exemplo" | grep -q '^Processo/Ano: 000457/2026' || falha "mero-lct info instalado"
+# "planilha" opens the proposal screen's model, which makes its working folders.
+como "$prefixo/bin/mero-lct" planilha "$exemplo" -o "$casa/precos.csv" >/dev/null || falha "mero-lct planilha instalado"
+[ -s "$casa/precos.csv" ] || falha "planilha não gravada"
 [ -d "$casa/Documents/MERO/Arquivos" ] || falha "pastas de trabalho fora de Documents/MERO: $(cd "$casa" && find . | tr '\n' ' ')"
 [ "$(ls "$prefixo/bin" | sort | tr '\n' ' ')" = "mero mero-lct " ] || falha "algo foi gravado em bin/"
 chmod u+w "$prefixo/bin"

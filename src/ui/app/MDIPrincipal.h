@@ -26,6 +26,10 @@ public:
     IdentificacaoFornecedor& Identificacao() const { return m_identificacao; }
     Interacao& Pessoa() const { return m_interacao; }
     const QString& PastaPrograma() const { return m_pastaPrograma; }
+    // The folder of the executable, where the files that come with the program are looked
+    // for (PastasTrabalho::PastaRecursos); the same as PastaPrograma() unless set apart.
+    void DefinePastaExecutavel(const QString& pasta) { m_pastaExecutavel = pasta; }
+    const QString& PastaExecutavel() const { return m_pastaExecutavel.isEmpty() ? m_pastaPrograma : m_pastaExecutavel; }
 
     QMdiArea* Area() const { return m_area; }
     QMenu* MnuMov() const { return m_mnuMov; }
@@ -81,4 +85,5 @@ private:
     QAction* m_emissao[3] = {};
     QMenu* m_menuMostrado = nullptr;
     QString m_arquivoInicial;
+    QString m_pastaExecutavel;
 };
