@@ -1,5 +1,6 @@
 #include "MeroLct.h"
 
+#include "InfoCadastro.h"
 #include "InteracaoTerminal.h"
 #include "TelaExercicio.h"
 #include "common/CodigoPagina.h"
@@ -16,6 +17,7 @@
 #include "proposal/PlanilhaTela.h"
 #include "proposal/TelaProposta.h"
 #include "proposal/TextosProposta.h"
+#include "registration/ArquivoCadastro.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,6 +155,7 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
     if (o.posicionais.size() != 1) return Uso(erro, QStringLiteral("info espera um arquivo."));
     const QString caminho = o.posicionais[0];
     if (!Legivel(caminho, erro)) return Recusado;
+    if (EhArquivoCadastro(caminho)) return InfoCadastro::Mostra(caminho, o.chaves.contains("--json"), saida, erro);
 
     int tamRegistro = 0;
     const TipoArquivo tipo = Classifica(caminho, tamRegistro, erro);
