@@ -65,4 +65,16 @@ QString TextoExibido(QStringView mascara, QStringView texto)
     return exibido;
 }
 
+QStringView MascaraTelefonePara(qsizetype digitos)
+{
+    return digitos > 10 ? MascaraCelular : MascaraTelefone;
+}
+
+QString TelefoneExibido(QStringView texto)
+{
+    const QString digitos = Digitos(texto);
+    // Digits more than the mobile form holds are not taken.
+    return TextoExibido(MascaraTelefonePara(digitos.size()), QStringView(digitos).left(11));
+}
+
 } // namespace Mascaras

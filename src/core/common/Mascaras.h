@@ -24,6 +24,8 @@ inline constexpr QStringView MascaraData = u"##/##/####";
 inline constexpr QStringView VazioData = u"__/__/____";
 inline constexpr QStringView MascaraTelefone = u"(##) ####-####";
 inline constexpr QStringView VazioTelefone = u"(__) ____-____";
+// Mobiles have nine digits after the area code: the telephone fields take either form.
+inline constexpr QStringView MascaraCelular = u"(##) #####-####";
 inline constexpr QStringView MascaraCep = u"##.###-###";
 inline constexpr QStringView VazioCep = u"__.___-___";
 
@@ -51,5 +53,12 @@ QString TextoVazio(QStringView mascara);
 // the places from the left, passing over those the next place does not take, so
 // "11222333000181" and "12abc34501de35" fill the whole CNPJ mask.
 QString TextoExibido(QStringView mascara, QStringView texto);
+
+// The telephone mask for a number of that many digits: ten or fewer in the fixed-line form,
+// eleven in the mobile one.
+QStringView MascaraTelefonePara(qsizetype digitos);
+// A telephone field's displayed text for these digits (or a displayed text), in the form
+// its count of digits calls for.
+QString TelefoneExibido(QStringView texto);
 
 } // namespace Mascaras

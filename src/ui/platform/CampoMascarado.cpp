@@ -2,6 +2,7 @@
 
 #include "common/Mascaras.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 
 namespace {
@@ -33,7 +34,10 @@ private:
 CampoMascarado::CampoMascarado(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new SoOQueOLugarToma(this));
-    connect(this, &QLineEdit::textEdited, this, [this] { emit textoExibidoEditado(displayText()); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (m_telefone) AjustaTelefone();
+        emit textoExibidoEditado(displayText());
+    });
 }
 
 CampoMascarado::CampoMascarado(QStringView mascara, QWidget* parent) : CampoMascarado(parent)
@@ -47,10 +51,50 @@ void CampoMascarado::DefineMascara(QStringView mascara)
     setInputMask(MascaraQt(mascara));
 }
 
+void CampoMascarado::DefineTelefone()
+{
+    m_telefone = true;
+    DefineMascara(Mascaras::MascaraTelefone);
+}
+
+void CampoMascarado::AjustaTelefone()
+{
+    const QString exibido = Mascaras::TelefoneExibido(displayText());
+    const QString mascara = Mascaras::MascaraTelefonePara(Mascaras::Digitos(exibido).size()).toString();
+    if (mascara == m_mascara) return;
+    DefineMascara(mascara);
+    setText(exibido);
+    setCursorPosition(int(displayText().size()));
+}
+
+void CampoMascarado::keyPressEvent(QKeyEvent* evento)
+{
+    // The fixed-line mask is full: an eleventh digit turns the number into a mobile one.
+    const QString t = evento->text();
+    if (m_telefone && m_mascara == Mascaras::MascaraTelefone && t.size() == 1 && t[0].isDigit()
+        && !hasSelectedText() && !displayText().contains(Mascaras::Marcador)
+        && cursorPosition() == displayText().size()) {
+        DefineMascara(Mascaras::MascaraCelular);
+        setText(Mascaras::TextoExibido(m_mascara, Digitos() + t));
+        setCursorPosition(int(displayText().size()));
+        emit textoExibidoEditado(displayText());
+        evento->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(evento);
+}
+
 QString CampoMascarado::TextoExibido() const { return displayText(); }
 
 void CampoMascarado::DefineTextoExibido(const QString& texto)
 {
+    if (m_telefone) {
+        DefineMascara(Mascaras::MascaraTelefonePara(Mascaras::Digitos(texto).size()));
+        setText(Mascaras::TelefoneExibido(texto));
+        const qsizetype vazio = displayText().indexOf(Mascaras::Marcador);
+        setCursorPosition(int(vazio >= 0 ? vazio : displayText().size()));
+        return;
+    }
     setText(Mascaras::TextoExibido(m_mascara, texto));
     const qsizetype vazio = displayText().indexOf(Mascaras::Marcador);
     setCursorPosition(int(vazio >= 0 ? vazio : displayText().size()));

@@ -19,6 +19,9 @@ public:
     explicit CampoMascarado(QStringView mascara, QWidget* parent = nullptr);
 
     void DefineMascara(QStringView mascara);
+    // A telephone field: the fixed-line mask, which becomes the mobile one when an eleventh
+    // digit is typed and goes back when the number is ten digits again.
+    void DefineTelefone();
     const QString& Mascara() const { return m_mascara; }
 
     // With "_" in every unfilled place, literals included.
@@ -39,6 +42,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
 
 signals:
@@ -49,5 +53,9 @@ private:
     // Typing starts at the first unfilled place, never further on in the blanks.
     void TrazCursorAoPrimeiroLugarVazio();
 
+    // The telephone's mask again for the digits it now holds.
+    void AjustaTelefone();
+
     QString m_mascara;
+    bool m_telefone = false;
 };

@@ -109,3 +109,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
+
+namespace {
+
+struct CasoTelefone {
+    const char* nome;
+    const char16_t* texto;
+    const char16_t* exibido;
+};
+
+void PrintTo(const CasoTelefone& caso, std::ostream* os) { *os << caso.nome; }
+
+class TelefoneTest : public testing::TestWithParam<CasoTelefone> {};
+
+// Fixed lines have ten digits, mobiles eleven: each is shown in its own form.
+TEST_P(TelefoneTest, FormaPelaQuantidadeDeDigitos)
+{
+    EXPECT_EQ(Mascaras::TelefoneExibido(QString::fromUtf16(GetParam().texto)), QString::fromUtf16(GetParam().exibido));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TelefoneTest,
+    testing::Values(CasoTelefone{"Vazio", u"(__) ____-____", u"(__) ____-____"},
+                    CasoTelefone{"FixoDezDigitos", u"1132345678", u"(11) 3234-5678"},
+                    CasoTelefone{"CelularOnzeDigitos", u"11999998888", u"(11) 99999-8888"},
+                    CasoTelefone{"CelularQuePerdeUmDigitoVoltaAoFixo", u"(11) 99999-888_", u"(11) 9999-9888"},
+                    CasoTelefone{"IncompletoNaFormaFixa", u"(11) 3234-____", u"(11) 3234-____"},
+                    CasoTelefone{"DigitosAlemDoCelularNaoEntram", u"119999988887", u"(11) 99999-8888"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
