@@ -3,7 +3,7 @@
 #include "MeroLct.h"
 #include "common/Avisos.h"
 #include "registration/ArquivoCadastro.h"
-#include "registration/TextosArquivoCadastro.h"
+#include "registration/TextosCadastro.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -112,7 +112,7 @@ int Mostra(const QString& caminho, bool emJson, QTextStream& saida, QTextStream&
 {
     const LeituraCadastro l = LeDadosCadastro(caminho);
     if (l.desfecho == LeituraCadastro::Desfecho::Invalido) {
-        erro << TextosArquivoCadastro::ArquivoInvalido << Qt::endl;
+        erro << TextosCadastro::ArquivoInvalido << Qt::endl;
         return MeroLct::Recusado;
     }
     if (l.desfecho == LeituraCadastro::Desfecho::Falhou) {

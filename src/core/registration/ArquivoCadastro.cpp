@@ -1,7 +1,7 @@
 #include "ArquivoCadastro.h"
 
 #include "RegistroCadastro.h"
-#include "TextosArquivoCadastro.h"
+#include "TextosCadastro.h"
 #include "exchange/GravadorArquivoItens.h"
 #include "exchange/LeitorArquivoItens.h"
 
@@ -112,9 +112,9 @@ GravacaoCadastro GravaDadosCadastro(const QString& pasta, const QString& nomeArq
     const QFileInfo alvo(g.caminho);
     // A symbolic link would have its target overwritten, a device or a pipe replaced.
     if (alvo.isSymLink() || (alvo.exists() && !alvo.isFile()))
-        return Recusa(g, TextosArquivoCadastro::DestinoNaoComum.arg(QDir::toNativeSeparators(g.caminho)));
+        return Recusa(g, TextosCadastro::DestinoNaoComum.arg(QDir::toNativeSeparators(g.caminho)));
     const qsizetype total = dados.QuantidadeRegistros();
-    if (total == 0) return Recusa(g, TextosArquivoCadastro::SemAtividade);
+    if (total == 0) return Recusa(g, TextosCadastro::SemAtividade);
 
     GravadorArquivoItens gravador;
     if (!gravador.Comeca(g.caminho, DescricaoCadastro)) return Recusa(g, gravador.Erro());

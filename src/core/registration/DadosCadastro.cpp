@@ -1,7 +1,7 @@
 #include "DadosCadastro.h"
 
 #include "RegistroCadastro.h"
-#include "TextosArquivoCadastro.h"
+#include "TextosCadastro.h"
 #include "common/DocumentoContribuinte.h"
 
 namespace {
@@ -43,7 +43,7 @@ void DadosSocio::Define(CampoCadastro campo, const QString& texto)
 
 bool DadosSocio::Juridico() const
 {
-    return Campo(CampoCadastro::DocSocio).startsWith(TextosArquivoCadastro::PrefixoDocCnpj);
+    return Campo(CampoCadastro::DocSocio).startsWith(TextosCadastro::PrefixoCnpj);
 }
 
 QString DadosSocio::TipFrn() const
@@ -54,8 +54,8 @@ QString DadosSocio::TipFrn() const
 QString DadosSocio::Endereco() const
 {
     return Campo(CampoCadastro::TipoLogradouroSocio) + u' ' + Campo(CampoCadastro::LogradouroSocio) +
-           TextosArquivoCadastro::SeparadorNumero + Campo(CampoCadastro::NumeroSocio) +
-           TextosArquivoCadastro::SeparadorComplemento + Campo(CampoCadastro::ComplementoSocio);
+           TextosCadastro::SeparadorNumero + Campo(CampoCadastro::NumeroSocio) +
+           TextosCadastro::SeparadorComplemento + Campo(CampoCadastro::ComplementoSocio);
 }
 
 // --- the supplier ---
@@ -64,7 +64,7 @@ DadosCadastro::DadosCadastro()
 {
     // A file MERO writes always says one or the other.
     for (CampoCadastro c : {CampoCadastro::EmpresaEstrangeira, CampoCadastro::MicroEmpresa, CampoCadastro::CompanhiaAberta})
-        m_fornecedor[size_t(c)] = TextosArquivoCadastro::Nao;
+        m_fornecedor[size_t(c)] = TextosCadastro::Nao;
 }
 
 const QString& DadosCadastro::Fornecedor(CampoCadastro campo) const
@@ -81,13 +81,13 @@ bool DadosCadastro::Marcado(CampoCadastro flag) const
 {
     if (!EhFlag(flag)) return false;
     const QString& texto = Fornecedor(flag);
-    if (flag == CampoCadastro::EmpresaEstrangeira) return texto == TextosArquivoCadastro::Sim;
-    return texto.compare(TextosArquivoCadastro::Sim, Qt::CaseInsensitive) == 0;
+    if (flag == CampoCadastro::EmpresaEstrangeira) return texto == TextosCadastro::Sim;
+    return texto.compare(TextosCadastro::Sim, Qt::CaseInsensitive) == 0;
 }
 
 void DadosCadastro::Marca(CampoCadastro flag, bool marcado)
 {
-    if (EhFlag(flag)) DefineFornecedor(flag, marcado ? TextosArquivoCadastro::Sim : TextosArquivoCadastro::Nao);
+    if (EhFlag(flag)) DefineFornecedor(flag, marcado ? TextosCadastro::Sim : TextosCadastro::Nao);
 }
 
 QString DadosCadastro::Chave() const
@@ -140,13 +140,13 @@ QString ChaveFornecedor(bool pessoaJuridica, QStringView documentoExibido)
 
 QString NomeArquivoCadastro(bool pessoaJuridica, QStringView documentoExibido)
 {
-    return (pessoaJuridica ? TextosArquivoCadastro::PrefixoArquivoCnpj : TextosArquivoCadastro::PrefixoArquivoCpf) +
-           DocumentoContribuinte::Caracteres(pessoaJuridica, documentoExibido) + TextosArquivoCadastro::ExtensaoArquivo;
+    return (pessoaJuridica ? TextosCadastro::PrefixoArquivoCnpj : TextosCadastro::PrefixoArquivoCpf) +
+           DocumentoContribuinte::Caracteres(pessoaJuridica, documentoExibido) + TextosCadastro::ExtensaoArquivo;
 }
 
 QString DocSocio(bool juridico, QStringView documentoExibido)
 {
-    return (juridico ? TextosArquivoCadastro::PrefixoDocCnpj : TextosArquivoCadastro::PrefixoDocCpf) +
+    return (juridico ? TextosCadastro::PrefixoCnpj : TextosCadastro::PrefixoCpf) +
            documentoExibido.toString();
 }
 

@@ -1,7 +1,7 @@
 #include "../registration/AmostraCadastro.h"
 #include "app/MeroLct.h"
 #include "registration/ArquivoCadastro.h"
-#include "registration/TextosArquivoCadastro.h"
+#include "registration/TextosCadastro.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,7 +136,7 @@ TEST_P(InfoCadastroDanificadoTest, SaiComUmEAMensagemDaTela)
     }
     for (const QStringList& args : {QStringList{"info", caminho, "--json"}, QStringList{"info", caminho}}) {
         EXPECT_EQ(Roda(args), MeroLct::Recusado);
-        EXPECT_EQ(erro, TextosArquivoCadastro::ArquivoInvalido + "\n");
+        EXPECT_EQ(erro, TextosCadastro::ArquivoInvalido + "\n");
         EXPECT_TRUE(saida.isEmpty()) << saida.toStdString();
     }
 }

@@ -1,6 +1,6 @@
 #include "AmostraCadastro.h"
 
-#include "registration/TextosArquivoCadastro.h"
+#include "registration/TextosCadastro.h"
 
 namespace AmostraCadastro {
 

@@ -1,6 +1,6 @@
 #include "AmostraCadastro.h"
 #include "registration/ArquivoCadastro.h"
-#include "registration/TextosArquivoCadastro.h"
+#include "registration/TextosCadastro.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -446,7 +446,7 @@ TEST_F(ArquivoCadastroTest, SemAtividadeNadaGravaEOAnteriorFica)
     d.atividades.clear();
     const GravacaoCadastro g = GravaDadosCadastro(pasta.path(), d.NomeArquivo(), d);
     EXPECT_FALSE(g.ok);
-    EXPECT_EQ(g.erro, TextosArquivoCadastro::SemAtividade);
+    EXPECT_EQ(g.erro, TextosCadastro::SemAtividade);
     EXPECT_EQ(Conteudo(primeira.caminho), Bytes(Empresa({"Papelaria"})));
 }
 
