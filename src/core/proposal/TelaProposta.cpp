@@ -397,7 +397,35 @@ void TelaProposta::DblClickGrid_Atualizacao()
 void TelaProposta::AbreLote(int linha)
 {
     Evento e(*this);
-    if (m_lotes.LinhasItens() == 0 || linha < 1 || linha >= m_lotes.Linhas()) return;
+    if (!MostraVistaLote(linha)) return;
+    CarregaLote();
+    // The list that had the focus is gone: the lot's items are what the supplier types in.
+    if (m_foco.isEmpty()) Pede("Grid_DadosArq");
+}
+
+void TelaProposta::AbreLoteLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura)
+{
+    Evento e(*this);
+    if (!MostraVistaLote(linha)) return;
+    m_ctl.DefineTexto("Msk_DatMovimento", m_hoje().toString(QStringLiteral("dd/MM/yyyy")));
+    m_itens.ComecaAlteracao();
+    m_itens.LimpaItens();
+    m_itens.ReservaLinhas(int(lido.linhas.size()));
+    for (const auto& l : lido.linhas) m_itens.AdicionaLinha(l);
+    m_itens.TerminaAlteracao();
+    if (!leitura.aberto || leitura.falhou) AvisoDadosInconsistentes(m_interacao);
+    ResultadoCarga r;
+    r.tamRegistro = leitura.tamRegistro;
+    r.ultimoRegistro = leitura.ultimoRegistro;
+    r.cabecalho = lido.cabecalho;
+    r.versaoIncompativel = lido.versaoIncompativel;
+    MostraLoteCarregado(r);
+    if (m_foco.isEmpty()) Pede("Grid_DadosArq");
+}
+
+bool TelaProposta::MostraVistaLote(int linha)
+{
+    if (m_lotes.LinhasItens() == 0 || linha < 1 || linha >= m_lotes.Linhas()) return false;
     m_ctl.DefineVisivel("Frame6", true);
     m_ctl.DefineVisivel("Label28", true);
     m_ctl.DefineVisivel("Label29", true);
@@ -405,9 +433,7 @@ void TelaProposta::AbreLote(int linha)
     m_ctl.DefineTexto("Label29", m_lotes.Texto(linha, ColLotes::Numero));
     m_ctl.DefineVisivel("Frm_lote", false);
     m_ctl.DefineVisivel("Frame8", true);
-    CarregaLote();
-    // The list that had the focus is gone: the lot's items are what the supplier types in.
-    if (m_foco.isEmpty()) Pede("Grid_DadosArq");
+    return true;
 }
 
 void TelaProposta::CarregaLote()
@@ -417,6 +443,13 @@ void TelaProposta::CarregaLote()
     m_itens.ComecaAlteracao();
     const ResultadoCarga r = CarregaItensLote(m_caminhoArquivo, m_loteSelecionado, m_interacao, m_itens);
     m_itens.TerminaAlteracao();
+    MostraLoteCarregado(r);
+}
+
+// What opening a lot does once its items are in the grid: the header its records gave,
+// and the values confirmed earlier over the file's.
+void TelaProposta::MostraLoteCarregado(const ResultadoCarga& r)
+{
     m_tamRegistro = r.tamRegistro;
     if (!r.ultimoRegistro.isEmpty()) m_ultimoRegistro = r.ultimoRegistro;
     AplicaCabecalho(r.cabecalho);
@@ -852,12 +885,14 @@ void TelaProposta::ExportarPlanilha()
     PedidoArquivo pedido;
     pedido.titulo = TituloExportar;
     pedido.pastaInicial = m_pastaPadrao;
-    pedido.filtros = {{FiltroCsv, PadraoCsv}};
-    pedido.nomeSugerido = QFileInfo(m_caminhoArquivo).completeBaseName() + QStringLiteral(".csv");
+    // The workbook first: it keeps codes as text and values as numbers.
+    pedido.filtros = {{FiltroXlsx, PadraoXlsx}, {FiltroCsv, PadraoCsv}};
+    pedido.nomeSugerido = QFileInfo(m_caminhoArquivo).completeBaseName() + QStringLiteral(".xlsx");
     const QString caminho = m_interacao.EscolheArquivoSalvar(pedido);
     if (caminho.isEmpty()) return;
     const QFileInfo info(caminho);
-    if (!GravacaoDocumento::Grava(info.absolutePath(), info.fileName(), EscrevePlanilha(PlanilhaTela::LinhasDaTela(*this)))) {
+    const auto bytes = PlanilhaTela::Exporta(*this, caminho);
+    if (!bytes || !GravacaoDocumento::Grava(info.absolutePath(), info.fileName(), *bytes)) {
         Mensagem(PlanilhaNaoGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
         return;
     }
@@ -878,7 +913,7 @@ void TelaProposta::ImportarPlanilha()
     PedidoArquivo pedido;
     pedido.titulo = TituloImportar;
     pedido.pastaInicial = m_pastaPadrao;
-    pedido.filtros = {{FiltroCsv, PadraoCsv}, {FiltroTodos, PadraoTodos}};
+    pedido.filtros = {{FiltroPlanilhas, PadraoPlanilhas}, {FiltroTodos, PadraoTodos}};
     const QString caminho = m_interacao.EscolheArquivoAbrir(pedido);
     if (caminho.isEmpty()) return;
     QFile f(caminho);

@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinha{"Marca27", "1", "A-1", "", "123456789012345678901234567", {}},
         CasoLinha{"Marca27ComBrancosEmVolta", "1", "A-1", "", "  123456789012345678901234567  ", {}},
         CasoLinha{"Marca27Acentuada", "1", "A-1", "", "ççççççççççççççççççççççççççç", {}},
-        CasoLinha{"MarcaComEmojiContaUm", "1", "A-1", "", "12345678901234567890123456😀", {}}),
+        CasoLinha{"MarcaComEuroECedilha", "1", "A-1", "", "Café € Ltda", {}},
+        CasoLinha{"ValorEmReais", "1", "A-1", "R$ 1.234,56", "", {}},
+        CasoLinha{"ValorEmReaisSemBranco", "1", "A-1", "R$10", "", {}},
+        CasoLinha{"ValorEmReaisComBrancoDuro", "1", "A-1", "R$\u00A012,5", "", {}},
+        CasoLinha{"ValorComMaisDeQuatroDecimais", "1", "A-1", "3,14159265", "", {}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinha{"CodigoNumericoDiferente", "3", "1230", "", "",
                   {"Linha 7: o código \"1230\" não confere com o do registro 3 (\"000123\")."}},
         CasoLinha{"ValorDuasVirgulas", "1", "A-1", "12,3,4", "", {"Linha 7: valor unitário \"12,3,4\" não é um número."}},
-        CasoLinha{"ValorComMoeda", "1", "A-1", "R$ 10,00", "", {"Linha 7: valor unitário \"R$ 10,00\" não é um número."}},
+        CasoLinha{"SoMoeda", "1", "A-1", "R$", "", {"Linha 7: valor unitário \"R$\" não é um número."}},
+        CasoLinha{"OutraMoeda", "1", "A-1", "US$ 10,00", "", {"Linha 7: valor unitário \"US$ 10,00\" não é um número."}},
+        CasoLinha{"MoedaDepoisDoNumero", "1", "A-1", "10,00 R$", "", {"Linha 7: valor unitário \"10,00 R$\" não é um número."}},
+        CasoLinha{"EmReaisNegativo", "1", "A-1", "R$ -5", "", {"Linha 7: valor unitário \"-5\" é negativo."}},
+        CasoLinha{"MarcaComEmoji", "1", "A-1", "", "Acme 😀",
+                  {"Linha 7: a marca tem o caractere \"😀\", que o arquivo da proposta não pode guardar."}},
+        CasoLinha{"MarcaComLetraGrega", "1", "A-1", "", "Ωmega",
+                  {"Linha 7: a marca tem o caractere \"Ω\", que o arquivo da proposta não pode guardar."}},
         CasoLinha{"ValorEmNotacaoCientifica", "1", "A-1", "1,5E+3", "", {"Linha 7: valor unitário \"1,5E+3\" não é um número."}},
         CasoLinha{"ValorNegativo", "1", "A-1", "-5", "", {"Linha 7: valor unitário \"-5\" é negativo."}},
         CasoLinha{"ValorDezDigitos", "1", "A-1", "1234567890", "",
