@@ -3,13 +3,11 @@
 #include "PlanilhaMontagem.h"
 #include "PlanilhaTextos.h"
 
-#include <QBuffer>
+#include "ZipLeitura.h"
+
 #include <QDir>
 #include <QHash>
-#include <QSet>
 #include <QXmlStreamReader>
-#include <quazip.h>
-#include <quazipfile.h>
 
 #include <cmath>
 #include <optional>
@@ -28,21 +26,11 @@ const QString TipoPlanilhaOds = QStringLiteral("application/vnd.oasis.opendocume
 // The zip and what has been decompressed from it so far; the first fault ends everything.
 class Pasta {
 public:
-    explicit Pasta(QByteArrayView bytes)
-        : m_dados(QByteArray::fromRawData(bytes.data(), bytes.size())), m_buffer(&m_dados), m_zip(&m_buffer)
-    {
-    }
+    explicit Pasta(QByteArrayView bytes) : m_zip(bytes) {}
 
-    bool Abre()
-    {
-        if (!m_zip.open(QuaZip::mdUnzip)) return false;
-        m_aberto = true;
-        const int partes = m_zip.getEntriesCount();
-        return partes >= 0 && partes <= MaximoPartes;
-    }
-
-    bool Tem(const QString& nome) { return m_aberto && m_zip.setCurrentFile(nome, QuaZip::csInsensitive); }
-    QuaZip* Zip() { return &m_zip; }
+    bool Abre() { return m_zip.Abre(MaximoPartes); }
+    bool Tem(const QString& nome) const { return m_zip.Procura(nome) >= 0; }
+    std::unique_ptr<ZipLeitura::Membro> AbreParte(const QString& nome) const { return m_zip.AbreMembro(m_zip.Procura(nome)); }
 
     // Counts what a part gave; false once the bound is passed.
     bool Conta(qint64 bytes)
@@ -60,22 +48,18 @@ public:
     bool Falhou() const { return m_falha.has_value(); }
     QList<FalhaPlanilha> Falhas() const { return m_falha ? QList<FalhaPlanilha>{*m_falha} : QList<FalhaPlanilha>{}; }
 
-    // A small part (the mimetype) whole, within the bound.
-    std::optional<QByteArray> LeInteira(const QString& nome, qint64 maximo)
+    // The start of a small part (the mimetype), within the bound.
+    std::optional<QByteArray> LeInicio(const QString& nome, qint64 maximo)
     {
-        if (!Tem(nome)) return std::nullopt;
-        QuaZipFile f(&m_zip);
-        if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-        QByteArray r = f.read(maximo);
-        if (!Conta(r.size())) return std::nullopt;
+        const auto parte = AbreParte(nome);
+        if (!parte) return std::nullopt;
+        QByteArray r = parte->Le(maximo);
+        if (parte->Erro() || !Conta(r.size())) return std::nullopt;
         return r;
     }
 
 private:
-    QByteArray m_dados;
-    QBuffer m_buffer;
-    QuaZip m_zip;
-    bool m_aberto = false;
+    ZipLeitura m_zip;
     qint64 m_descompactados = 0;
     std::optional<FalhaPlanilha> m_falha;
 };
@@ -84,9 +68,9 @@ private:
 // part nor its text is ever held whole.
 class ParteXml {
 public:
-    ParteXml(Pasta& pasta, QString nome) : m_pasta(pasta), m_nome(std::move(nome)), m_arquivo(pasta.Zip())
+    ParteXml(Pasta& pasta, QString nome) : m_pasta(pasta), m_nome(std::move(nome)), m_arquivo(pasta.AbreParte(m_nome))
     {
-        if (!m_pasta.Tem(m_nome) || !m_arquivo.open(QIODevice::ReadOnly)) {
+        if (!m_arquivo) {
             m_pasta.Falha(PastaDanificada.arg(m_nome));
             m_fim = true;
         }
@@ -147,14 +131,14 @@ public:
 private:
     bool Alimenta()
     {
-        const QByteArray pedaco = m_arquivo.read(Pedaco);
-        if (pedaco.isEmpty()) {
-            if (m_arquivo.atEnd() && m_arquivo.getZipError() == 0) {
-                m_dadosAcabaram = true;
-                return true; // the reader now says whether the document was complete
-            }
+        const QByteArray pedaco = m_arquivo->Le(Pedaco);
+        if (m_arquivo->Erro()) {
             m_pasta.Falha(PastaDanificada.arg(m_nome));
             return false;
+        }
+        if (pedaco.isEmpty() && m_arquivo->Fim()) {
+            m_dadosAcabaram = true;
+            return true; // the reader now says whether the document was complete
         }
         if (!m_pasta.Conta(pedaco.size())) return false;
         m_xml.addData(pedaco);
@@ -169,7 +153,7 @@ private:
 
     Pasta& m_pasta;
     QString m_nome;
-    QuaZipFile m_arquivo;
+    std::unique_ptr<ZipLeitura::Membro> m_arquivo;
     QXmlStreamReader m_xml;
     int m_profundidade = 0;
     bool m_dadosAcabaram = false;
@@ -598,7 +582,7 @@ ResultadoPlanilha LePlanilhaPasta(QByteArrayView bytes, qsizetype maximoItens)
     Pasta pasta(bytes);
     if (!pasta.Abre()) return {{}, {FalhaPlanilha::DoArquivo(PastaNaoPlanilha)}};
     MontagemPlanilha montagem(MontagemPlanilha::Origem::Pasta, maximoItens);
-    const auto tipo = pasta.LeInteira(QStringLiteral("mimetype"), 200);
+    const auto tipo = pasta.LeInicio(QStringLiteral("mimetype"), 200);
     if (tipo && QString::fromLatin1(*tipo).trimmed() == TipoPlanilhaOds) {
         LeOds(pasta, montagem);
     } else if (!pasta.Falhou() && pasta.Tem(QStringLiteral("[Content_Types].xml"))) {
