@@ -5,6 +5,7 @@
 
 #include "ZipLeitura.h"
 
+#include <QDate>
 #include <QDir>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -360,8 +361,15 @@ CelulaPlanilha CelulaXlsx(const QString& tipo, const QString& valor, const QStri
     if (tipo == u"b") return {valor.trimmed() == u"1" ? QStringLiteral("VERDADEIRO") : QStringLiteral("FALSO")};
     if (tipo == u"d") return {valor, true};
     if (valor.isEmpty()) return {};
-    const auto texto = TextoDoNumeroGuardado(valor);
-    return {texto.value_or(valor), formatoData};
+    if (formatoData) {
+        // Days since 30/12/1899, as both programs count them, shown as the person saw them.
+        bool ok = false;
+        const double dias = valor.trimmed().toDouble(&ok);
+        if (ok && dias >= 0 && dias < 3e6)
+            return {QDate(1899, 12, 30).addDays(qint64(dias)).toString(QStringLiteral("dd/MM/yyyy")), true};
+        return {valor, true};
+    }
+    return {TextoDoNumeroGuardado(valor).value_or(valor)};
 }
 
 void LeFolhaXlsx(Pasta& pasta, const QString& parte, const QStringList& compartilhados, const QList<bool>& datas,
