@@ -4,7 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pacotes=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n
-         libgl-dev libgtest-dev libgmock-dev libbenchmark-dev chromium)
+         libgl-dev libgtest-dev libgmock-dev libbenchmark-dev chromium
+         libxlsxwriter-dev zlib1g-dev
+         # tests: LibreOffice converts and saves back our spreadsheets
+         libreoffice-calc-nogui)
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || faltando+=("$p")

@@ -189,21 +189,37 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
     for (int j = 1; j < lotes.Linhas(); ++j) {
         const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
         if (!lotesComLinhas.contains(lote)) continue;
-        PoeLoteLido(rascunho, leitura.lotes.value(lote), tela, indice, lotes.Texto(j, ColLotes::Valor));
-        QStringList linhasComMarca;
+        const auto achado = leitura.lotes.constFind(lote);
+        if (achado == leitura.lotes.constEnd()) continue;
+        const LoteLido& lido = *achado;
+        // Quick answer first: a value above zero for an item of positive quantity, and no
+        // negative quantity in the lot, make a total above zero.
+        bool positivo = false, negativo = false;
+        for (const auto& linhaLote : lido.linhas) {
+            const Dinheiro quantidade = NumeroTexto::LeDinheiroOuZero(linhaLote[ColItens::Quantidade]);
+            negativo = negativo || quantidade.DecimosMilesimos() < 0;
+            const LinhaPlanilha* linha = porRegistro.value(linhaLote[ColItens::Seq].toLongLong());
+            if (linha && quantidade.DecimosMilesimos() > 0)
+                positivo = positivo || NumeroTexto::LeDinheiroOuZero(ValorSemMoeda(linha->valorUnitario)).DecimosMilesimos() > 0;
+        }
+        if (positivo && !negativo) continue;
+        PoeLoteLido(rascunho, lido, tela, indice, lotes.Texto(j, ColLotes::Valor));
+        QList<int> linhasComMarca;
         for (int l = 1; l < rascunho.Linhas(); ++l) {
             const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(rascunho, l));
             if (!linha) continue;
-            if (MudariaMarca(rascunho.Texto(l, ColItens::Marca), *linha)) linhasComMarca.append(QString::number(linha->linha));
+            if (MudariaMarca(rascunho.Texto(l, ColItens::Marca), *linha)) linhasComMarca.append(linha->linha);
             Preenche(rascunho, l, *linha);
         }
         if (linhasComMarca.isEmpty()) continue;
         TotaisGrade::RecalculaLinhas(rascunho);
         const auto total = TotaisGrade::SomaTotal(rascunho);
-        if (total && NumeroTexto::LeDinheiroOuZero(*total).EhZero())
+        if (total && NumeroTexto::LeDinheiroOuZero(*total).EhZero()) {
+            QStringList numeros;
+            for (int n : linhasComMarca) numeros.append(QString::number(n));
             falhas.append(FalhaPlanilha::DoArquivo(
-                PlanilhaTextos::LoteMarcaSemValor.arg(NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero)))
-                    .arg(linhasComMarca.join(QStringLiteral(", ")))));
+                PlanilhaTextos::LoteMarcaSemValor.arg(lote).arg(numeros.join(QStringLiteral(", ")))));
+        }
     }
     if (!falhas.isEmpty()) {
         resultado.mensagem = MontaMensagemRecusa(falhas);
@@ -214,7 +230,9 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
     for (int j = 1; j < lotes.Linhas(); ++j) {
         const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
         if (!lotesComLinhas.contains(lote)) continue;
-        tela.AbreLoteLido(j, leitura.lotes.value(lote), leitura);
+        const auto lido = leitura.lotes.constFind(lote);
+        if (lido == leitura.lotes.constEnd()) continue;
+        tela.AbreLoteLido(j, *lido, leitura);
         int mudados = 0;
         for (int l = 1; l < itens.Linhas(); ++l)
             if (const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(itens, l)))

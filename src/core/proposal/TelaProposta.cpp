@@ -430,6 +430,7 @@ bool TelaProposta::MostraVistaLote(int linha)
     m_ctl.DefineVisivel("Label28", true);
     m_ctl.DefineVisivel("Label29", true);
     m_loteSelecionado = int(NumeroTexto::LeInteiroInicial(m_lotes.Texto(linha, ColLotes::Numero)));
+    m_linhaLote = linha;
     m_ctl.DefineTexto("Label29", m_lotes.Texto(linha, ColLotes::Numero));
     m_ctl.DefineVisivel("Frm_lote", false);
     m_ctl.DefineVisivel("Frame8", true);
@@ -455,8 +456,7 @@ void TelaProposta::MostraLoteCarregado(const ResultadoCarga& r)
     AplicaCabecalho(r.cabecalho);
     if (r.versaoIncompativel) Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
 
-    for (int l = 1; l < m_lotes.Linhas(); ++l) {
-        if (NumeroTexto::LeInteiroInicial(m_lotes.Texto(l, ColLotes::Numero)) != m_loteSelecionado) continue;
+    if (const int l = LinhaDoLoteSelecionado(); l > 0) {
         if (!NumeroTexto::LeDinheiroOuZero(m_lotes.Texto(l, ColLotes::Valor)).EhZero()) {
             MostraOcupado(true);
             RestauraLote();
@@ -467,8 +467,20 @@ void TelaProposta::MostraLoteCarregado(const ResultadoCarga& r)
         } else {
             m_ctl.DefineTexto("Label_Total", NumeroTexto::Formata(Dinheiro{}, 4));
         }
-        break;
     }
+}
+
+// The lot list's numbers only grow from row to row (the loader's scan appends lot j + 1
+// after lot j), so the row opened is the only one with its number: found without a scan,
+// which thousands of lots opened one after another would pay for each.
+int TelaProposta::LinhaDoLoteSelecionado() const
+{
+    if (m_linhaLote > 0 && m_linhaLote < m_lotes.Linhas()
+        && NumeroTexto::LeInteiroInicial(m_lotes.Texto(m_linhaLote, ColLotes::Numero)) == m_loteSelecionado)
+        return m_linhaLote;
+    for (int l = 1; l < m_lotes.Linhas(); ++l)
+        if (NumeroTexto::LeInteiroInicial(m_lotes.Texto(l, ColLotes::Numero)) == m_loteSelecionado) return l;
+    return 0;
 }
 
 void TelaProposta::RestauraLote()
@@ -502,12 +514,8 @@ void TelaProposta::AtualizaLote()
         m_copia.DefineTexto(c, ColCopia::Total, m_itens.Texto(l, ColItens::Total));
     }
     m_copia.TerminaAlteracao();
-    for (int l = 1; l < m_lotes.Linhas(); ++l) {
-        if (NumeroTexto::LeInteiroInicial(m_lotes.Texto(l, ColLotes::Numero)) == m_loteSelecionado) {
-            m_lotes.DefineTexto(l, ColLotes::Valor, m_ctl.Texto("Label_Total_Gasparzinho"));
-            break;
-        }
-    }
+    if (const int l = LinhaDoLoteSelecionado(); l > 0)
+        m_lotes.DefineTexto(l, ColLotes::Valor, m_ctl.Texto("Label_Total_Gasparzinho"));
 }
 
 void TelaProposta::VistaListaLotes()

@@ -156,6 +156,7 @@ private:
     QString ObservacoesDaCotacao();
     void RedetectaLayout();
     bool MostraVistaLote(int linha);
+    int LinhaDoLoteSelecionado() const;
     void MostraLoteCarregado(const ResultadoCarga& r);
 
     IdentificacaoFornecedor& m_identificacao;
@@ -174,6 +175,7 @@ private:
     int m_tamRegistro = 9640;
     QByteArray m_ultimoRegistro;
     int m_loteSelecionado = 0;
+    int m_linhaLote = 0; // the lot list's row last opened
     bool m_celulaNova = false;
     int m_linhaGrid1 = 0;
     QDate m_dataValidade;
