@@ -1,7 +1,6 @@
 #include "PlanilhaTela.h"
 
 #include "ColunasProposta.h"
-#include "CopiaIndexada.h"
 #include "TelaProposta.h"
 #include "TextosProposta.h"
 #include "TotaisGrade.h"
@@ -57,20 +56,23 @@ bool Preenche(TabelaTexto& itens, int l, const LinhaPlanilha& linha)
 }
 
 // A lot's items as opening it shows them: the file's, or the confirmed values over them.
-void PoeLoteLido(TabelaTexto& grade, const LoteLido& lido, TelaProposta& tela, const CopiaIndexada& indice,
-                 const QString& valorLote)
+void PoeLoteLido(TabelaTexto& grade, const LoteLido& lido, TelaProposta& tela, const QString& valorLote)
 {
     grade.LimpaItens();
     for (const auto& l : lido.linhas) grade.AdicionaLinha(l);
     if (NumeroTexto::LeDinheiroOuZero(valorLote).EhZero()) return;
     TabelaTexto& copia = tela.Gasparzinho();
     for (int l = 1; l < grade.Linhas(); ++l) {
-        const int c = indice.Linha(NumeroTexto::LeInteiroInicial(grade.Texto(l, ColItens::Lote)), grade.Texto(l, ColItens::Seq));
-        if (c == 0) continue;
-        const QString& valor = copia.Texto(c, ColCopia::Valor);
+        // The item's working-copy row as the screen finds it: record n is row n, of the same lot.
+        const qint64 c = NumeroTexto::LeInteiroInicial(grade.Texto(l, ColItens::Seq));
+        if (c < 1 || c >= copia.Linhas()
+            || NumeroTexto::LeInteiroInicial(copia.Texto(int(c), ColCopia::Lote))
+                   != NumeroTexto::LeInteiroInicial(grade.Texto(l, ColItens::Lote)))
+            continue;
+        const QString& valor = copia.Texto(int(c), ColCopia::Valor);
         grade.DefineTexto(l, ColItens::Valor, NumeroTexto::Reformata(valor, 4).value_or(valor));
-        grade.DefineTexto(l, ColItens::Marca, copia.Texto(c, ColCopia::Marca));
-        grade.DefineTexto(l, ColItens::Total, copia.Texto(c, ColCopia::Total));
+        grade.DefineTexto(l, ColItens::Marca, copia.Texto(int(c), ColCopia::Marca));
+        grade.DefineTexto(l, ColItens::Total, copia.Texto(int(c), ColCopia::Total));
     }
 }
 
@@ -184,7 +186,6 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
 
     // First, on a grid of its own, what each lot would hold: a lot whose total stays zero is
     // not kept, so brands given to it would be lost.
-    const CopiaIndexada indice(copia);
     TabelaTexto rascunho(ColItens::Quantas);
     for (int j = 1; j < lotes.Linhas(); ++j) {
         const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
@@ -203,7 +204,7 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
                 positivo = positivo || NumeroTexto::LeDinheiroOuZero(ValorSemMoeda(linha->valorUnitario)).DecimosMilesimos() > 0;
         }
         if (positivo && !negativo) continue;
-        PoeLoteLido(rascunho, lido, tela, indice, lotes.Texto(j, ColLotes::Valor));
+        PoeLoteLido(rascunho, lido, tela, lotes.Texto(j, ColLotes::Valor));
         QList<int> linhasComMarca;
         for (int l = 1; l < rascunho.Linhas(); ++l) {
             const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(rascunho, l));
