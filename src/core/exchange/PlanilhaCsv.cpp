@@ -220,7 +220,9 @@ bool DivisorCsv::Proxima(LinhaCsv& registro)
     qsizetype& i = m_i;
     int& linha = m_linha;
     if (m_fim || i >= n) return false;
-    registro = LinhaCsv{};
+    // The same record reused: a sheet of millions of blank lines allocates nothing per line.
+    registro.campos.clear();
+    registro.valida = true;
     registro.linha = linha;
     for (;;) {
         QString campo;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,28 @@ TEST(PlanilhaPastaTest, TiposDeCelulaELimiteDeLinhas)
     EXPECT_EQ(Mensagens(LeArquivoPlanilha(Xlsx(folha, compartilhados).Bytes(), 1).falhas),
               std::vector<std::string>{"A planilha tem mais linhas de item do que a cotação tem itens (1); confira se "
                                        "é a planilha desta cotação."});
+}
+
+// Damaged copies of real workbooks (bytes changed, cut, the central directory's sizes
+// changed): each ends in lines or a fault with its text, never in a crash or an
+// out-of-bounds read (the sanitizers watch).
+TEST(PlanilhaPastaTest, PastasDanificadasTerminamEmLinhasOuFalha)
+{
+    std::mt19937 gerador(17);
+    for (const char* nome : {"precos-formatados.ods", "precos-formatados.xlsx"}) {
+        const QByteArray original = Dados(nome);
+        ASSERT_FALSE(original.isEmpty());
+        for (int k = 0; k < 400; ++k) {
+            QByteArray b = original;
+            const int mudancas = 1 + int(gerador() % 8);
+            for (int m = 0; m < mudancas; ++m) b[qsizetype(gerador() % b.size())] = char(gerador());
+            if (k % 5 == 0) b.truncate(qsizetype(gerador() % b.size()));
+            SCOPED_TRACE(testing::Message() << nome << " caso " << k);
+            const ResultadoPlanilha r = LeArquivoPlanilha(b);
+            EXPECT_FALSE(r.linhas.isEmpty() && r.falhas.isEmpty());
+            for (const auto& f : r.falhas) EXPECT_FALSE(f.mensagem.isEmpty());
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------
