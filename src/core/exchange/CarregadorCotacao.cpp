@@ -447,8 +447,25 @@ ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lot
             lido->linhas.push_back(linhas.Monta(n, r));
             cabecalhos[lido.key()].Guarda(r);
         }
-        for (auto it = resultado.lotes.begin(); it != resultado.lotes.end(); ++it)
-            cabecalhos.value(it.key()).Aplica(it->cabecalho);
+        // Lots nearly always repeat one key and one name: their header is made once.
+        QByteArray chaveAnterior, nomeAnterior;
+        CabecalhoCotacao anterior;
+        bool temAnterior = false;
+        for (auto it = resultado.lotes.begin(); it != resultado.lotes.end(); ++it) {
+            const auto c = cabecalhos.constFind(it.key());
+            if (c == cabecalhos.constEnd()) continue;
+            const QByteArrayView chave = c->chave.Tem() ? c->chave.Bytes() : QByteArrayView();
+            const QByteArrayView nome = c->nome.Tem() ? c->nome.Bytes() : QByteArrayView();
+            if (!temAnterior || chave != chaveAnterior || nome != nomeAnterior || c->chave.Tem() != anterior.temChave
+                || c->nome.Tem() != anterior.temNome) {
+                anterior = CabecalhoCotacao{};
+                c->Aplica(anterior);
+                chaveAnterior = chave.toByteArray();
+                nomeAnterior = nome.toByteArray();
+                temAnterior = true;
+            }
+            it->cabecalho = anterior;
+        }
     };
     do carrega();
     while (leitor.RecomecaPassagem());

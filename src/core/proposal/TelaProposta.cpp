@@ -476,7 +476,7 @@ void TelaProposta::AbreLoteLido(int linha, const LoteLido& lido, const Resultado
 {
     Evento e(*this);
     if (!MostraVistaLote(linha)) return;
-    m_ctl.DefineTexto("Msk_DatMovimento", m_hoje().toString(QStringLiteral("dd/MM/yyyy")));
+    m_ctl.DefineTexto("Msk_DatMovimento", HojeTexto());
     m_itens.ComecaAlteracao();
     m_itens.LimpaItens();
     m_itens.ReservaLinhas(int(lido.linhas.size()));
@@ -491,6 +491,18 @@ void TelaProposta::AbreLoteLido(int linha, const LoteLido& lido, const Resultado
     MostraLoteCarregado(r);
     if (m_itens.LinhasItens() > 0) m_itens.DefineCelulaAtual(1, ColItens::Valor);
     if (m_foco.isEmpty()) Pede("Grid_DadosArq");
+}
+
+// Today as the date field shows it, made again only when the day changes: thousands of
+// lots opened by one import would format it once each.
+const QString& TelaProposta::HojeTexto()
+{
+    const QDate hoje = m_hoje();
+    if (hoje != m_hojeData || m_hojeTexto.isEmpty()) {
+        m_hojeData = hoje;
+        m_hojeTexto = hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    return m_hojeTexto;
 }
 
 bool TelaProposta::MostraVistaLote(int linha)

@@ -178,6 +178,7 @@ private:
     void RedetectaLayout();
     bool MostraVistaLote(int linha);
     int LinhaDoLoteSelecionado() const;
+    const QString& HojeTexto();
     void MostraLoteCarregado(const ResultadoCarga& r);
 
     IdentificacaoFornecedor& m_identificacao;
@@ -196,6 +197,8 @@ private:
     QByteArray m_ultimoRegistro;
     int m_loteSelecionado = 0;
     int m_linhaLote = 0; // the lot list's row last opened
+    QDate m_hojeData;
+    QString m_hojeTexto;
     bool m_celulaNova = false;
     int m_linhaGrid1 = 0;
     bool m_valoresNaoGravados = false;
