@@ -227,7 +227,11 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
         return resultado;
     }
 
-    // Then lot by lot, as the supplier would: open it, fill it, total it, confirm it.
+    // Then lot by lot, as the supplier would: open it, fill it, total it, confirm it. The
+    // grids' views see the whole import as one change, not two for every lot.
+    itens.ComecaAlteracao();
+    copia.ComecaAlteracao();
+    lotes.ComecaAlteracao();
     for (int j = 1; j < lotes.Linhas(); ++j) {
         const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
         if (!lotesComLinhas.contains(lote)) continue;
@@ -246,6 +250,9 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
             resultado.itens += mudados;
         }
     }
+    lotes.TerminaAlteracao();
+    copia.TerminaAlteracao();
+    itens.TerminaAlteracao();
     resultado.ok = true;
     return resultado;
 }
