@@ -260,7 +260,8 @@ int Planilha(const QStringList& args, QTextStream& saida, QTextStream& erro, con
         return Recusado;
     }
     const QFileInfo alvo(destino);
-    if (!GravacaoDocumento::Grava(alvo.absolutePath(), alvo.fileName(), EscrevePlanilha(PlanilhaTela::LinhasDaTela(t.tela)))) {
+    const auto bytes = PlanilhaTela::Exporta(t.tela, destino);
+    if (!bytes || !GravacaoDocumento::Grava(alvo.absolutePath(), alvo.fileName(), *bytes)) {
         erro << TextosProposta::PlanilhaNaoGravada.arg(QDir::toNativeSeparators(destino)) << Qt::endl;
         return Recusado;
     }
@@ -341,11 +342,13 @@ QString TextoUso()
         "Uso:\n"
         "  mero-lct info ARQUIVO.LCT [--json]\n"
         "      mostra o que o arquivo de cotação, de proposta ou de cadastro contém\n"
-        "  mero-lct planilha COTACAO.LCT [-o PLANILHA.csv]\n"
-        "      grava a planilha de preços da cotação (padrão: ao lado dela, com extensão .csv)\n"
-        "  mero-lct proposta COTACAO.LCT --planilha PLANILHA.csv (--cnpj DOC | --cpf DOC)\n"
+        "  mero-lct planilha COTACAO.LCT [-o PLANILHA.xlsx|PLANILHA.csv]\n"
+        "      grava a planilha de preços da cotação: pasta de trabalho do Excel quando o nome\n"
+        "      termina em .xlsx, senão CSV (padrão: ao lado dela, com extensão .csv)\n"
+        "  mero-lct proposta COTACAO.LCT --planilha PLANILHA (--cnpj DOC | --cpf DOC)\n"
         "           --nome \"RAZÃO SOCIAL\" --validade DD/MM/AAAA [--pasta PASTA]\n"
-        "      preenche a cotação com a planilha e gera o arquivo da proposta e a proposta em HTML\n"
+        "      preenche a cotação com a planilha (.xlsx, .ods ou CSV) e gera o arquivo da proposta\n"
+        "      e a proposta em HTML\n"
         "      na pasta (padrão: a pasta atual)\n"
         "  mero-lct --version\n"
         "      mostra a versão do programa\n"

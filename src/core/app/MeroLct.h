@@ -6,8 +6,8 @@
 
 // mero-lct, the companion of the proposal screen for work without a window:
 //   info FILE [--json]          what an exchange file holds
-//   planilha COTACAO [-o CSV]   the price spreadsheet of a quotation
-//   proposta COTACAO --planilha CSV (--cnpj DOC | --cpf DOC) --nome NOME --validade DD/MM/AAAA [--pasta DIR]
+//   planilha COTACAO [-o CSV|XLSX]  the price spreadsheet of a quotation
+//   proposta COTACAO --planilha CSV|XLSX|ODS (--cnpj DOC | --cpf DOC) --nome NOME --validade DD/MM/AAAA [--pasta DIR]
 // Everything goes through the screens' own models and writers. Exit status: 0 done,
 // 1 input refused (with the screen's message on standard error), 2 usage error.
 namespace MeroLct {

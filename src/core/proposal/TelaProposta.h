@@ -15,6 +15,9 @@
 #include <unordered_map>
 
 struct CabecalhoCotacao;
+struct LoteLido;
+struct ResultadoLotes;
+struct ResultadoCarga;
 
 // The proposal screen without its window: the header, supplier and personal-data fields,
 // the three grids, which panels show, and every command and event handler. The window
@@ -26,6 +29,9 @@ public:
     TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
                  QObject* parent = nullptr);
     ~TelaProposta() override;
+
+    // Who the screen speaks to, for the operations made of the screen's own.
+    Interacao& InteracaoDaTela() { return m_interacao; }
 
     // Tests fix today's date.
     void DefineRelogio(std::function<QDate()> hoje) { m_hoje = std::move(hoje); }
@@ -134,6 +140,8 @@ public:
     void FormataGrid();
     // Opens the lot in row `linha` of the lot list, as a double click there does.
     void AbreLote(int linha);
+    // The same, with the lot's items already read along with other lots' in one pass.
+    void AbreLoteLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura);
 
     // The bytes of the quotation's last record, as the last pass over it left them; the
     // writers repeat its fields that they do not set.
@@ -168,6 +176,10 @@ private:
     void GravaProposta(bool lote);
     QString ObservacoesDaCotacao();
     void RedetectaLayout();
+    bool MostraVistaLote(int linha);
+    int LinhaDoLoteSelecionado() const;
+    const QString& HojeTexto();
+    void MostraLoteCarregado(const ResultadoCarga& r);
 
     IdentificacaoFornecedor& m_identificacao;
     Interacao& m_interacao;
@@ -184,6 +196,9 @@ private:
     int m_tamRegistro = 9640;
     QByteArray m_ultimoRegistro;
     int m_loteSelecionado = 0;
+    int m_linhaLote = 0; // the lot list's row last opened
+    QDate m_hojeData;
+    QString m_hojeTexto;
     bool m_celulaNova = false;
     int m_linhaGrid1 = 0;
     bool m_valoresNaoGravados = false;
