@@ -3,6 +3,8 @@
 #include "app/TextosPrincipal.h"
 #include "common/IdentificacaoFornecedor.h"
 #include "common/PastasTrabalho.h"
+#include "impressao/MotorWeb.h"
+#include "impressao/OpcoesSanitizador.h"
 #include "platform/Fontes.h"
 #include "platform/InteracaoQt.h"
 
@@ -11,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    PreparaMotorWeb();
     QApplication app(argc, argv);
     QApplication::setFont(Fontes::Padrao());
     QCoreApplication::setApplicationName(QStringLiteral("MERO"));
