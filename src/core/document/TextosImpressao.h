@@ -20,6 +20,9 @@ inline const QString PaginaIlegivel = QStringLiteral("Não foi possível ler a p
 inline const QString FalhaPreparo = QStringLiteral("Não foi possível preparar a proposta para impressão.");
 inline const QString PdfGravado = QStringLiteral("PDF da proposta gravado em %1");
 inline const QString PdfNaoGravado = QStringLiteral("Não foi possível gravar o PDF da proposta em %1.");
+inline const QString MotorComoRoot = QStringLiteral(
+    "A proposta não pode ser preparada para impressão por um usuário administrador (root): o motor de páginas "
+    "recusa-se a iniciar assim. Use um usuário comum.");
 inline const QString ImpressaoFalhou = QStringLiteral("A proposta não pôde ser impressa.");
 
 // The line that ends the printed copy of a proposal cut into several pages.

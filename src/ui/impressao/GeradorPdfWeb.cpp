@@ -1,5 +1,6 @@
 #include "GeradorPdfWeb.h"
 
+#include "MotorWeb.h"
 #include "RenderizadorProposta.h"
 
 #include "document/GravacaoDocumento.h"
@@ -20,6 +21,7 @@ bool GravaBytesPdf(const QByteArray& pdf, const QString& destino, QString& erro)
 
 bool GeradorPdfWeb::GravaPdf(const QByteArray& documento, const QString& destino, QString& erro)
 {
+    if (!MotorWebPodeIniciar(erro)) return false;
     RenderizadorProposta motor;
     if (!motor.Carrega(documento, erro)) return false;
     const auto pdf = motor.Pdf(erro);

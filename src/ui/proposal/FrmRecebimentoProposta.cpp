@@ -3,6 +3,7 @@
 #include "JanelaVisualizacao.h"
 #include "RotulosTelaProposta.h"
 #include "document/TextosImpressao.h"
+#include "impressao/MotorWeb.h"
 #include "app/MDIPrincipal.h"
 #include "common/Mascaras.h"
 #include "platform/CampoMascarado.h"
@@ -510,6 +511,11 @@ void FrmRecebimentoProposta::Visualiza()
     std::optional<PropostaImpressa> proposta;
     Encaminha([&] { proposta = m_tela.VisualizarProposta(); });
     if (!proposta) return;
+    QString erro;
+    if (!MotorWebPodeIniciar(erro)) {
+        m_pessoa.Mensagem(erro, TextosImpressao::TituloAviso, Icone::Erro);
+        return;
+    }
     delete m_visualizacao.data();
     auto* janela = new JanelaVisualizacao(std::move(*proposta), m_pessoa, this);
     janela->setAttribute(Qt::WA_DeleteOnClose);
