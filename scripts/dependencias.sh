@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pacotes=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n
-         libgl-dev libgtest-dev libgmock-dev libbenchmark-dev chromium)
+pacotes=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n qt6-webengine-dev
+         libgl-dev libgtest-dev libgmock-dev libbenchmark-dev chromium poppler-utils)
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || faltando+=("$p")
