@@ -42,4 +42,15 @@ QString Texto(const QString& pdf, int pagina)
     return Executa(QStringLiteral("pdftotext"), args, 60000).saida;
 }
 
+QStringList Fontes(const QString& pdf)
+{
+    QStringList nomes;
+    const QStringList linhas = Executa(QStringLiteral("pdffonts"), {pdf}, 60000).saida.split(u'\n');
+    for (qsizetype i = 2; i < linhas.size(); ++i) {
+        const QString nome = linhas[i].section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (!nome.isEmpty()) nomes.append(nome);
+    }
+    return nomes;
+}
+
 } // namespace LeituraPdf

@@ -11,6 +11,9 @@ int Paginas(const QString& pdf);
 // The text of one page (1-based), or of every page when `pagina` is 0, in reading layout.
 QString Texto(const QString& pdf, int pagina = 0);
 
+// The names of the fonts the PDF embeds, as pdffonts lists them.
+QStringList Fontes(const QString& pdf);
+
 struct Saida {
     int status = -1;
     QString saida, erro;

@@ -88,11 +88,12 @@ protected:
         }
     }
 
-    // Every sheet that shows an item shows the items' header row above it.
+    // Every sheet that shows an item shows the items' header row above it; no sheet is blank.
     void CabecalhoEmCadaFolha(const QString& pdf, int folhas)
     {
         for (int p = 1; p <= folhas; ++p) {
             const QString t = LeituraPdf::Texto(pdf, p);
+            EXPECT_FALSE(t.trimmed().isEmpty()) << "sheet " << p << " is blank";
             const qsizetype primeiro = [&] {
                 qsizetype menor = -1;
                 for (const QString& c : codigos) {
@@ -108,6 +109,22 @@ protected:
         }
     }
 
+    // A lot heading never ends a sheet: the last "Lote:" of each sheet has an item below it there.
+    void TituloDeLoteComSuasLinhas(const QString& pdf, int folhas)
+    {
+        for (int p = 1; p <= folhas; ++p) {
+            const QString t = LeituraPdf::Texto(pdf, p);
+            qsizetype ultimoLote = -1;
+            for (const auto& m :
+                 QRegularExpression("^\\s*Lote: \\d+", QRegularExpression::MultilineOption).globalMatch(t))
+                ultimoLote = m.capturedStart();
+            if (ultimoLote < 0) continue;
+            bool item = false;
+            for (const QString& c : codigos) item = item || t.indexOf(c, ultimoLote) >= 0;
+            EXPECT_TRUE(item) << "sheet " << p << ":\n" << t.toStdString();
+        }
+    }
+
     QTemporaryDir com, sem, trabalho;
     QStringList codigos;
 };
@@ -115,13 +132,18 @@ protected:
 TEST_F(PdfProposta, AmostraComLotes)
 {
     const QString pdf = Gera(QDir(QStringLiteral(MERO_EXEMPLOS)).filePath("COTACAO_COM_LOTES.LCT"),
-                             R"({"Txt_Endereco": "Rua das Flores, 100", "Msk_TelFrn": "1932321010"})");
+                             R"({"Txt_Endereco": "Rua das Flores, 100", "Msk_TelFrn": "1932321010",
+                                 "Txt_NomRep": "Maria da Silva"})");
     EXPECT_EQ(pdf, QDir::toNativeSeparators(com.filePath("Proposta_11222333000181_2026_000982.pdf")));
     PaginasIguais();
 
     const int folhas = LeituraPdf::Paginas(pdf);
     EXPECT_GE(folhas, 1);
     EXPECT_LE(folhas, 3);
+    // The pages' stylesheet reached the engine: its sans-serif text, not the engine's default serif.
+    const QStringList fontes = LeituraPdf::Fontes(pdf);
+    ASSERT_FALSE(fontes.isEmpty());
+    for (const QString& f : fontes) EXPECT_FALSE(f.contains("Serif")) << f.toStdString();
     const QString texto = LeituraPdf::Texto(pdf);
     EXPECT_TRUE(texto.contains("SECRETARIA MUNICIPAL DE EDUCAÇÃO DE SÃO JOSÉ")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("PAPELARIA BOA VISTA LTDA"));
@@ -147,15 +169,7 @@ TEST_F(PdfProposta, AmostraComLotes)
     for (const QString& c : codigos)
         if (ultimoCodigo.isEmpty() || texto.indexOf(c) > texto.indexOf(ultimoCodigo)) ultimoCodigo = c;
     EXPECT_TRUE(ultima.contains(ultimoCodigo)) << ultima.toStdString();
-    // A lot heading never ends a sheet: each "Lote:" has an item of its own below it there.
-    for (int p = 1; p <= folhas; ++p) {
-        const QString t = LeituraPdf::Texto(pdf, p);
-        const qsizetype ultimoLote = t.lastIndexOf("Lote: ");
-        if (ultimoLote < 0) continue;
-        bool item = false;
-        for (const QString& c : codigos) item = item || t.indexOf(c, ultimoLote) >= 0;
-        EXPECT_TRUE(item) << "sheet " << p << ":\n" << t.toStdString();
-    }
+    TituloDeLoteComSuasLinhas(pdf, folhas);
 }
 
 TEST_F(PdfProposta, TrezentosEVinteItensEmDuasPaginasNumSoPdf)
@@ -212,3 +226,37 @@ TEST_F(PdfProposta, TrezentosEVinteItensEmDuasPaginasNumSoPdf)
 }
 
 } // namespace
+
+TEST_F(PdfProposta, QuarentaLotesCurtosNuncaDeixamOTituloSozinho)
+{
+    // Forty lots of three items: sheets end at many places in and around the lots.
+    std::vector<CotacaoProposta::Item> itens;
+    for (int lote = 1; lote <= 40; ++lote)
+        for (int k = 1; k <= 3; ++k) {
+            CotacaoProposta::Item item;
+            item.codigo = QStringLiteral("L%1-%2").arg(lote, 2, 10, QLatin1Char('0')).arg(k);
+            item.descricao = QStringLiteral("Gênero alimentício %1 do lote %2 ").arg(k).arg(lote).repeated(1 + (lote + k) % 3);
+            item.lote = lote;
+            itens.push_back(item);
+        }
+    const QString cotacao = trabalho.filePath("COTACAO_LOTES.LCT");
+    {
+        QFile f(cotacao);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(CotacaoProposta::Monta(itens));
+    }
+    const QString pdf = Gera(cotacao, "{}");
+    PaginasIguais();
+    const int folhas = LeituraPdf::Paginas(pdf);
+    EXPECT_GE(folhas, 4);
+    EXPECT_LE(folhas, 30);
+    const QString texto = LeituraPdf::Texto(pdf);
+    ASSERT_EQ(codigos.size(), 120);
+    for (const QString& c : codigos) EXPECT_TRUE(texto.contains(c)) << c.toStdString();
+    for (int lote = 1; lote <= 40; ++lote)
+        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Lote: 0*%1\\s").arg(lote)))) << lote;
+    CabecalhoEmCadaFolha(pdf, folhas);
+    TituloDeLoteComSuasLinhas(pdf, folhas);
+    const QString ultima = LeituraPdf::Texto(pdf, folhas);
+    EXPECT_TRUE(ultima.contains("Assinatura: ____")) << ultima.toStdString() << LeituraPdf::Texto(pdf, folhas - 1).right(1500).toStdString();
+}

@@ -84,12 +84,18 @@ namespace {
 // Fixed column widths, the same for a table and for its continuation, so the last rows kept
 // with the declaration line up with the rows above them.
 const QString kColunasItens = QStringLiteral(
-    "<colgroup><col style='width:5%'><col style='width:10%'><col style='width:33%'><col style='width:14%'>"
-    "<col style='width:5%'><col style='width:11%'><col style='width:11%'><col style='width:11%'></colgroup>");
+    "<colgroup><col style='width:4%'><col style='width:9%'><col style='width:29%'><col style='width:12%'>"
+    "<col style='width:4%'><col style='width:10%'><col style='width:16%'><col style='width:16%'></colgroup>");
 const QString kColunasLote = QStringLiteral(
-    "<colgroup><col style='width:10%'><col style='width:37%'><col style='width:17%'><col style='width:5%'>"
-    "<col style='width:10%'><col style='width:10%'><col style='width:11%'></colgroup>");
+    "<colgroup><col style='width:9%'><col style='width:31%'><col style='width:14%'><col style='width:4%'>"
+    "<col style='width:10%'><col style='width:16%'><col style='width:16%'></colgroup>");
 const QString kAbreTabela = QStringLiteral("<table class='table ");
+// A lot of up to this many rows fits a sheet with room to spare, even with long descriptions.
+constexpr qsizetype LinhasLoteCurto = 15;
+// Text of rows that, in the narrowest layout (the description column about 38 characters
+// wide), takes well under half a sheet: with the head, the totals and the declaration it
+// still fits one.
+constexpr qsizetype TextoCabeNaFolha = 1000;
 
 // The item page's tables carry a "Seq." column; the lot tables do not.
 bool TabelaDeItens(const QString& t, qsizetype abertura)
@@ -107,12 +113,33 @@ QString ComColunas(const QString& t)
     for (qsizetype i = t.indexOf(kAbreTabela); i >= 0; i = t.indexOf(kAbreTabela, i + 1)) {
         const qsizetype fim = t.indexOf(u'>', i);
         if (fim < 0) break;
-        r += QStringView(t).mid(copiado, fim + 1 - copiado);
-        r += TabelaDeItens(t, i) ? kColunasItens : kColunasLote;
+        const bool itens = TabelaDeItens(t, i);
+        r += QStringView(t).mid(copiado, i - copiado);
+        // A lot's table is marked, so paper keeps a short lot whole, its heading with its rows.
+        if (!itens) {
+            r += QStringLiteral("<table class='mero-lote ");
+            r += QStringView(t).mid(i + 14, fim + 1 - i - 14);
+        } else {
+            r += QStringView(t).mid(i, fim + 1 - i);
+        }
+        r += itens ? kColunasItens : kColunasLote;
         copiado = fim + 1;
     }
     r += QStringView(t).mid(copiado);
     return r;
+}
+
+// The text a piece of the page shows, blanks between tags aside, in characters.
+qsizetype TextoVisivel(QStringView t)
+{
+    qsizetype n = 0;
+    bool emMarca = false;
+    for (const QChar c : t) {
+        if (c == u'<') emMarca = true;
+        else if (c == u'>') emMarca = false;
+        else if (!emMarca && !c.isSpace()) ++n;
+    }
+    return n;
 }
 
 // How many more "</div>" than "<div" a piece of the page has: the closers of blocks that
@@ -123,38 +150,39 @@ int FechosSobrando(QStringView t)
 }
 
 // The declaration block kept whole and with the last rows of the table before it: those rows,
-// the totals after the table and the declaration become one last row of that table, which the
-// engine never cuts and which gets the table's header when it starts a sheet. `extra` goes
-// before the declaration (the grand total). Without the expected pieces, the block alone is
-// kept whole.
+// the totals after the table and the declaration become one block the engine does not cut.
+// `extra` goes before the declaration (the grand total). Without the expected pieces, the
+// declaration alone is kept whole.
 QString FechoComUltimasLinhas(QString corpo, const QString& extra)
 {
     const qsizetype rodape = corpo.lastIndexOf(InicioRodape());
     if (rodape < 0) return corpo + extra;
-    qsizetype fimRodape = corpo.indexOf(FimRodape(), rodape);
+    // The last breaks of the page; the same breaks inside the block, among other blanks,
+    // would also match the padded segment.
+    qsizetype fimRodape = corpo.lastIndexOf(FimRodape());
+    if (fimRodape < rodape) fimRodape = -1;
     if (fimRodape < 0) fimRodape = corpo.size();
-    const QString fecho = extra + QStringLiteral("<div class='mero-fecho'>") + corpo.mid(rodape, fimRodape - rodape)
-        + QStringLiteral("</div>");
+    // The declaration, signature and observations (at most 800 characters) always fit a sheet.
+    const QString fecho = extra + QStringLiteral("<div class='mero-fecho mero-inteiro'>")
+        + corpo.mid(rodape, fimRodape - rodape) + QStringLiteral("</div>");
 
     const qsizetype fimCorpo = corpo.lastIndexOf(QStringLiteral("</tbody>"), rodape);
     const qsizetype fimTabela = fimCorpo < 0 ? -1 : corpo.indexOf(QStringLiteral("</table>"), fimCorpo);
     const qsizetype inicioCorpo = fimCorpo < 0 ? -1 : corpo.lastIndexOf(QStringLiteral("<tbody>"), fimCorpo);
-    const qsizetype abreTabela = inicioCorpo < 0 ? -1 : corpo.lastIndexOf(kAbreTabela, inicioCorpo);
+    const qsizetype abreTabela = inicioCorpo < 0 ? -1 : corpo.lastIndexOf(QStringLiteral("<table class='"), inicioCorpo);
     if (fimTabela < 0 || fimTabela > rodape || abreTabela < 0) {
         corpo.replace(rodape, fimRodape - rodape, fecho);
         return corpo;
     }
-    // The last two item rows; a table of no more rows than that goes whole, its head with it.
+    // The last two item rows move into the block with the declaration. A table of no more
+    // rows than that, or a short lot's table (which paper keeps whole anyway), goes whole
+    // with the declaration instead, its head with it.
     const QString linha = SegmentoHtml::Monta(u"<tr>", 28, 152);
+    const int colunas = TabelaDeItens(corpo, abreTabela) ? 8 : 7;
+    const qsizetype linhas = QStringView(corpo).mid(inicioCorpo, fimCorpo - inicioCorpo).count(linha);
+    const bool tabelaInteira = linhas <= 2 || (colunas == 7 && linhas <= LinhasLoteCurto);
     qsizetype primeira = fimCorpo;
-    for (int n = 0; n < 3; ++n) {
-        const qsizetype i = corpo.lastIndexOf(linha, primeira - 1);
-        if (i < inicioCorpo || i < 0) break;
-        if (n < 2) primeira = i;
-        else primeira = -primeira; // a third row: the table stays, its last two rows move
-    }
-    const bool tabelaInteira = primeira >= 0;
-    primeira = qAbs(primeira);
+    for (int n = 0; n < 2 && !tabelaInteira; ++n) primeira = corpo.lastIndexOf(linha, primeira - 1);
     const qsizetype aposTabela = fimTabela + 8;
     QStringView entre = QStringView(corpo).mid(aposTabela, rodape - aposTabela);
     // What follows the table inside its own blocks moves along; the closers of the blocks
@@ -162,13 +190,20 @@ QString FechoComUltimasLinhas(QString corpo, const QString& extra)
     qsizetype corte = entre.size();
     for (int sobra = FechosSobrando(entre); sobra > 0 && corte > 0; --sobra)
         corte = qMax<qsizetype>(0, entre.left(corte).lastIndexOf(u"</div>"));
-    const int colunas = TabelaDeItens(corpo, abreTabela) ? 8 : 7;
 
+    // The engine keeps a block whole for sure only when it may not cut it at all, and then
+    // a block taller than a sheet would lose its end: only rows with little text go that way;
+    // longer ones are merely asked not to be cut.
+    const QStringView movidas = tabelaInteira ? QStringView(corpo).mid(abreTabela, aposTabela - abreTabela)
+                                              : QStringView(corpo).mid(primeira, fimCorpo - primeira);
+    const QString abreFecho = TextoVisivel(movidas) <= TextoCabeNaFolha
+        ? QStringLiteral("<div class='mero-fecho mero-inteiro'>")
+        : QStringLiteral("<div class='mero-fecho'>");
     QString r;
-    r.reserve(corpo.size() + fecho.size() + 1024);
+    r.reserve(corpo.size() + fecho.size() + 4096);
     if (tabelaInteira) {
         r += QStringView(corpo).left(abreTabela);
-        r += QStringLiteral("<div class='mero-fecho'>");
+        r += abreFecho;
         r += QStringView(corpo).mid(abreTabela, aposTabela - abreTabela);
         r += entre.left(corte);
         r += fecho;
@@ -177,8 +212,11 @@ QString FechoComUltimasLinhas(QString corpo, const QString& extra)
         r += QStringView(corpo).mid(fimRodape);
         return r;
     }
+    // The last rows, the totals and the declaration become one last row of the table: the
+    // engine keeps a row whole, and a row that starts a sheet gets the table's head above it.
     r += QStringView(corpo).left(primeira);
     r += QStringLiteral("<tr class='mero-fim'><td class='mero-fim' colspan='%1'>").arg(colunas);
+    r += abreFecho;
     r += QStringLiteral("<table class='table table-bordered table-condensed table-striped mero-continua'>");
     r += colunas == 8 ? kColunasItens : kColunasLote;
     r += QStringLiteral("<tbody>");
@@ -186,7 +224,7 @@ QString FechoComUltimasLinhas(QString corpo, const QString& extra)
     r += QStringLiteral("</tbody></table>");
     r += entre.left(corte);
     r += fecho;
-    r += QStringLiteral("</td></tr>");
+    r += QStringLiteral("</div></td></tr>");
     r += QStringView(corpo).mid(fimCorpo, aposTabela - fimCorpo);
     r += entre.mid(corte);
     r += QStringView(corpo).mid(fimRodape);
@@ -206,9 +244,14 @@ std::optional<QString> Monta(const QList<QString>& paginas, const std::optional<
     qsizetype tamanho = 8192;
     for (const QString& p : paginas) tamanho += p.size() + 2048;
     doc.reserve(tamanho);
-    doc += QStringView(paginas.first()).left(fimHead);
+    // The base comes first in the head, so the pages' own link to their stylesheet already
+    // goes to the pages' folder; our rules come last, over the stylesheet's.
+    const qsizetype inicioHead = paginas.first().indexOf(QStringLiteral("<head>"));
+    if (inicioHead < 0 || inicioHead > fimHead) return std::nullopt;
     const QString base = QUrl::fromLocalFile(QDir(pastaPaginas).absolutePath() + u'/').toString(QUrl::FullyEncoded);
+    doc += QStringView(paginas.first()).left(inicioHead + 6);
     doc += QStringLiteral("<base href='") + Atributo(base) + QStringLiteral("'>");
+    doc += QStringView(paginas.first()).mid(inicioHead + 6, fimHead - inicioHead - 6);
     doc += QStringLiteral("<style>\n") + FolhaImpressao() + QStringLiteral("</style>");
     doc += QStringLiteral("</head><body>");
 

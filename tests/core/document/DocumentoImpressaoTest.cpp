@@ -14,11 +14,32 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The div that opens at `inicio`, up to its own closing tag.
+QString Bloco(const QString& doc, qsizetype inicio)
+{
+    int abertos = 0;
+    for (qsizetype i = inicio; i < doc.size(); ++i) {
+        if (QStringView(doc).mid(i).startsWith(u"<div")) ++abertos;
+        else if (QStringView(doc).mid(i).startsWith(u"</div>") && --abertos == 0) return doc.mid(inicio, i + 6 - inicio);
+    }
+    return QString();
+}
+
+// The kept block holds the whole declaration: both sentences, the signature and the observations.
+void DeclaracaoInteira(const QString& bloco)
+{
+    EXPECT_TRUE(bloco.contains(u"Declaramos para todos"_s));
+    EXPECT_TRUE(bloco.contains(u"Declaramos também"_s));
+    EXPECT_TRUE(bloco.contains(u"Assinatura: "_s));
+    EXPECT_TRUE(bloco.contains(u"Observações: "_s));
+}
 
 struct CasoNome {
     const char* nome;
@@ -105,14 +126,23 @@ TEST_F(DocumentoImpresso, PropostaCortadaViraUmDocumentoComTodasAsPaginasEOTotal
     EXPECT_GT(geral, doc.indexOf(u">IT450<"_s));
     EXPECT_GT(geral, doc.lastIndexOf(u"Valor Total: R$"_s));
     EXPECT_LT(geral, doc.lastIndexOf(u"Declaramos para todos"_s));
-    // The last two rows, the totals and the declaration travel as one unbreakable row.
+    // The last two rows, the totals and the declaration travel as one last row of the table,
+    // which the engine keeps whole and heads with the table's head on a new sheet.
     const qsizetype fim = doc.lastIndexOf(u"<tr class='mero-fim'>"_s);
     ASSERT_GE(fim, 0);
     EXPECT_LT(fim, doc.indexOf(u">IT449<"_s));
     EXPECT_GT(fim, doc.indexOf(u">IT448<"_s));
+    EXPECT_LT(doc.indexOf(u"</tbody>"_s, fim), doc.indexOf(u"</table>"_s, doc.indexOf(u"Observações: "_s, fim)));
+    const QString bloco = Bloco(doc, doc.indexOf(u"<div class='mero-fecho"_s, fim));
+    EXPECT_TRUE(bloco.contains(u">IT449<"_s) && bloco.contains(u">IT450<"_s));
+    EXPECT_TRUE(bloco.contains(TextosImpressao::RotuloTotalGeral));
+    DeclaracaoInteira(bloco);
     EXPECT_EQ(doc.count(u"<tr class='mero-fim'>"_s), 3);
     // Our rules and the way to the pages' stylesheet are in the head.
-    EXPECT_TRUE(doc.contains(u"<base href='file://"_s));
+    // The base before the pages' link, or the link would look for the stylesheet elsewhere.
+    const qsizetype base = doc.indexOf(u"<base href='"_s + QUrl::fromLocalFile(pasta.path() + u'/').toString() + u"'>"_s);
+    ASSERT_GE(base, 0) << Std(doc.left(3000));
+    EXPECT_LT(base, doc.indexOf(u"href='proposta.min.css'"_s));
     EXPECT_TRUE(doc.contains(u"size: A4 portrait"_s));
     EXPECT_TRUE(doc.contains(u"href='proposta.min.css'"_s));
 
@@ -128,11 +158,12 @@ TEST_F(DocumentoImpresso, PaginaUnicaSemTotalGeral)
     const QString doc = Documento(t);
     EXPECT_FALSE(doc.contains(TextosImpressao::RotuloTotalGeral));
     // A table of two rows goes whole with the declaration, its head with it.
-    const qsizetype fecho = doc.indexOf(u"<div class='mero-fecho'>"_s);
+    const qsizetype fecho = doc.indexOf(u"<div class='mero-fecho"_s);
     ASSERT_GE(fecho, 0);
     EXPECT_LT(fecho, doc.indexOf(u"<thead>"_s));
+    DeclaracaoInteira(Bloco(doc, fecho));
     EXPECT_LT(doc.indexOf(u"Assinatura: "_s), doc.indexOf(u"</body>"_s));
-    EXPECT_FALSE(doc.contains(u"<tr class='mero-fim'>"_s));
+    EXPECT_EQ(doc.count(u"<thead>"_s), 1);
 }
 
 TEST_F(DocumentoImpresso, LotesComCabecalhoDeLoteNaCabecaDaTabela)
@@ -153,9 +184,11 @@ TEST_F(DocumentoImpresso, LotesComCabecalhoDeLoteNaCabecaDaTabela)
         EXPECT_TRUE(c.contains(u"<strong>Código</strong>"_s));
     }
     // Lot 2 has one row: its whole table goes with the declaration.
-    const qsizetype fecho = doc.indexOf(u"<div class='mero-fecho'>"_s);
+    const qsizetype fecho = doc.indexOf(u"<div class='mero-fecho"_s);
     ASSERT_GE(fecho, 0);
     EXPECT_LT(fecho, doc.indexOf(u">Q1<"_s));
+    DeclaracaoInteira(Bloco(doc, fecho));
+    EXPECT_TRUE(Bloco(doc, fecho).contains(u"Valor Total dos Lotes"_s));
     EXPECT_GT(fecho, doc.indexOf(u">P3<"_s));
     EXPECT_LT(doc.indexOf(u"Valor Total dos Lotes"_s), doc.indexOf(u"Declaramos para todos"_s));
 }
