@@ -62,21 +62,20 @@ TotaisDocumento GeraDocumentoProposta(TabelaTexto& Grid_DadosArq, TabelaTexto& G
         totais.paginas = pessoa.paginas;
         return totais;
     }
+    // Each page totals its own rows; the screen shows the whole proposal's total, and only
+    // when every page's total is known and their sum fits. The printed copy of a proposal cut
+    // into pages ends with that sum too.
     const QList<PaginaProposta> paginas = DividePaginas(Grid_DadosArq.LinhasItens());
-    // Page totals come with four decimals, exact sums of their rows: their sum is exact too.
-    Dinheiro geral;
-    bool geralCabe = true;
+    Dinheiro soma;
+    bool somou = !paginas.isEmpty();
     for (const PaginaProposta& p : paginas) {
-        if (auto total = imprimirPaginaHtml(Grid_DadosArq, dados.Txt_PrsLct, dados.Txt_Nome, p.nomePagina,
-                                            p.linhaInicial, p.linhaFinal, dados, pasta, pessoa)) {
-            const auto valor = NumeroTexto::LeDinheiro(*total);
-            geralCabe = geralCabe && valor && geral.Soma(*valor);
-            totais.Label_Total = std::move(total);
-        } else {
-            geralCabe = false;
-        }
+        const auto total = imprimirPaginaHtml(Grid_DadosArq, dados.Txt_PrsLct, dados.Txt_Nome, p.nomePagina,
+                                              p.linhaInicial, p.linhaFinal, dados, pasta, pessoa);
+        const auto valor = total ? NumeroTexto::LeDinheiro(*total) : std::nullopt;
+        somou = somou && valor && soma.Soma(*valor);
     }
+    if (somou) totais.Label_Total = NumeroTexto::Formata(soma, 4);
     totais.paginas = pessoa.paginas;
-    if (paginas.size() > 1 && geralCabe) totais.totalGeral = NumeroTexto::Formata(geral, 3);
+    if (paginas.size() > 1 && somou) totais.totalGeral = NumeroTexto::Formata(soma, 3);
     return totais;
 }

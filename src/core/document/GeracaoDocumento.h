@@ -12,7 +12,7 @@ class TabelaTexto;
 // What the document step leaves for the screen's total labels; empty when no page of that
 // kind was printed (the label keeps its text).
 struct TotaisDocumento {
-    std::optional<QString> Label_Total; // the last item page's total, four decimals
+    std::optional<QString> Label_Total; // the item pages' total, four decimals
     std::optional<QString> Label_Total_Gasparzinho; // the lots' grand total, three decimals
     // The pages written, full paths in the order they print.
     QStringList paginas;

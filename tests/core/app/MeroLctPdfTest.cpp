@@ -127,7 +127,7 @@ TEST_F(MeroLctPdfTest, PdfRecusado)
 
 TEST_F(MeroLctPdfTest, DadosPessoaisPreenchemAPagina)
 {
-    const QString dados = Dados(R"({"Txt_Endereco": "Rua A & B, 10", "Msk_TelFrn": "1932321010",
+    const QString dados = Dados(R"({"Txt_Endereco": "Rua A & B, 10", "Msk_TelFrn": "1932321010", "Msk_FaxFrn": "11987654321",
                                     "Msk_CpfRep": "529.982.247-25", "Txt_NomRep": "Maria"})");
     ASSERT_EQ(Roda(Proposta({"--dados", dados})), MeroLct::Sucesso) << erro.toStdString();
     const QString pagina = Pagina();
@@ -135,8 +135,8 @@ TEST_F(MeroLctPdfTest, DadosPessoaisPreenchemAPagina)
     EXPECT_TRUE(pagina.contains("Telefone:</strong> (19) 3232-1010 </p>"));
     EXPECT_TRUE(pagina.contains("CPF:</strong> 529.982.247-25</p>"));
     EXPECT_TRUE(pagina.contains("Nome:</strong> Maria</p>"));
-    // The fax box was not given: empty on the page, not its mask.
-    EXPECT_TRUE(pagina.contains("Fax: </strong>  </p>"));
+    // A mobile number takes the mobile form of the telephone mask.
+    EXPECT_TRUE(pagina.contains("Fax: </strong> (11) 98765-4321 </p>")) << pagina.toStdString();
 }
 
 struct CasoDados {

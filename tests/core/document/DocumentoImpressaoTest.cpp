@@ -254,6 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"Telefone:</strong>"},
                     CasoMascara{"Fax", &DadosDocumentoProposta::Msk_FaxFrn, u"(__) ____-____", u"(19) 3232-____",
                                 u"Fax: </strong>"},
+                    CasoMascara{"CelularVazio", &DadosDocumentoProposta::Msk_TelFrn, u"(__) _____-____",
+                                u"(11) 9____-____", u"Telefone:</strong>"},
                     CasoMascara{"CpfRepresentante", &DadosDocumentoProposta::Msk_CpfRep, u"___.___.___-__",
                                 u"123.___.___-__", u"CPF:</strong>"}),
     [](const auto& info) { return std::string(info.param.nome); });
