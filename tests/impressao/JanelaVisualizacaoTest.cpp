@@ -1,12 +1,16 @@
-// The preview window headless: its two buttons, pressed as a person presses them.
-#include "AmostraProposta.h"
+// The preview window headless, opened from the proposal screen's menu: its two buttons,
+// pressed as a person presses them.
 #include "InteracaoRoteirizada.h"
 #include "LeituraPdf.h"
 
-#include "document/GeracaoDocumento.h"
+#include "app/MDIPrincipal.h"
 #include "document/TextosImpressao.h"
+#include "proposal/FrmRecebimentoProposta.h"
 #include "proposal/JanelaVisualizacao.h"
 
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -20,22 +24,39 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(JanelaVisualizacao, SalvarPdfEImprimir)
+TEST(JanelaVisualizacao, AbertaPeloMenuSalvaPdfEImprime)
 {
-    QTemporaryDir paginas, destino;
-    ASSERT_TRUE(paginas.isValid() && destino.isValid());
-    auto itens = AmostraProposta::GradeItens();
-    auto oculta = AmostraProposta::GradeOculta();
-    for (int i = 1; i <= 12; ++i) AmostraProposta::AcrescentaItem(*itens, i, QString::number(i) + u",0000"_s);
+    // The proposal screen in its main window, the sample without lots loaded.
+    QTemporaryDir programa, destino;
+    ASSERT_TRUE(programa.isValid() && destino.isValid());
+    IdentificacaoFornecedor id{u"PAPELARIA BOA VISTA LTDA"_s, u"1"_s, u"11.222.333/0001-81"_s};
     InteracaoRoteirizada pessoa;
-    const TotaisDocumento t
-        = GeraDocumentoProposta(*itens, *oculta, false, AmostraProposta::Dados(), paginas.path(), pessoa, false);
-    ASSERT_EQ(t.paginas.size(), 1);
+    MDIPrincipal principal(id, pessoa, programa.path());
+    principal.show();
+    principal.AbreTelaProposta();
+    QMdiSubWindow* sub = principal.JanelaDaTela(u"frm_Recebimento_Proposta"_s);
+    ASSERT_NE(sub, nullptr);
+    auto* frm = qobject_cast<FrmRecebimentoProposta*>(sub->widget());
+    ASSERT_NE(frm, nullptr);
+    frm->Tela().DefinePastaDestino(destino.path());
+    frm->Tela().CarregaArquivoDe(QDir(QStringLiteral(MERO_EXEMPLOS)).filePath(u"COTACAO_SEM_LOTES.LCT"_s));
+    ASSERT_EQ(frm->Tela().Grid_DadosArq().LinhasItens(), 10);
+    pessoa.Limpa();
 
-    JanelaVisualizacao janela({t.paginas, t.totalGeral, u"Proposta_12345678000195_2024_000123.pdf"_s, destino.path()},
-                              pessoa);
-    ASSERT_TRUE(janela.Abre()) << pessoa.Textos().join('|').toStdString();
-    janela.show();
+    auto* visualizar = frm->findChild<QAction*>(u"mnu_VisualizarProposta"_s);
+    ASSERT_NE(visualizar, nullptr);
+    EXPECT_EQ(visualizar->text(), TextosImpressao::MenuVisualizar);
+    visualizar->trigger();
+    auto* achada = frm->findChild<JanelaVisualizacao*>();
+    ASSERT_NE(achada, nullptr) << pessoa.Textos().join('|').toStdString();
+    JanelaVisualizacao& janela = *achada;
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_EQ(janela.windowTitle(), TextosImpressao::TituloJanela);
+    // The pages were written for the preview; no browser was asked to show them.
+    EXPECT_TRUE(QFile::exists(QDir(programa.path()).filePath(u"PROPOSTA.HTML"_s)));
+    EXPECT_TRUE(pessoa.paginasAbertas.isEmpty());
+    EXPECT_TRUE(pessoa.mensagens.isEmpty()) << pessoa.Textos().join('|').toStdString();
+
     auto* salvar = janela.findChild<QPushButton*>(u"Cmd_SalvarPdf"_s);
     auto* imprimir = janela.findChild<QPushButton*>(u"Cmd_Imprimir"_s);
     ASSERT_TRUE(salvar && imprimir);
@@ -49,14 +70,14 @@ TEST(JanelaVisualizacao, SalvarPdfEImprimir)
     ASSERT_EQ(pessoa.pedidos.size(), 1);
     EXPECT_EQ(pessoa.pedidos[0].titulo, TextosImpressao::TituloSalvarPdf);
     EXPECT_EQ(pessoa.pedidos[0].pastaInicial, destino.path());
-    EXPECT_EQ(pessoa.pedidos[0].nomeSugerido, u"Proposta_12345678000195_2024_000123.pdf"_s);
+    EXPECT_EQ(pessoa.pedidos[0].nomeSugerido, u"Proposta_11222333000181_2026_000457.pdf"_s);
     const QString salvo = destino.filePath(u"minha proposta.pdf"_s);
     EXPECT_EQ(pessoa.Textos(), QStringList{TextosImpressao::PdfGravado.arg(QDir::toNativeSeparators(salvo))});
     const int folhas = LeituraPdf::Paginas(salvo);
     EXPECT_GE(folhas, 1);
     const QString texto = LeituraPdf::Texto(salvo);
-    EXPECT_TRUE(texto.contains(u"PREFEITURA MUNICIPAL DE EXEMPLO"_s)) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(u"IT12"_s));
+    EXPECT_TRUE(texto.contains(u"PAPELARIA BOA VISTA LTDA"_s)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(u"Declaramos para todos"_s));
     // Cancelled: nothing written, nothing said.
     pessoa.Limpa();
     pessoa.arquivosSalvar = {QString()};
@@ -91,6 +112,12 @@ TEST(JanelaVisualizacao, SalvarPdfEImprimir)
     QTest::mouseClick(imprimir, Qt::LeftButton);
     EXPECT_TRUE(imprimir->isEnabled());
     EXPECT_EQ(terminou.size(), 1);
+
+    // A second preview replaces the first one.
+    QPointer<JanelaVisualizacao> primeira = &janela;
+    visualizar->trigger();
+    EXPECT_TRUE(primeira.isNull());
+    EXPECT_EQ(frm->findChildren<JanelaVisualizacao*>().size(), 1);
 }
 
 } // namespace
