@@ -71,6 +71,7 @@ TEST(JanelaVisualizacao, AbertaPeloMenuSalvaPdfEImprime)
     EXPECT_EQ(pessoa.pedidos[0].titulo, TextosImpressao::TituloSalvarPdf);
     EXPECT_EQ(pessoa.pedidos[0].pastaInicial, destino.path());
     EXPECT_EQ(pessoa.pedidos[0].nomeSugerido, u"Proposta_11222333000181_2026_000457.pdf"_s);
+    EXPECT_TRUE(salvar->isEnabled());
     const QString salvo = destino.filePath(u"minha proposta.pdf"_s);
     EXPECT_EQ(pessoa.Textos(), QStringList{TextosImpressao::PdfGravado.arg(QDir::toNativeSeparators(salvo))});
     const int folhas = LeituraPdf::Paginas(salvo);

@@ -107,7 +107,10 @@ void JanelaVisualizacao::SalvaPdf()
         caminho += QStringLiteral(".pdf");
 
     QString erro;
+    // The engine works while this waits: no second press meanwhile.
+    m_salvar->setEnabled(false);
     const auto pdf = m_motor->Pdf(erro);
+    m_salvar->setEnabled(true);
     if (!pdf || !GravaBytesPdf(*pdf, caminho, erro)) {
         m_interacao.Mensagem(erro, T::TituloAviso, Icone::Erro);
         return;
