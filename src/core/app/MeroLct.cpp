@@ -1,5 +1,6 @@
 #include "MeroLct.h"
 
+#include "InfoCadastro.h"
 #include "InteracaoTerminal.h"
 #include "TelaExercicio.h"
 #include "common/CodigoPagina.h"
@@ -21,6 +22,7 @@
 #include "proposal/TelaProposta.h"
 #include "proposal/TextosProposta.h"
 #include "document/TextosImpressao.h"
+#include "registration/ArquivoCadastro.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,8 +35,6 @@
 namespace MeroLct {
 
 namespace {
-
-constexpr int TamRegistroCadastro = 2138;
 
 const QString kArquivoIlegivel = QStringLiteral("Não foi possível abrir o arquivo: %1");
 const QString kTipoDesconhecido = QStringLiteral(
@@ -114,20 +114,6 @@ struct TelaSemJanela {
     }
 };
 
-// A supplier registration file: records of 2138 bytes, every one ending in the marker.
-bool EhCadastro(const QString& caminho)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const qint64 tamanho = f.size();
-    if (tamanho == 0 || tamanho % TamRegistroCadastro != 0) return false;
-    for (qint64 fim = TamRegistroCadastro - 1; fim < tamanho; fim += TamRegistroCadastro) {
-        char c = 0;
-        if (!f.seek(fim) || !f.getChar(&c) || c != '#') return false;
-    }
-    return true;
-}
-
 QJsonArray Linhas(TabelaTexto& t)
 {
     QJsonArray linhas;
@@ -148,24 +134,10 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
     if (o.posicionais.size() != 1) return Uso(erro, QStringLiteral("info espera um arquivo."));
     const QString caminho = o.posicionais[0];
     if (!Legivel(caminho, erro)) return Recusado;
+    // A supplier registration file is described as the registration screen rebuilds it.
+    if (EhArquivoCadastro(caminho)) return InfoCadastro::Mostra(caminho, o.chaves.contains("--json"), saida, erro);
     const bool emJson = o.chaves.contains(QStringLiteral("--json"));
     const qint64 tamanhoArquivo = QFileInfo(caminho).size();
-
-    if (EhCadastro(caminho)) {
-        const qint64 registros = LeitorArquivoItens::ContaRegistros(tamanhoArquivo, TamRegistroCadastro);
-        if (emJson) {
-            const QJsonObject json{{"tipo", "cadastro"},   {"tamanhoRegistro", TamRegistroCadastro},
-                                   {"registros", double(registros)}, {"cnpjCliente", ""},
-                                   {"processo", ""},       {"cliente", ""},
-                                   {"lotes", QJsonArray()}, {"itens", QJsonArray()}};
-            saida << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
-        } else {
-            saida << "Tipo: cadastro do fornecedor\n"
-                  << "Tamanho do registro: " << TamRegistroCadastro << "\n"
-                  << "Registros: " << registros << "\n";
-        }
-        return Sucesso;
-    }
 
     // Any other file is read exactly as the proposal screen reads it, through its checks,
     // its layout detection and its loader: what the screen refuses is refused here with
