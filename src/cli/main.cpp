@@ -1,4 +1,5 @@
 #include "app/MeroLct.h"
+#include "common/PastasTrabalho.h"
 #include "impressao/GeradorPdfWeb.h"
 #include "impressao/MotorWeb.h"
 #include "impressao/OpcoesSanitizador.h"
@@ -29,8 +30,10 @@ int main(int argc, char** argv)
     QTextStream erro(stderr);
     saida.setEncoding(QStringConverter::Utf8);
     erro.setEncoding(QStringConverter::Utf8);
-    const int status = MeroLct::Executa(QCoreApplication::arguments().mid(1), saida, erro,
-                                        QCoreApplication::applicationDirPath(), pdf.get());
+    // The same folders as the window's: an installed copy keeps them in the person's documents.
+    const QString pastaTrabalho = PastasTrabalho::PastaDeTrabalho(QCoreApplication::applicationDirPath(),
+                                                                  PastasTrabalho::PastaDocumentosDoUsuario());
+    const int status = MeroLct::Executa(QCoreApplication::arguments().mid(1), saida, erro, pastaTrabalho, pdf.get());
     saida.flush();
     erro.flush();
     return status;

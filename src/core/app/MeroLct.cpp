@@ -2,6 +2,7 @@
 
 #include "InfoCadastro.h"
 #include "InteracaoTerminal.h"
+#include "LinhaComando.h"
 #include "TelaExercicio.h"
 #include "common/CodigoPagina.h"
 #include "common/IdentificacaoFornecedor.h"
@@ -451,6 +452,8 @@ QString TextoUso()
         "      caixa de \"Informar Dados\", pelo nome do controle, ex.: {\"Txt_Endereco\": \"...\"});\n"
         "      --pdf grava também a proposta em PDF (padrão: Proposta_<documento>_<ano>_<processo>.pdf\n"
         "      na pasta), sem precisar de tela gráfica\n"
+        "  mero-lct --version\n"
+        "      mostra a versão do programa\n"
         "Saída: 0 feito; 1 dados recusados (a mensagem vai para a saída de erros); 2 uso incorreto.\n");
 }
 
@@ -470,6 +473,10 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
     if (comando == QLatin1String("proposta")) return Proposta(resto, saida, erro, pastaPrograma, pdf);
     if (comando == QLatin1String("--help") || comando == QLatin1String("-h") || comando == QLatin1String("ajuda")) {
         saida << TextoUso();
+        return Sucesso;
+    }
+    if (comando == QLatin1String("--version") || comando == QLatin1String("-v")) {
+        saida << LinhaComando::TextoVersao() << Qt::endl;
         return Sucesso;
     }
     return Uso(erro, QStringLiteral("Comando desconhecido: %1").arg(comando));

@@ -705,6 +705,11 @@ void FrmRecebimentoProposta::Sai()
         close();
 }
 
+void FrmRecebimentoProposta::CarregaArquivo(const QString& caminho)
+{
+    Encaminha([this, &caminho] { m_tela.CarregaArquivoDe(caminho); });
+}
+
 void FrmRecebimentoProposta::closeEvent(QCloseEvent* evento)
 {
     bool sai = true;

@@ -33,6 +33,9 @@ public:
     ~FrmRecebimentoProposta() override;
 
     TelaProposta& Tela() { return m_tela; }
+    // Loads a quotation as if it had been chosen with "Localizar Arquivo" (a file given to
+    // the program on its command line).
+    void CarregaArquivo(const QString& caminho);
     QMenu* MenuDaTela() const override { return m_menu; }
 
 protected:
