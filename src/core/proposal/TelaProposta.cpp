@@ -17,6 +17,8 @@
 #include "exchange/GravadorProposta.h"
 #include "exchange/RegistroItem.h"
 #include "document/GeracaoDocumento.h"
+#include "document/PaginaProposta.h"
+#include "document/TextosImpressao.h"
 #include "document/GravacaoDocumento.h"
 #include "InteracaoObservada.h"
 #include "PlanilhaTela.h"
@@ -885,6 +887,15 @@ void TelaProposta::Imprimir()
     GeraDocumentoProposta();
 }
 
+std::optional<PropostaImpressa> TelaProposta::VisualizarProposta()
+{
+    Evento e(*this);
+    GeraDocumentoProposta(false);
+    if (!m_ultimaProposta && m_itens.LinhasItens() == 0 && m_copia.LinhasItens() == 0)
+        Mensagem(TextosImpressao::SemProposta, TextosImpressao::TituloAviso, Icone::Informacao);
+    return m_ultimaProposta;
+}
+
 bool TelaProposta::ConfirmaSaida()
 {
     if (!m_valoresNaoGravados) return true;
@@ -982,7 +993,7 @@ void TelaProposta::GravaProposta(bool lote)
 
 // --- the printed proposal ---
 
-void TelaProposta::GeraDocumentoProposta()
+void TelaProposta::GeraDocumentoProposta(bool abrePaginas)
 {
     Evento e(*this);
     DadosDocumentoProposta d;
@@ -1015,13 +1026,25 @@ void TelaProposta::GeraDocumentoProposta()
 
     m_itens.ComecaAlteracao();
     m_copia.ComecaAlteracao();
+    const QStringList esperadas = m_ctl.Visivel("Frm_lote") ? QStringList{QStringLiteral("PROPOSTA.HTML")}
+                                                             : QStringList(DividePaginas(m_itens.LinhasItens()).size());
     InteracaoObservada observada(m_interacao);
     const TotaisDocumento t = ::GeraDocumentoProposta(m_itens, m_copia, m_ctl.Visivel("Frm_lote"), d,
-                                                      m_pastaDocumentos, observada);
+                                                      m_pastaDocumentos, observada, abrePaginas);
     m_ultimaGeracao.paginas += observada.PaginasAbertas();
     if (observada.HouveFalha()) m_ultimaGeracao.falhouPagina = true;
     m_itens.TerminaAlteracao();
     m_copia.TerminaAlteracao();
+    // Only a whole proposal goes to paper: every page written and, when cut, its grand total.
+    m_ultimaProposta.reset();
+    if (!t.paginas.isEmpty() && t.paginas.size() == esperadas.size() && (t.paginas.size() == 1 || t.totalGeral)) {
+        const bool juridica = m_ctl.Marcado("Opt_Cnpj");
+        m_ultimaProposta = PropostaImpressa{
+            t.paginas, t.totalGeral,
+            DocumentoImpressao::NomePdf(Mascaras::Digitos(m_ctl.Texto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn")),
+                                        d.Txt_PrsLct),
+            m_pastaDestino};
+    }
     if (t.Label_Total) m_ctl.DefineTexto("Label_Total", *t.Label_Total);
     if (t.Label_Total_Gasparzinho) m_ctl.DefineTexto("Label_Total_Gasparzinho", *t.Label_Total_Gasparzinho);
 }

@@ -4,6 +4,7 @@
 #include "common/IdentificacaoFornecedor.h"
 #include "common/Interacao.h"
 #include "common/TabelaTexto.h"
+#include "document/DocumentoImpressao.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -119,6 +120,12 @@ public:
     // The price spreadsheet, through the save and open dialogs.
     void ExportarPlanilha();
     void ImportarPlanilha();
+    // "Visualizar proposta...": writes the pages as Imprimir does, without the browser, and
+    // returns them for the preview window; nothing (and a message) when there is nothing to show.
+    std::optional<PropostaImpressa> VisualizarProposta();
+    // The pages of the last document step, for the PDF made after it; nothing before any
+    // step or when the last one wrote no page (or failed on one).
+    const std::optional<PropostaImpressa>& UltimaProposta() const { return m_ultimaProposta; }
 
     // --- operations the commands are made of (public for the tests and the companion tool) ---
     void CarregaArquivo();
@@ -134,7 +141,7 @@ public:
     // and the lot list shows again.
     void GuardaLoteEVolta();
     bool ExisteValorLote() const;
-    void GeraDocumentoProposta();
+    void GeraDocumentoProposta(bool abrePaginas = true);
     void GeraArquivoProposta();
     void GeraArquivoPropostaLote();
     void FormataGrid();
@@ -204,6 +211,7 @@ private:
     bool m_valoresNaoGravados = false;
     QDate m_dataValidade;
     ResultadoGeracao m_ultimaGeracao;
+    std::optional<PropostaImpressa> m_ultimaProposta;
     QString m_pastaPadrao;
     QString m_pastaDestino;
     QString m_foco;
