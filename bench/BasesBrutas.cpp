@@ -1,8 +1,8 @@
 #include "BasesBrutas.h"
 
 #include "MedidaRelativa.h"
-#include "common/CodigoPagina.h"
-#include "exchange/CampoItem.h"
+#include "core/common/CodigoPagina.h"
+#include "core/exchange/CampoItem.h"
 
 #include <QDir>
 #include <QFile>

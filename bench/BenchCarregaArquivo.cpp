@@ -13,8 +13,8 @@
 #include "TelaBench.h"
 #include "MedidaRelativa.h"
 #include "MemoriaHeap.h"
-#include "proposal/ColunasProposta.h"
-#include "proposal/TelaProposta.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/TelaProposta.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -8,9 +8,9 @@
 #include "InteracaoMuda.h"
 #include "TelaBench.h"
 #include "MedidaRelativa.h"
-#include "exchange/GravadorProposta.h"
-#include "proposal/ColunasProposta.h"
-#include "proposal/TelaProposta.h"
+#include "core/proposal/GravadorProposta.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/TelaProposta.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,9 +6,9 @@
 #include "CargaCotacao.h"
 #include "MedidaRelativa.h"
 #include "TelaBench.h"
-#include "proposal/ColunasProposta.h"
-#include "proposal/PlanilhaTela.h"
-#include "proposal/TelaProposta.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/PlanilhaTela.h"
+#include "core/proposal/TelaProposta.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -12,7 +12,7 @@
 #include "CargaCotacao.h"
 #include "MedidaRelativa.h"
 #include "TelaBench.h"
-#include "app/MeroLct.h"
+#include "core/app/MeroLct.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,9 +6,9 @@
 #include "CargaCotacao.h"
 #include "InteracaoMuda.h"
 #include "MedidaRelativa.h"
-#include "exchange/DeteccaoLayout.h"
-#include "exchange/FabricaTextos.h"
-#include "exchange/LeitorArquivoItens.h"
+#include "core/exchange/DeteccaoLayout.h"
+#include "core/exchange/FabricaTextos.h"
+#include "core/exchange/LeitorArquivoItens.h"
 
 #include <QFile>
 #include <QTemporaryDir>

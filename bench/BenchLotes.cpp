@@ -9,8 +9,8 @@
 #include "InteracaoMuda.h"
 #include "TelaBench.h"
 #include "MedidaRelativa.h"
-#include "proposal/ColunasProposta.h"
-#include "proposal/TelaProposta.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/TelaProposta.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "CargaCotacao.h"
 
-#include "exchange/GravadorArquivoItens.h"
+#include "core/exchange/GravadorArquivoItens.h"
 
 #include <QDir>
 #include <QFile>

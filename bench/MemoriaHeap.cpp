@@ -1,6 +1,6 @@
 #include "MemoriaHeap.h"
 
-#include "common/TabelaTexto.h"
+#include "core/common/TabelaTexto.h"
 
 #include <malloc.h>
 

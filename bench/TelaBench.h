@@ -1,8 +1,8 @@
 #pragma once
 
 #include "InteracaoMuda.h"
-#include "common/IdentificacaoFornecedor.h"
-#include "proposal/TelaProposta.h"
+#include "core/common/IdentificacaoFornecedor.h"
+#include "core/proposal/TelaProposta.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -1,7 +1,7 @@
 // The fuzz check of the supplier registration file's reader (the target "arquivo_cadastro").
-#include "registration/ArquivoCadastro.h"
-#include "registration/RegistroCadastro.h"
-#include "exchange/LeitorArquivoItens.h"
+#include "core/registration/ArquivoCadastro.h"
+#include "core/registration/RegistroCadastro.h"
+#include "core/exchange/LeitorArquivoItens.h"
 
 #include <QBuffer>
 #include <QByteArrayView>

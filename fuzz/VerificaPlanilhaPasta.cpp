@@ -1,7 +1,7 @@
 #include "Verificacoes.h"
 
-#include "exchange/PlanilhaPasta.h"
-#include "exchange/PlanilhaXlsx.h"
+#include "core/exchange/PlanilhaPasta.h"
+#include "core/exchange/PlanilhaXlsx.h"
 
 namespace Fuzz {
 

@@ -1,13 +1,13 @@
-#include "app/LinhaComando.h"
-#include "app/MDIPrincipal.h"
-#include "app/Traducao.h"
-#include "app/TextosPrincipal.h"
-#include "common/IdentificacaoFornecedor.h"
-#include "common/PastasTrabalho.h"
-#include "impressao/MotorWeb.h"
-#include "impressao/OpcoesSanitizador.h"
-#include "platform/Fontes.h"
-#include "platform/InteracaoQt.h"
+#include "core/app/LinhaComando.h"
+#include "ui/app/MDIPrincipal.h"
+#include "ui/app/Traducao.h"
+#include "core/app/TextosPrincipal.h"
+#include "core/common/IdentificacaoFornecedor.h"
+#include "core/common/PastasTrabalho.h"
+#include "ui/impressao/MotorWeb.h"
+#include "ui/impressao/OpcoesSanitizador.h"
+#include "ui/platform/Fontes.h"
+#include "ui/platform/InteracaoQt.h"
 
 #include <QApplication>
 #include <QFileInfo>

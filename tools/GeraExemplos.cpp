@@ -1,8 +1,8 @@
 // Writes the sample quotations in examples/: what a public body's system sends to a
 // supplier, so that a newcomer can open one at once. Run by hand when the samples change:
 //   cmake --build build --target mero_gera_exemplos && build/bin/mero_gera_exemplos examples
-#include "exchange/GravadorArquivoItens.h"
-#include "exchange/RegistroItem.h"
+#include "core/exchange/GravadorArquivoItens.h"
+#include "core/exchange/RegistroItem.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "app/MeroLct.h"
-#include "common/PastasTrabalho.h"
-#include "impressao/GeradorPdfWeb.h"
-#include "impressao/MotorWeb.h"
-#include "impressao/OpcoesSanitizador.h"
+#include "core/app/MeroLct.h"
+#include "core/common/PastasTrabalho.h"
+#include "ui/impressao/GeradorPdfWeb.h"
+#include "ui/impressao/MotorWeb.h"
+#include "ui/impressao/OpcoesSanitizador.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -3,10 +3,10 @@
 #include "InteracaoRoteirizada.h"
 #include "LeituraPdf.h"
 
-#include "app/MDIPrincipal.h"
-#include "document/TextosImpressao.h"
-#include "proposal/FrmRecebimentoProposta.h"
-#include "proposal/JanelaVisualizacao.h"
+#include "ui/app/MDIPrincipal.h"
+#include "core/document/TextosImpressao.h"
+#include "ui/proposal/FrmRecebimentoProposta.h"
+#include "ui/proposal/JanelaVisualizacao.h"
 
 #include <QAction>
 #include <QMdiSubWindow>

@@ -3,10 +3,10 @@
 #include "CotacaoProposta.h"
 #include "LeituraPdf.h"
 
-#include "common/CodigoPagina.h"
-#include "common/Dinheiro.h"
-#include "common/NumeroTexto.h"
-#include "exchange/PlanilhaPrecos.h"
+#include "core/common/CodigoPagina.h"
+#include "core/common/Dinheiro.h"
+#include "core/common/NumeroTexto.h"
+#include "core/exchange/PlanilhaPrecos.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "impressao/MotorWeb.h"
-#include "impressao/OpcoesSanitizador.h"
+#include "ui/impressao/MotorWeb.h"
+#include "ui/impressao/OpcoesSanitizador.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

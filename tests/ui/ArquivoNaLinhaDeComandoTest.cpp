@@ -1,9 +1,9 @@
 #include "JanelaDeTeste.h"
 
-#include "app/FrmExercicio.h"
-#include "platform/CampoMascarado.h"
-#include "proposal/FrmRecebimentoProposta.h"
-#include "proposal/TextosProposta.h"
+#include "ui/app/FrmExercicio.h"
+#include "ui/platform/CampoMascarado.h"
+#include "ui/proposal/FrmRecebimentoProposta.h"
+#include "core/proposal/TextosProposta.h"
 
 #include <QAction>
 #include <QDir>

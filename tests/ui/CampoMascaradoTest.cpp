@@ -1,5 +1,5 @@
-#include "common/Mascaras.h"
-#include "platform/CampoMascarado.h"
+#include "core/common/Mascaras.h"
+#include "ui/platform/CampoMascarado.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/Traducao.h"
-#include "platform/InteracaoQt.h"
-#include "platform/ModeloArquivosBrasil.h"
+#include "ui/app/Traducao.h"
+#include "ui/platform/InteracaoQt.h"
+#include "ui/platform/ModeloArquivosBrasil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "JanelaDeTeste.h"
 
-#include "app/FrmExercicio.h"
-#include "platform/CampoMascarado.h"
-#include "platform/Twips.h"
+#include "ui/app/FrmExercicio.h"
+#include "ui/platform/CampoMascarado.h"
+#include "ui/platform/Twips.h"
 
 #include <QGroupBox>
 #include <QLabel>

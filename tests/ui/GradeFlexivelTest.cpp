@@ -1,7 +1,7 @@
-#include "common/TabelaTexto.h"
-#include "platform/GradeFlexivel.h"
-#include "platform/ModeloGrade.h"
-#include "platform/Twips.h"
+#include "core/common/TabelaTexto.h"
+#include "ui/platform/GradeFlexivel.h"
+#include "ui/platform/ModeloGrade.h"
+#include "ui/platform/Twips.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/Traducao.h"
-#include "platform/InteracaoQt.h"
+#include "ui/app/Traducao.h"
+#include "ui/platform/InteracaoQt.h"
 
 #include <gtest/gtest.h>
 

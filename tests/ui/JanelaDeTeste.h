@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/MDIPrincipal.h"
-#include "common/IdentificacaoFornecedor.h"
+#include "ui/app/MDIPrincipal.h"
+#include "core/common/IdentificacaoFornecedor.h"
 
 #include "InteracaoRoteirizada.h"
 

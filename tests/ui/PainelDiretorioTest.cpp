@@ -1,4 +1,4 @@
-#include "platform/PainelDiretorio.h"
+#include "ui/platform/PainelDiretorio.h"
 
 #include "InteracaoRoteirizada.h"
 

@@ -1,9 +1,9 @@
-#include "InfoCadastro.h"
+#include "core/app/InfoCadastro.h"
 
-#include "MeroLct.h"
-#include "common/Avisos.h"
-#include "registration/ArquivoCadastro.h"
-#include "registration/TextosCadastro.h"
+#include "core/app/MeroLct.h"
+#include "core/common/Avisos.h"
+#include "core/registration/ArquivoCadastro.h"
+#include "core/registration/TextosCadastro.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registration/CampoCadastro.h"
+#include "core/registration/CampoCadastro.h"
 
 #include <QJsonObject>
 #include <QString>

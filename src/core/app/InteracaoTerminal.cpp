@@ -1,4 +1,4 @@
-#include "InteracaoTerminal.h"
+#include "core/app/InteracaoTerminal.h"
 
 void InteracaoTerminal::Mensagem(const QString& texto, const QString& titulo, Icone icone)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Interacao.h"
+#include "core/common/Interacao.h"
 
 #include <QStringList>
 #include <QTextStream>

@@ -1,6 +1,6 @@
-#include "LinhaComando.h"
+#include "core/app/LinhaComando.h"
 
-#include "TextosPrincipal.h"
+#include "core/app/TextosPrincipal.h"
 
 namespace LinhaComando {
 

@@ -1,9 +1,9 @@
-#include "TelaExercicio.h"
+#include "core/app/TelaExercicio.h"
 
-#include "TextosExercicio.h"
-#include "common/DigitosVerificadores.h"
-#include "common/DocumentoContribuinte.h"
-#include "common/Mascaras.h"
+#include "core/app/TextosExercicio.h"
+#include "core/common/DigitosVerificadores.h"
+#include "core/common/DocumentoContribuinte.h"
+#include "core/common/Mascaras.h"
 
 TelaExercicio::TelaExercicio(IdentificacaoFornecedor& identificacao, Interacao& interacao)
     : m_identificacao(identificacao), m_interacao(interacao)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/IdentificacaoFornecedor.h"
-#include "common/Interacao.h"
+#include "core/common/IdentificacaoFornecedor.h"
+#include "core/common/Interacao.h"
 
 #include <QString>
 

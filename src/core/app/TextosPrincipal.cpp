@@ -1,4 +1,4 @@
-#include "TextosPrincipal.h"
+#include "core/app/TextosPrincipal.h"
 
 #include <QStringList>
 

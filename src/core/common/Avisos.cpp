@@ -1,4 +1,4 @@
-#include "Avisos.h"
+#include "core/common/Avisos.h"
 
 void AvisoDadosInconsistentes(Interacao& interacao, const QString& complemento)
 {

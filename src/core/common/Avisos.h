@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Interacao.h"
+#include "core/common/Interacao.h"
 
 #include <QString>
 

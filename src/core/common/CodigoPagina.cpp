@@ -1,4 +1,4 @@
-#include "CodigoPagina.h"
+#include "core/common/CodigoPagina.h"
 
 #include <QHash>
 #include <QStringDecoder>

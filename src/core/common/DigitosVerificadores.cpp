@@ -1,4 +1,4 @@
-#include "DigitosVerificadores.h"
+#include "core/common/DigitosVerificadores.h"
 
 #include <array>
 

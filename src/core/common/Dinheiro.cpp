@@ -1,4 +1,4 @@
-#include "Dinheiro.h"
+#include "core/common/Dinheiro.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "DocumentoContribuinte.h"
+#include "core/common/DocumentoContribuinte.h"
 
-#include "Mascaras.h"
+#include "core/common/Mascaras.h"
 
 namespace DocumentoContribuinte {
 

@@ -1,6 +1,6 @@
-#include "EscolhaDiretorio.h"
+#include "core/common/EscolhaDiretorio.h"
 
-#include "Avisos.h"
+#include "core/common/Avisos.h"
 
 #include <QDir>
 #include <QFileInfo>

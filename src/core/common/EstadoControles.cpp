@@ -1,4 +1,4 @@
-#include "EstadoControles.h"
+#include "core/common/EstadoControles.h"
 
 const EstadoControle& EstadoControles::operator[](const QString& nome) const
 {

@@ -1,4 +1,4 @@
-#include "FiltroTecla.h"
+#include "core/common/FiltroTecla.h"
 
 bool FiltraTeclaNumerica(int& codigo)
 {

@@ -1,4 +1,4 @@
-#include "Mascaras.h"
+#include "core/common/Mascaras.h"
 
 namespace Mascaras {
 

@@ -1,4 +1,4 @@
-#include "NumeroTexto.h"
+#include "core/common/NumeroTexto.h"
 
 #include <cmath>
 #include <cstdio>

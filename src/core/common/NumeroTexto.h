@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dinheiro.h"
+#include "core/common/Dinheiro.h"
 
 #include <QByteArray>
 #include <QString>

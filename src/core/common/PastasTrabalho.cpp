@@ -1,4 +1,4 @@
-#include "PastasTrabalho.h"
+#include "core/common/PastasTrabalho.h"
 
 #include <QDir>
 #include <QFileInfo>

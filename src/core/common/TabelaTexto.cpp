@@ -1,4 +1,4 @@
-#include "TabelaTexto.h"
+#include "core/common/TabelaTexto.h"
 
 #include <algorithm>
 

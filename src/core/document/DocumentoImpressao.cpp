@@ -1,10 +1,10 @@
-#include "DocumentoImpressao.h"
+#include "core/document/DocumentoImpressao.h"
 
-#include "FolhaImpressao.h"
-#include "SegmentoHtml.h"
-#include "TextosImpressao.h"
+#include "core/document/FolhaImpressao.h"
+#include "core/document/SegmentoHtml.h"
+#include "core/document/TextosImpressao.h"
 
-#include "common/CodigoPagina.h"
+#include "core/common/CodigoPagina.h"
 
 #include <QDir>
 #include <QFile>

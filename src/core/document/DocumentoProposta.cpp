@@ -1,8 +1,8 @@
-#include "DocumentoProposta.h"
+#include "core/document/DocumentoProposta.h"
 
-#include "SegmentoHtml.h"
+#include "core/document/SegmentoHtml.h"
 
-#include "common/Mascaras.h"
+#include "core/common/Mascaras.h"
 
 using SegmentoHtml::Acrescenta;
 using SegmentoHtml::Escapa;

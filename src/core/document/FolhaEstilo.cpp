@@ -1,8 +1,8 @@
-#include "FolhaEstilo.h"
+#include "core/document/FolhaEstilo.h"
 
-#include "GravacaoDocumento.h"
-#include "PaginaProposta.h"
-#include "SegmentosFolhaEstilo.h"
+#include "core/document/GravacaoDocumento.h"
+#include "core/document/PaginaProposta.h"
+#include "core/document/SegmentosFolhaEstilo.h"
 
 #include <QFile>
 

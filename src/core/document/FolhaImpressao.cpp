@@ -1,4 +1,4 @@
-#include "FolhaImpressao.h"
+#include "core/document/FolhaImpressao.h"
 
 QString FolhaImpressao()
 {

@@ -1,13 +1,13 @@
-#include "GeracaoDocumento.h"
+#include "core/document/GeracaoDocumento.h"
 
-#include "FolhaEstilo.h"
-#include "PaginaProposta.h"
-#include "PaginaPropostaLote.h"
+#include "core/document/FolhaEstilo.h"
+#include "core/document/PaginaProposta.h"
+#include "core/document/PaginaPropostaLote.h"
 
-#include "common/Dinheiro.h"
-#include "common/Interacao.h"
-#include "common/NumeroTexto.h"
-#include "common/TabelaTexto.h"
+#include "core/common/Dinheiro.h"
+#include "core/common/Interacao.h"
+#include "core/common/NumeroTexto.h"
+#include "core/common/TabelaTexto.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GravacaoDocumento.h"
+#include "core/document/GravacaoDocumento.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,15 +1,15 @@
-#include "PaginaProposta.h"
+#include "core/document/PaginaProposta.h"
 
-#include "DocumentoProposta.h"
-#include "GravacaoDocumento.h"
-#include "SegmentoHtml.h"
+#include "core/document/DocumentoProposta.h"
+#include "core/document/GravacaoDocumento.h"
+#include "core/document/SegmentoHtml.h"
 
-#include "common/Avisos.h"
-#include "common/CodigoPagina.h"
-#include "common/Interacao.h"
-#include "common/NumeroTexto.h"
-#include "common/TabelaTexto.h"
-#include "proposal/ColunasProposta.h"
+#include "core/document/ColunasDocumento.h"
+#include "core/common/Avisos.h"
+#include "core/common/CodigoPagina.h"
+#include "core/common/Interacao.h"
+#include "core/common/NumeroTexto.h"
+#include "core/common/TabelaTexto.h"
 
 using SegmentoHtml::Acrescenta;
 using SegmentoHtml::Escapa;
@@ -18,14 +18,14 @@ namespace {
 
 // Item grid columns, named as the page's cells use them.
 enum ColunaItem {
-    Sequencia = ColItens::Sequencia,
-    CodItem = ColItens::Codigo,
-    Unidade = ColItens::Unidade,
-    Descricao = ColItens::Descricao,
-    Quantidade = ColItens::Quantidade,
-    ValorItem = ColItens::Valor,
-    Marca = ColItens::Marca,
-    ValorTotal = ColItens::Total
+    Sequencia = ColunasPaginaItens::Sequencia,
+    CodItem = ColunasPaginaItens::Codigo,
+    Unidade = ColunasPaginaItens::Unidade,
+    Descricao = ColunasPaginaItens::Descricao,
+    Quantidade = ColunasPaginaItens::Quantidade,
+    ValorItem = ColunasPaginaItens::Valor,
+    Marca = ColunasPaginaItens::Marca,
+    ValorTotal = ColunasPaginaItens::Total
 };
 
 struct Celula {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DadosDocumentoProposta.h"
+#include "core/document/DadosDocumentoProposta.h"
 
 #include <QList>
 #include <QString>

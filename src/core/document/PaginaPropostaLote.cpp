@@ -1,14 +1,14 @@
-#include "PaginaPropostaLote.h"
+#include "core/document/PaginaPropostaLote.h"
 
-#include "DocumentoProposta.h"
-#include "PaginaProposta.h"
-#include "SegmentoHtml.h"
+#include "core/document/DocumentoProposta.h"
+#include "core/document/PaginaProposta.h"
+#include "core/document/SegmentoHtml.h"
 
-#include "common/Avisos.h"
-#include "common/Interacao.h"
-#include "common/NumeroTexto.h"
-#include "common/TabelaTexto.h"
-#include "proposal/ColunasProposta.h"
+#include "core/document/ColunasDocumento.h"
+#include "core/common/Avisos.h"
+#include "core/common/Interacao.h"
+#include "core/common/NumeroTexto.h"
+#include "core/common/TabelaTexto.h"
 
 #include <unordered_map>
 #include <vector>
@@ -20,14 +20,14 @@ namespace {
 
 // Hidden grid columns, named as the page's cells use them.
 enum ColunaOculta {
-    CodItem = ColCopia::Codigo,
-    Unidade = ColCopia::Unidade,
-    Descricao = ColCopia::Descricao,
-    Quantidade = ColCopia::Quantidade,
-    ValorItem = ColCopia::Valor,
-    Marca = ColCopia::Marca,
-    ValorTotal = ColCopia::Total,
-    NumLote = ColCopia::Lote
+    CodItem = ColunasPaginaLote::Codigo,
+    Unidade = ColunasPaginaLote::Unidade,
+    Descricao = ColunasPaginaLote::Descricao,
+    Quantidade = ColunasPaginaLote::Quantidade,
+    ValorItem = ColunasPaginaLote::Valor,
+    Marca = ColunasPaginaLote::Marca,
+    ValorTotal = ColunasPaginaLote::Total,
+    NumLote = ColunasPaginaLote::Lote
 };
 
 struct Celula {

@@ -1,4 +1,4 @@
-#include "SegmentoHtml.h"
+#include "core/document/SegmentoHtml.h"
 
 namespace SegmentoHtml {
 

@@ -1,4 +1,4 @@
-#include "CampoItem.h"
+#include "core/exchange/CampoItem.h"
 
 #include <array>
 

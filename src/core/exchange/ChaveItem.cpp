@@ -1,6 +1,6 @@
-#include "ChaveItem.h"
+#include "core/exchange/ChaveItem.h"
 
-#include "common/DocumentoContribuinte.h"
+#include "core/common/DocumentoContribuinte.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CampoItem.h"
+#include "core/exchange/CampoItem.h"
 
 // What the record reader and writer need to know of a fixed-length record: its length and
 // where its marker "#" lies (offset from 0). The item records are two such descriptions;

@@ -1,10 +1,10 @@
-#include "DeteccaoLayout.h"
+#include "core/exchange/DeteccaoLayout.h"
 
-#include "CampoItem.h"
-#include "LeitorArquivoItens.h"
-#include "NumeroGeral.h"
-#include "RegistroItem.h"
-#include "common/Avisos.h"
+#include "core/exchange/CampoItem.h"
+#include "core/exchange/LeitorArquivoItens.h"
+#include "core/exchange/NumeroGeral.h"
+#include "core/exchange/RegistroItem.h"
+#include "core/common/Avisos.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "FabricaTextos.h"
+#include "core/exchange/FabricaTextos.h"
 
-#include "common/CodigoPagina.h"
+#include "core/common/CodigoPagina.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
-#include "FormaCotacao.h"
+#include "core/exchange/FormaCotacao.h"
 
-#include "CampoItem.h"
-#include "LeitorArquivoItens.h"
+#include "core/exchange/CampoItem.h"
+#include "core/exchange/LeitorArquivoItens.h"
 
 namespace FormaCotacao {
 

@@ -1,6 +1,6 @@
-#include "GravadorArquivoItens.h"
+#include "core/exchange/GravadorArquivoItens.h"
 
-#include "RegistroItem.h"
+#include "core/exchange/RegistroItem.h"
 
 #include <QDir>
 #include <QFile>

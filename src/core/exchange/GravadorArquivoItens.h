@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CampoItem.h"
-#include "DescricaoRegistro.h"
+#include "core/exchange/CampoItem.h"
+#include "core/exchange/DescricaoRegistro.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

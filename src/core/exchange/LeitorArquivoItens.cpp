@@ -1,4 +1,4 @@
-#include "LeitorArquivoItens.h"
+#include "core/exchange/LeitorArquivoItens.h"
 
 #include <QFile>
 #include <QFileInfo>

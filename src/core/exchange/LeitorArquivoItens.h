@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CampoItem.h"
-#include "DescricaoRegistro.h"
-#include "MapaArquivo.h"
-#include "RegistroItem.h"
+#include "core/exchange/CampoItem.h"
+#include "core/exchange/DescricaoRegistro.h"
+#include "core/exchange/MapaArquivo.h"
+#include "core/exchange/RegistroItem.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

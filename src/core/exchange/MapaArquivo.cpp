@@ -1,4 +1,4 @@
-#include "MapaArquivo.h"
+#include "core/exchange/MapaArquivo.h"
 
 #include <QFile>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "NumeroGeral.h"
+#include "core/exchange/NumeroGeral.h"
 
 #include <QVarLengthArray>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "PlanilhaConferencia.h"
+#include "core/exchange/PlanilhaConferencia.h"
 
-#include "PlanilhaTextos.h"
-#include "common/CodigoPagina.h"
-#include "common/NumeroTexto.h"
+#include "core/exchange/PlanilhaTextos.h"
+#include "core/common/CodigoPagina.h"
+#include "core/common/NumeroTexto.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PlanilhaFalha.h"
-#include "PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaFalha.h"
+#include "core/exchange/PlanilhaPrecos.h"
 
 #include <QHash>
 #include <QList>

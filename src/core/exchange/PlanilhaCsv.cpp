@@ -1,8 +1,8 @@
-#include "PlanilhaCsv.h"
+#include "core/exchange/PlanilhaCsv.h"
 
-#include "PlanilhaTextos.h"
-#include "common/CodigoPagina.h"
-#include "common/NumeroTexto.h"
+#include "core/exchange/PlanilhaTextos.h"
+#include "core/common/CodigoPagina.h"
+#include "core/common/NumeroTexto.h"
 
 #include <QStringDecoder>
 

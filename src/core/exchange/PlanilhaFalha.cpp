@@ -1,6 +1,6 @@
-#include "PlanilhaFalha.h"
+#include "core/exchange/PlanilhaFalha.h"
 
-#include "PlanilhaTextos.h"
+#include "core/exchange/PlanilhaTextos.h"
 
 #include <algorithm>
 

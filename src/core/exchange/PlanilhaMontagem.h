@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PlanilhaCsv.h"
-#include "PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaCsv.h"
+#include "core/exchange/PlanilhaPrecos.h"
 
 #include <QList>
 #include <QString>

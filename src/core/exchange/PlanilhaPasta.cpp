@@ -1,9 +1,9 @@
-#include "PlanilhaPasta.h"
+#include "core/exchange/PlanilhaPasta.h"
 
-#include "PlanilhaMontagem.h"
-#include "PlanilhaTextos.h"
+#include "core/exchange/PlanilhaMontagem.h"
+#include "core/exchange/PlanilhaTextos.h"
 
-#include "ZipLeitura.h"
+#include "core/exchange/ZipLeitura.h"
 
 #include <QDate>
 #include <QDir>

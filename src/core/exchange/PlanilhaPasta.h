@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaPrecos.h"
 
 #include <QByteArrayView>
 

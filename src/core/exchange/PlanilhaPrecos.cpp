@@ -1,8 +1,8 @@
-#include "PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaPrecos.h"
 
-#include "PlanilhaCsv.h"
-#include "PlanilhaMontagem.h"
-#include "PlanilhaTextos.h"
+#include "core/exchange/PlanilhaCsv.h"
+#include "core/exchange/PlanilhaMontagem.h"
+#include "core/exchange/PlanilhaTextos.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlanilhaFalha.h"
+#include "core/exchange/PlanilhaFalha.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

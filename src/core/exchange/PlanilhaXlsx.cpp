@@ -1,7 +1,7 @@
-#include "PlanilhaXlsx.h"
+#include "core/exchange/PlanilhaXlsx.h"
 
-#include "PlanilhaMontagem.h"
-#include "common/NumeroTexto.h"
+#include "core/exchange/PlanilhaMontagem.h"
+#include "core/common/NumeroTexto.h"
 
 #include <QFile>
 #include <QTemporaryDir>

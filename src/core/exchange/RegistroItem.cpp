@@ -1,6 +1,6 @@
-#include "RegistroItem.h"
+#include "core/exchange/RegistroItem.h"
 
-#include "common/CodigoPagina.h"
+#include "core/common/CodigoPagina.h"
 
 #include <cstring>
 #if defined(__SSE2__) || defined(_M_X64)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CampoItem.h"
+#include "core/exchange/CampoItem.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

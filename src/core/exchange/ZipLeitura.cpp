@@ -1,4 +1,4 @@
-#include "ZipLeitura.h"
+#include "core/exchange/ZipLeitura.h"
 
 #include <zlib.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Mascaras.h"
+#include "core/common/Mascaras.h"
 
 #include <QStringView>
 

@@ -1,4 +1,4 @@
-#include "InteracaoObservada.h"
+#include "core/proposal/InteracaoObservada.h"
 
 void InteracaoObservada::Mensagem(const QString& texto, const QString& titulo, Icone icone)
 {

@@ -1,15 +1,15 @@
-#include "PlanilhaTela.h"
+#include "core/proposal/PlanilhaTela.h"
 
-#include "ColunasProposta.h"
-#include "TelaProposta.h"
-#include "TextosProposta.h"
-#include "TotaisGrade.h"
-#include "common/NumeroTexto.h"
-#include "exchange/CarregadorCotacao.h"
-#include "exchange/PlanilhaConferencia.h"
-#include "exchange/PlanilhaPasta.h"
-#include "exchange/PlanilhaTextos.h"
-#include "exchange/PlanilhaXlsx.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/TelaProposta.h"
+#include "core/proposal/TextosProposta.h"
+#include "core/proposal/TotaisGrade.h"
+#include "core/common/NumeroTexto.h"
+#include "core/proposal/CarregadorCotacao.h"
+#include "core/exchange/PlanilhaConferencia.h"
+#include "core/exchange/PlanilhaPasta.h"
+#include "core/exchange/PlanilhaTextos.h"
+#include "core/exchange/PlanilhaXlsx.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaPrecos.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

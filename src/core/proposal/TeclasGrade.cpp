@@ -1,6 +1,6 @@
-#include "TeclasGrade.h"
+#include "core/proposal/TeclasGrade.h"
 
-#include "common/CodigoPagina.h"
+#include "core/common/CodigoPagina.h"
 
 namespace TeclasGrade {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/EstadoControles.h"
-#include "common/IdentificacaoFornecedor.h"
-#include "common/Interacao.h"
-#include "common/TabelaTexto.h"
-#include "document/DocumentoImpressao.h"
+#include "core/common/EstadoControles.h"
+#include "core/common/IdentificacaoFornecedor.h"
+#include "core/common/Interacao.h"
+#include "core/common/TabelaTexto.h"
+#include "core/document/DocumentoImpressao.h"
 
 #include <QByteArray>
 #include <QDate>

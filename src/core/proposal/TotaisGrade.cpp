@@ -1,7 +1,7 @@
-#include "TotaisGrade.h"
+#include "core/proposal/TotaisGrade.h"
 
-#include "ColunasProposta.h"
-#include "common/NumeroTexto.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/common/NumeroTexto.h"
 
 namespace TotaisGrade {
 

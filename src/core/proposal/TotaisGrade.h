@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TabelaTexto.h"
+#include "core/common/TabelaTexto.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,9 +1,9 @@
-#include "ArquivoCadastro.h"
+#include "core/registration/ArquivoCadastro.h"
 
-#include "RegistroCadastro.h"
-#include "TextosCadastro.h"
-#include "exchange/GravadorArquivoItens.h"
-#include "exchange/LeitorArquivoItens.h"
+#include "core/registration/RegistroCadastro.h"
+#include "core/registration/TextosCadastro.h"
+#include "core/exchange/GravadorArquivoItens.h"
+#include "core/exchange/LeitorArquivoItens.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DadosCadastro.h"
+#include "core/registration/DadosCadastro.h"
 
 #include <QString>
 

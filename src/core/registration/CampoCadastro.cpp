@@ -1,4 +1,4 @@
-#include "CampoCadastro.h"
+#include "core/registration/CampoCadastro.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exchange/CampoItem.h"
-#include "exchange/DescricaoRegistro.h"
+#include "core/exchange/CampoItem.h"
+#include "core/exchange/DescricaoRegistro.h"
 
 #include <QStringView>
 

@@ -1,4 +1,4 @@
-#include "ControlesCadastro.h"
+#include "core/registration/ControlesCadastro.h"
 
 namespace ControlesCadastro {
 

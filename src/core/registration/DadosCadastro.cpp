@@ -1,8 +1,8 @@
-#include "DadosCadastro.h"
+#include "core/registration/DadosCadastro.h"
 
-#include "RegistroCadastro.h"
-#include "TextosCadastro.h"
-#include "common/DocumentoContribuinte.h"
+#include "core/registration/RegistroCadastro.h"
+#include "core/registration/TextosCadastro.h"
+#include "core/common/DocumentoContribuinte.h"
 
 namespace {
 

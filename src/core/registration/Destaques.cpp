@@ -1,7 +1,7 @@
-#include "Destaques.h"
+#include "core/registration/Destaques.h"
 
-#include "ControlesCadastro.h"
-#include "common/EstadoControles.h"
+#include "core/registration/ControlesCadastro.h"
+#include "core/common/EstadoControles.h"
 
 namespace Destaques {
 

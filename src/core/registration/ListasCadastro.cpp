@@ -1,6 +1,6 @@
-#include "ListasCadastro.h"
+#include "core/registration/ListasCadastro.h"
 
-#include "common/EstadoControles.h"
+#include "core/common/EstadoControles.h"
 
 namespace ListasCadastro {
 

@@ -1,15 +1,15 @@
-#include "ProprietariosCadastro.h"
+#include "core/registration/ProprietariosCadastro.h"
 
-#include "ColunasProprietario.h"
-#include "ControlesCadastro.h"
-#include "Destaques.h"
-#include "ListasCadastro.h"
-#include "TextosCadastro.h"
-#include "common/DigitosVerificadores.h"
-#include "common/DocumentoContribuinte.h"
-#include "common/EstadoControles.h"
-#include "common/Interacao.h"
-#include "common/Mascaras.h"
+#include "core/registration/ColunasProprietario.h"
+#include "core/registration/ControlesCadastro.h"
+#include "core/registration/Destaques.h"
+#include "core/registration/ListasCadastro.h"
+#include "core/registration/TextosCadastro.h"
+#include "core/common/DigitosVerificadores.h"
+#include "core/common/DocumentoContribuinte.h"
+#include "core/common/EstadoControles.h"
+#include "core/common/Interacao.h"
+#include "core/common/Mascaras.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ResultadoCadastro.h"
-#include "common/TabelaTexto.h"
+#include "core/registration/ResultadoCadastro.h"
+#include "core/common/TabelaTexto.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "RegistroCadastro.h"
+#include "core/registration/RegistroCadastro.h"
 
-#include "common/CodigoPagina.h"
-#include "exchange/RegistroItem.h"
+#include "core/common/CodigoPagina.h"
+#include "core/exchange/RegistroItem.h"
 
 #include <cstring>
 

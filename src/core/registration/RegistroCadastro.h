@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CampoCadastro.h"
+#include "core/registration/CampoCadastro.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

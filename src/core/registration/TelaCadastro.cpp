@@ -1,15 +1,15 @@
-#include "TelaCadastro.h"
+#include "core/registration/TelaCadastro.h"
 
-#include "ControlesCadastro.h"
-#include "Destaques.h"
-#include "ListasCadastro.h"
-#include "TextosCadastro.h"
-#include "common/Avisos.h"
-#include "common/DigitosVerificadores.h"
-#include "common/DocumentoContribuinte.h"
-#include "common/FiltroTecla.h"
-#include "common/Mascaras.h"
-#include "common/PastasTrabalho.h"
+#include "core/registration/ControlesCadastro.h"
+#include "core/registration/Destaques.h"
+#include "core/registration/ListasCadastro.h"
+#include "core/registration/TextosCadastro.h"
+#include "core/common/Avisos.h"
+#include "core/common/DigitosVerificadores.h"
+#include "core/common/DocumentoContribuinte.h"
+#include "core/common/FiltroTecla.h"
+#include "core/common/Mascaras.h"
+#include "core/common/PastasTrabalho.h"
 
 #include <QDir>
 #include <QFileInfo>

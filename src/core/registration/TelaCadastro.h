@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ProprietariosCadastro.h"
-#include "ResultadoCadastro.h"
-#include "common/EstadoControles.h"
-#include "common/IdentificacaoFornecedor.h"
-#include "common/Interacao.h"
-#include "common/TabelaTexto.h"
+#include "core/registration/ProprietariosCadastro.h"
+#include "core/registration/ResultadoCadastro.h"
+#include "core/common/EstadoControles.h"
+#include "core/common/IdentificacaoFornecedor.h"
+#include "core/common/Interacao.h"
+#include "core/common/TabelaTexto.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "FabricaTelas.h"
+#include "ui/app/FabricaTelas.h"
 
-#include "MDIPrincipal.h"
-#include "proposal/FrmRecebimentoProposta.h"
-#include "registration/FrmCadForDados.h"
+#include "ui/app/MDIPrincipal.h"
+#include "ui/proposal/FrmRecebimentoProposta.h"
+#include "ui/registration/FrmCadForDados.h"
 
 QWidget* CriaTelaProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao)
 {

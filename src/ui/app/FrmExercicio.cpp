@@ -1,11 +1,11 @@
-#include "FrmExercicio.h"
+#include "ui/app/FrmExercicio.h"
 
-#include "MDIPrincipal.h"
-#include "app/TextosExercicio.h"
-#include "common/Mascaras.h"
-#include "platform/CampoMascarado.h"
-#include "platform/Fontes.h"
-#include "platform/Twips.h"
+#include "ui/app/MDIPrincipal.h"
+#include "core/app/TextosExercicio.h"
+#include "core/common/Mascaras.h"
+#include "ui/platform/CampoMascarado.h"
+#include "ui/platform/Fontes.h"
+#include "ui/platform/Twips.h"
 
 #include <QApplication>
 #include <QFocusEvent>

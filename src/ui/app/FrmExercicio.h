@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TelaExercicio.h"
+#include "core/app/TelaExercicio.h"
 
 #include <QPoint>
 #include <QWidget>

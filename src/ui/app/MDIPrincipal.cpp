@@ -1,9 +1,9 @@
-#include "MDIPrincipal.h"
+#include "ui/app/MDIPrincipal.h"
 
-#include "FabricaTelas.h"
-#include "FrmExercicio.h"
-#include "TelaComMenu.h"
-#include "app/TextosPrincipal.h"
+#include "ui/app/FabricaTelas.h"
+#include "ui/app/FrmExercicio.h"
+#include "ui/app/TelaComMenu.h"
+#include "core/app/TextosPrincipal.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "Traducao.h"
+#include "ui/app/Traducao.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "GeradorPdfWeb.h"
+#include "ui/impressao/GeradorPdfWeb.h"
 
-#include "MotorWeb.h"
-#include "RenderizadorProposta.h"
+#include "ui/impressao/MotorWeb.h"
+#include "ui/impressao/RenderizadorProposta.h"
 
-#include "document/GravacaoDocumento.h"
-#include "document/TextosImpressao.h"
+#include "core/document/GravacaoDocumento.h"
+#include "core/document/TextosImpressao.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/GeradorPdf.h"
+#include "core/document/GeradorPdf.h"
 
 // The PDF through the web engine, for work without a window: the platform must already be
 // up (offscreen is enough).

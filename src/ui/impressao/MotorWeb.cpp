@@ -1,6 +1,6 @@
-#include "MotorWeb.h"
+#include "ui/impressao/MotorWeb.h"
 
-#include "document/TextosImpressao.h"
+#include "core/document/TextosImpressao.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

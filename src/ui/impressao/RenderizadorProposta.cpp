@@ -1,7 +1,7 @@
-#include "RenderizadorProposta.h"
+#include "ui/impressao/RenderizadorProposta.h"
 
-#include "document/FolhaImpressao.h"
-#include "document/TextosImpressao.h"
+#include "core/document/FolhaImpressao.h"
+#include "core/document/TextosImpressao.h"
 
 #include <QEventLoop>
 #include <QFile>

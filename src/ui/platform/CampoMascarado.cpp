@@ -1,6 +1,6 @@
-#include "CampoMascarado.h"
+#include "ui/platform/CampoMascarado.h"
 
-#include "common/Mascaras.h"
+#include "core/common/Mascaras.h"
 
 #include <QKeyEvent>
 #include <QValidator>

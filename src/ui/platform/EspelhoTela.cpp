@@ -1,7 +1,7 @@
-#include "EspelhoTela.h"
+#include "ui/platform/EspelhoTela.h"
 
-#include "CampoMascarado.h"
-#include "common/EstadoControles.h"
+#include "ui/platform/CampoMascarado.h"
+#include "core/common/EstadoControles.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "Fontes.h"
+#include "ui/platform/Fontes.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "GradeFlexivel.h"
+#include "ui/platform/GradeFlexivel.h"
 
-#include "ModeloGrade.h"
-#include "Twips.h"
-#include "common/TabelaTexto.h"
+#include "ui/platform/ModeloGrade.h"
+#include "ui/platform/Twips.h"
+#include "core/common/TabelaTexto.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "InteracaoQt.h"
+#include "ui/platform/InteracaoQt.h"
 
-#include "ModeloArquivosBrasil.h"
+#include "ui/platform/ModeloArquivosBrasil.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "ListaSuspensa.h"
+#include "ui/platform/ListaSuspensa.h"
 
 #include <QAbstractItemView>
 

@@ -1,4 +1,4 @@
-#include "ModeloArquivosBrasil.h"
+#include "ui/platform/ModeloArquivosBrasil.h"
 
 #include <QDateTime>
 #include <QFileSystemModel>

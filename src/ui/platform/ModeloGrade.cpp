@@ -1,6 +1,6 @@
-#include "ModeloGrade.h"
+#include "ui/platform/ModeloGrade.h"
 
-#include "common/TabelaTexto.h"
+#include "core/common/TabelaTexto.h"
 
 ModeloGrade::ModeloGrade(QObject* parent) : QAbstractTableModel(parent) {}
 

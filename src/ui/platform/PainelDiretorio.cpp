@@ -1,4 +1,4 @@
-#include "PainelDiretorio.h"
+#include "ui/platform/PainelDiretorio.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/EscolhaDiretorio.h"
+#include "core/common/EscolhaDiretorio.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "EspelhoControles.h"
+#include "ui/proposal/EspelhoControles.h"
 
-#include "common/EstadoControles.h"
-#include "platform/CampoMascarado.h"
+#include "core/common/EstadoControles.h"
+#include "ui/platform/CampoMascarado.h"
 
 #include <QLabel>
 #include <QLineEdit>

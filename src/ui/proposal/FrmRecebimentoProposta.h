@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EspelhoControles.h"
-#include "InteracaoComTela.h"
-#include "app/TelaComMenu.h"
-#include "proposal/TelaProposta.h"
+#include "ui/proposal/EspelhoControles.h"
+#include "ui/proposal/InteracaoComTela.h"
+#include "ui/app/TelaComMenu.h"
+#include "core/proposal/TelaProposta.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "InteracaoComTela.h"
+#include "ui/proposal/InteracaoComTela.h"
 
 void InteracaoComTela::Mostra() const
 {

@@ -1,10 +1,10 @@
-#include "JanelaVisualizacao.h"
+#include "ui/proposal/JanelaVisualizacao.h"
 
-#include "common/Interacao.h"
-#include "document/FolhaImpressao.h"
-#include "document/TextosImpressao.h"
-#include "impressao/GeradorPdfWeb.h"
-#include "impressao/RenderizadorProposta.h"
+#include "core/common/Interacao.h"
+#include "core/document/FolhaImpressao.h"
+#include "core/document/TextosImpressao.h"
+#include "ui/impressao/GeradorPdfWeb.h"
+#include "ui/impressao/RenderizadorProposta.h"
 
 #include <QDir>
 #include <QFileInfo>

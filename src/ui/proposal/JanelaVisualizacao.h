@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/DocumentoImpressao.h"
+#include "core/document/DocumentoImpressao.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/TelaComMenu.h"
-#include "platform/EspelhoTela.h"
-#include "proposal/InteracaoComTela.h"
-#include "registration/TelaCadastro.h"
+#include "ui/app/TelaComMenu.h"
+#include "ui/platform/EspelhoTela.h"
+#include "ui/proposal/InteracaoComTela.h"
+#include "core/registration/TelaCadastro.h"
 
 #include <QWidget>
 

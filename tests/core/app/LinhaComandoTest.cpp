@@ -1,6 +1,6 @@
-#include "app/LinhaComando.h"
-#include "app/MeroLct.h"
-#include "app/TextosPrincipal.h"
+#include "core/app/LinhaComando.h"
+#include "core/app/MeroLct.h"
+#include "core/app/TextosPrincipal.h"
 
 #include <gtest/gtest.h>
 

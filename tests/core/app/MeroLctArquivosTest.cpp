@@ -1,13 +1,13 @@
 #include "../exchange/CotacaoTeste.h"
 #include "../proposal/CotacaoProposta.h"
 #include "InteracaoRoteirizada.h"
-#include "app/MeroLct.h"
-#include "document/PaginaProposta.h"
-#include "exchange/LeitorArquivoItens.h"
-#include "exchange/PlanilhaPrecos.h"
-#include "proposal/ColunasProposta.h"
-#include "proposal/TelaProposta.h"
-#include "proposal/TextosProposta.h"
+#include "core/app/MeroLct.h"
+#include "core/document/PaginaProposta.h"
+#include "core/exchange/LeitorArquivoItens.h"
+#include "core/exchange/PlanilhaPrecos.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/TelaProposta.h"
+#include "core/proposal/TextosProposta.h"
 
 #include <QDir>
 #include <QFile>

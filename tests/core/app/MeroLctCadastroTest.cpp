@@ -1,7 +1,7 @@
 #include "../registration/AmostraCadastro.h"
-#include "app/MeroLct.h"
-#include "registration/ArquivoCadastro.h"
-#include "registration/TextosCadastro.h"
+#include "core/app/MeroLct.h"
+#include "core/registration/ArquivoCadastro.h"
+#include "core/registration/TextosCadastro.h"
 
 #include <QDir>
 #include <QFile>

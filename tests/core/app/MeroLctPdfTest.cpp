@@ -1,10 +1,10 @@
 // mero-lct proposta --pdf and --dados, with a PDF maker that keeps what it was given: the
 // options, the default name and the document handed over. The engine itself is tested on
 // its own, through the real executable.
-#include "app/MeroLct.h"
-#include "common/CodigoPagina.h"
-#include "document/GeradorPdf.h"
-#include "exchange/PlanilhaPrecos.h"
+#include "core/app/MeroLct.h"
+#include "core/common/CodigoPagina.h"
+#include "core/document/GeradorPdf.h"
+#include "core/exchange/PlanilhaPrecos.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "InteracaoRoteirizada.h"
-#include "app/MeroLct.h"
-#include "common/NumeroTexto.h"
-#include "proposal/TelaProposta.h"
-#include "exchange/PlanilhaPasta.h"
-#include "exchange/PlanilhaPrecos.h"
-#include "proposal/ColunasProposta.h"
+#include "core/app/MeroLct.h"
+#include "core/common/NumeroTexto.h"
+#include "core/proposal/TelaProposta.h"
+#include "core/exchange/PlanilhaPasta.h"
+#include "core/exchange/PlanilhaPrecos.h"
+#include "core/proposal/ColunasProposta.h"
 
 #include <QDir>
 #include <QFile>

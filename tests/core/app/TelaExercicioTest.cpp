@@ -1,6 +1,6 @@
-#include "app/TelaExercicio.h"
-#include "app/TextosExercicio.h"
-#include "common/Mascaras.h"
+#include "core/app/TelaExercicio.h"
+#include "core/app/TextosExercicio.h"
+#include "core/common/Mascaras.h"
 
 #include "InteracaoRoteirizada.h"
 

@@ -1,4 +1,4 @@
-#include "app/TextosPrincipal.h"
+#include "core/app/TextosPrincipal.h"
 
 #include <gtest/gtest.h>
 

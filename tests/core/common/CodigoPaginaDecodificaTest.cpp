@@ -1,4 +1,4 @@
-#include "common/CodigoPagina.h"
+#include "core/common/CodigoPagina.h"
 
 #include <QStringDecoder>
 #include <gtest/gtest.h>

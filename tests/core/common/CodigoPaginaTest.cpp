@@ -1,4 +1,4 @@
-#include "common/CodigoPagina.h"
+#include "core/common/CodigoPagina.h"
 
 #include <gtest/gtest.h>
 

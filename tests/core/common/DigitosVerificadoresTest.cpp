@@ -1,4 +1,4 @@
-#include "common/DigitosVerificadores.h"
+#include "core/common/DigitosVerificadores.h"
 
 #include <gtest/gtest.h>
 

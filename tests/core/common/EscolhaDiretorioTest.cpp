@@ -1,4 +1,4 @@
-#include "common/EscolhaDiretorio.h"
+#include "core/common/EscolhaDiretorio.h"
 
 #include "InteracaoRoteirizada.h"
 

@@ -1,4 +1,4 @@
-#include "common/FiltroTecla.h"
+#include "core/common/FiltroTecla.h"
 
 #include <gtest/gtest.h>
 

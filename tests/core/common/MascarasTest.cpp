@@ -1,4 +1,4 @@
-#include "common/Mascaras.h"
+#include "core/common/Mascaras.h"
 
 #include <gtest/gtest.h>
 

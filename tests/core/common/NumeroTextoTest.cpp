@@ -1,4 +1,4 @@
-#include "common/NumeroTexto.h"
+#include "core/common/NumeroTexto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/NumeroTexto.h"
+#include "core/common/NumeroTexto.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

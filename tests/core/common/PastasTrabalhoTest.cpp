@@ -1,4 +1,4 @@
-#include "common/PastasTrabalho.h"
+#include "core/common/PastasTrabalho.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/TabelaTexto.h"
-#include "document/DadosDocumentoProposta.h"
+#include "core/common/TabelaTexto.h"
+#include "core/document/DadosDocumentoProposta.h"
 
 #include <memory>
 

@@ -4,11 +4,11 @@
 #include "InteracaoRoteirizada.h"
 #include "LeituraPagina.h"
 
-#include "common/CodigoPagina.h"
-#include "document/DocumentoImpressao.h"
-#include "document/DocumentoProposta.h"
-#include "document/GeracaoDocumento.h"
-#include "document/TextosImpressao.h"
+#include "core/common/CodigoPagina.h"
+#include "core/document/DocumentoImpressao.h"
+#include "core/document/DocumentoProposta.h"
+#include "core/document/GeracaoDocumento.h"
+#include "core/document/TextosImpressao.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "LeituraPagina.h"
 
-#include "document/FolhaEstilo.h"
+#include "core/document/FolhaEstilo.h"
 
 #include <QDir>
 #include <QFile>

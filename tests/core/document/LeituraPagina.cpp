@@ -1,6 +1,6 @@
 #include "LeituraPagina.h"
 
-#include "common/CodigoPagina.h"
+#include "core/common/CodigoPagina.h"
 
 #include <QFile>
 #include <QRegularExpression>

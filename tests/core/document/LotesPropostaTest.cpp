@@ -2,8 +2,8 @@
 #include "InteracaoRoteirizada.h"
 #include "LeituraPagina.h"
 
-#include "document/PaginaProposta.h"
-#include "document/PaginaPropostaLote.h"
+#include "core/document/PaginaProposta.h"
+#include "core/document/PaginaPropostaLote.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "InteracaoRoteirizada.h"
 #include "LeituraPagina.h"
 
-#include "document/FolhaEstilo.h"
-#include "document/GeracaoDocumento.h"
+#include "core/document/FolhaEstilo.h"
+#include "core/document/GeracaoDocumento.h"
 
 #include <QDir>
 #include <QFile>

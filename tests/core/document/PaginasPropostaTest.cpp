@@ -2,10 +2,10 @@
 #include "InteracaoRoteirizada.h"
 #include "LeituraPagina.h"
 
-#include "common/NumeroTexto.h"
-#include "document/FolhaEstilo.h"
-#include "document/GeracaoDocumento.h"
-#include "document/PaginaProposta.h"
+#include "core/common/NumeroTexto.h"
+#include "core/document/FolhaEstilo.h"
+#include "core/document/GeracaoDocumento.h"
+#include "core/document/PaginaProposta.h"
 
 #include <QDir>
 #include <QFile>

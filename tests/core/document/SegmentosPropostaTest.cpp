@@ -1,10 +1,10 @@
 #include "AmostraProposta.h"
 #include "LeitorSegmentos.h"
 
-#include "document/DocumentoProposta.h"
-#include "document/PaginaProposta.h"
-#include "document/PaginaPropostaLote.h"
-#include "document/SegmentoHtml.h"
+#include "core/document/DocumentoProposta.h"
+#include "core/document/PaginaProposta.h"
+#include "core/document/PaginaPropostaLote.h"
+#include "core/document/SegmentoHtml.h"
 
 #include <gtest/gtest.h>
 

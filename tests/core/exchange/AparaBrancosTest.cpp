@@ -1,4 +1,4 @@
-#include "exchange/RegistroItem.h"
+#include "core/exchange/RegistroItem.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "exchange/ChaveItem.h"
+#include "core/exchange/ChaveItem.h"
 
 #include <gtest/gtest.h>
 

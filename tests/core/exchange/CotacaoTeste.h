@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exchange/CampoItem.h"
-#include "exchange/RegistroItem.h"
+#include "core/exchange/CampoItem.h"
+#include "core/exchange/RegistroItem.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -1,8 +1,8 @@
 #include "CotacaoTeste.h"
 #include "InteracaoRoteirizada.h"
-#include "common/Avisos.h"
-#include "exchange/DeteccaoLayout.h"
-#include "exchange/LeitorArquivoItens.h"
+#include "core/common/Avisos.h"
+#include "core/exchange/DeteccaoLayout.h"
+#include "core/exchange/LeitorArquivoItens.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "common/CodigoPagina.h"
-#include "exchange/FabricaTextos.h"
+#include "core/common/CodigoPagina.h"
+#include "core/exchange/FabricaTextos.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "CotacaoTeste.h"
-#include "exchange/FormaCotacao.h"
+#include "core/exchange/FormaCotacao.h"
 
 #include <QTemporaryDir>
 #include <functional>

@@ -1,5 +1,5 @@
 #include "CotacaoTeste.h"
-#include "exchange/GravadorArquivoItens.h"
+#include "core/exchange/GravadorArquivoItens.h"
 
 #include <QDir>
 #include <QFile>

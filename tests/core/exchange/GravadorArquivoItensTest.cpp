@@ -1,6 +1,6 @@
 #include "CotacaoTeste.h"
-#include "exchange/GravadorArquivoItens.h"
-#include "exchange/LeitorArquivoItens.h"
+#include "core/exchange/GravadorArquivoItens.h"
+#include "core/exchange/LeitorArquivoItens.h"
 
 #include <QDir>
 #include <QFile>

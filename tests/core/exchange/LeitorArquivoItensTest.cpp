@@ -1,5 +1,5 @@
 #include "CotacaoTeste.h"
-#include "exchange/LeitorArquivoItens.h"
+#include "core/exchange/LeitorArquivoItens.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "CotacaoTeste.h"
-#include "exchange/LeitorArquivoItens.h"
-#include "exchange/MapaArquivo.h"
+#include "core/exchange/LeitorArquivoItens.h"
+#include "core/exchange/MapaArquivo.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

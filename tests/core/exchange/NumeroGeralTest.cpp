@@ -1,4 +1,4 @@
-#include "exchange/NumeroGeral.h"
+#include "core/exchange/NumeroGeral.h"
 
 #include <gtest/gtest.h>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "exchange/PlanilhaConferencia.h"
-#include "exchange/PlanilhaPrecos.h"
-#include "exchange/PlanilhaTextos.h"
+#include "core/exchange/PlanilhaConferencia.h"
+#include "core/exchange/PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaTextos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "exchange/PlanilhaPasta.h"
-#include "exchange/PlanilhaTextos.h"
-#include "exchange/PlanilhaXlsx.h"
+#include "core/exchange/PlanilhaPasta.h"
+#include "core/exchange/PlanilhaTextos.h"
+#include "core/exchange/PlanilhaXlsx.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "common/CodigoPagina.h"
-#include "exchange/PlanilhaPrecos.h"
-#include "exchange/PlanilhaTextos.h"
+#include "core/common/CodigoPagina.h"
+#include "core/exchange/PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaTextos.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>

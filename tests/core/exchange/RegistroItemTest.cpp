@@ -1,7 +1,7 @@
-#include "exchange/GravadorArquivoItens.h"
-#include "exchange/LeitorArquivoItens.h"
-#include "exchange/RegistroItem.h"
-#include "common/CodigoPagina.h"
+#include "core/exchange/GravadorArquivoItens.h"
+#include "core/exchange/LeitorArquivoItens.h"
+#include "core/exchange/RegistroItem.h"
+#include "core/common/CodigoPagina.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

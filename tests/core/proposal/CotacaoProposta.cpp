@@ -1,6 +1,6 @@
 #include "CotacaoProposta.h"
 
-#include "exchange/RegistroItem.h"
+#include "core/exchange/RegistroItem.h"
 
 namespace CotacaoProposta {
 

@@ -1,7 +1,7 @@
 #include "TelaPropostaTeste.h"
 
-#include "common/DigitosVerificadores.h"
-#include "common/Mascaras.h"
+#include "core/common/DigitosVerificadores.h"
+#include "core/common/Mascaras.h"
 
 #include <QDir>
 

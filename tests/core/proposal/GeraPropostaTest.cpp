@@ -1,7 +1,7 @@
 #include "TelaPropostaTeste.h"
 
-#include "exchange/LeitorArquivoItens.h"
-#include "exchange/RegistroItem.h"
+#include "core/exchange/LeitorArquivoItens.h"
+#include "core/exchange/RegistroItem.h"
 
 #include <QDir>
 #include <QFileInfo>

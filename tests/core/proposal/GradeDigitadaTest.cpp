@@ -1,6 +1,6 @@
 #include "TelaPropostaTeste.h"
 
-#include "common/Avisos.h"
+#include "core/common/Avisos.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "TelaPropostaTeste.h"
 
-#include "exchange/PlanilhaPrecos.h"
-#include "exchange/PlanilhaTextos.h"
+#include "core/exchange/PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaTextos.h"
 
 #include <QDir>
 

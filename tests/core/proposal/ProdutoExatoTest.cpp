@@ -1,5 +1,5 @@
-#include "proposal/ColunasProposta.h"
-#include "proposal/TotaisGrade.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/TotaisGrade.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "proposal/TeclasGrade.h"
+#include "core/proposal/TeclasGrade.h"
 
 #include <gtest/gtest.h>
 

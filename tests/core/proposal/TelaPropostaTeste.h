@@ -2,9 +2,9 @@
 
 #include "CotacaoProposta.h"
 #include "InteracaoRoteirizada.h"
-#include "proposal/ColunasProposta.h"
-#include "proposal/TelaProposta.h"
-#include "proposal/TextosProposta.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/TelaProposta.h"
+#include "core/proposal/TextosProposta.h"
 
 #include <QFile>
 #include <QTemporaryDir>

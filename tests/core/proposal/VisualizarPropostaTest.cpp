@@ -1,6 +1,6 @@
 #include "TelaPropostaTeste.h"
 
-#include "document/TextosImpressao.h"
+#include "core/document/TextosImpressao.h"
 
 #include <QDir>
 #include <QFileInfo>

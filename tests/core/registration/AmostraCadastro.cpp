@@ -1,6 +1,6 @@
 #include "AmostraCadastro.h"
 
-#include "registration/TextosCadastro.h"
+#include "core/registration/TextosCadastro.h"
 
 namespace AmostraCadastro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "registration/DadosCadastro.h"
-#include "registration/RegistroCadastro.h"
+#include "core/registration/DadosCadastro.h"
+#include "core/registration/RegistroCadastro.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "AmostraCadastro.h"
-#include "registration/ArquivoCadastro.h"
-#include "registration/TextosCadastro.h"
+#include "core/registration/ArquivoCadastro.h"
+#include "core/registration/TextosCadastro.h"
 
 #include <QBuffer>
 #include <QDir>

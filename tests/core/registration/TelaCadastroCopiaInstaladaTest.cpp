@@ -1,7 +1,7 @@
 #include "InteracaoRoteirizada.h"
-#include "common/IdentificacaoFornecedor.h"
-#include "common/PastasTrabalho.h"
-#include "registration/TelaCadastro.h"
+#include "core/common/IdentificacaoFornecedor.h"
+#include "core/common/PastasTrabalho.h"
+#include "core/registration/TelaCadastro.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "TelaCadastroTeste.h"
 
-#include "common/Avisos.h"
+#include "core/common/Avisos.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "InteracaoRoteirizada.h"
-#include "common/PastasTrabalho.h"
-#include "registration/ColunasProprietario.h"
-#include "registration/ControlesCadastro.h"
-#include "registration/Destaques.h"
-#include "registration/ListasCadastro.h"
-#include "registration/TelaCadastro.h"
-#include "registration/TextosCadastro.h"
+#include "core/common/PastasTrabalho.h"
+#include "core/registration/ColunasProprietario.h"
+#include "core/registration/ControlesCadastro.h"
+#include "core/registration/Destaques.h"
+#include "core/registration/ListasCadastro.h"
+#include "core/registration/TelaCadastro.h"
+#include "core/registration/TextosCadastro.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 #include "../../core/proposal/CotacaoProposta.h"
 #include "InteracaoRoteirizada.h"
-#include "app/MDIPrincipal.h"
-#include "proposal/ColunasProposta.h"
-#include "proposal/FrmRecebimentoProposta.h"
-#include "proposal/TextosProposta.h"
-#include "platform/CampoMascarado.h"
-#include "platform/GradeFlexivel.h"
-#include "platform/Twips.h"
+#include "ui/app/MDIPrincipal.h"
+#include "core/proposal/ColunasProposta.h"
+#include "ui/proposal/FrmRecebimentoProposta.h"
+#include "core/proposal/TextosProposta.h"
+#include "ui/platform/CampoMascarado.h"
+#include "ui/platform/GradeFlexivel.h"
+#include "ui/platform/Twips.h"
 
 #include <QApplication>
 #include <QClipboard>

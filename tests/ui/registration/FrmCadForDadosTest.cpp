@@ -1,15 +1,15 @@
 #include "../JanelaDeTeste.h"
 
-#include "common/PastasTrabalho.h"
-#include "platform/CampoMascarado.h"
-#include "platform/GradeFlexivel.h"
-#include "platform/ListaSuspensa.h"
-#include "platform/Twips.h"
-#include "registration/ControlesCadastro.h"
-#include "registration/Destaques.h"
-#include "registration/FrmCadForDados.h"
-#include "registration/ListasCadastro.h"
-#include "registration/TextosCadastro.h"
+#include "core/common/PastasTrabalho.h"
+#include "ui/platform/CampoMascarado.h"
+#include "ui/platform/GradeFlexivel.h"
+#include "ui/platform/ListaSuspensa.h"
+#include "ui/platform/Twips.h"
+#include "core/registration/ControlesCadastro.h"
+#include "core/registration/Destaques.h"
+#include "ui/registration/FrmCadForDados.h"
+#include "core/registration/ListasCadastro.h"
+#include "core/registration/TextosCadastro.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>

@@ -1,16 +1,16 @@
-#include "CarregadorCotacao.h"
+#include "core/proposal/CarregadorCotacao.h"
 
-#include "ChaveItem.h"
-#include "DeteccaoLayout.h"
-#include "FabricaTextos.h"
-#include "LeitorArquivoItens.h"
-#include "RegistroItem.h"
-#include "common/Avisos.h"
-#include "common/CodigoPagina.h"
-#include "common/Mascaras.h"
-#include "common/NumeroTexto.h"
-#include "proposal/ColunasProposta.h"
-#include "proposal/TotaisGrade.h"
+#include "core/exchange/ChaveItem.h"
+#include "core/exchange/DeteccaoLayout.h"
+#include "core/exchange/FabricaTextos.h"
+#include "core/exchange/LeitorArquivoItens.h"
+#include "core/exchange/RegistroItem.h"
+#include "core/common/Avisos.h"
+#include "core/common/CodigoPagina.h"
+#include "core/common/Mascaras.h"
+#include "core/common/NumeroTexto.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/TotaisGrade.h"
 
 #include <QHash>
 #include <cstring>

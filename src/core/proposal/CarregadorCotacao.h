@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Interacao.h"
-#include "common/TabelaTexto.h"
+#include "core/common/Interacao.h"
+#include "core/common/TabelaTexto.h"
 
 #include <QByteArray>
 #include <QHash>

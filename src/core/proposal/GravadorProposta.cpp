@@ -1,10 +1,10 @@
-#include "GravadorProposta.h"
+#include "core/proposal/GravadorProposta.h"
 
-#include "ChaveItem.h"
-#include "GravadorArquivoItens.h"
-#include "RegistroItem.h"
-#include "common/NumeroTexto.h"
-#include "proposal/ColunasProposta.h"
+#include "core/exchange/ChaveItem.h"
+#include "core/exchange/GravadorArquivoItens.h"
+#include "core/exchange/RegistroItem.h"
+#include "core/common/NumeroTexto.h"
+#include "core/proposal/ColunasProposta.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "exchange/GravadorProposta.h"
-#include "exchange/RegistroItem.h"
-#include "proposal/ColunasProposta.h"
+#include "core/proposal/GravadorProposta.h"
+#include "core/exchange/RegistroItem.h"
+#include "core/proposal/ColunasProposta.h"
 
 #include <QDir>
 #include <QFile>
