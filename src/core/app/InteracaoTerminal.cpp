@@ -3,7 +3,6 @@
 void InteracaoTerminal::Mensagem(const QString& texto, const QString& titulo, Icone icone)
 {
     m_mensagens.append(texto);
-    if (icone == Icone::Erro) ++m_erros;
     if (m_soErros && icone != Icone::Erro) return;
     QString linha = texto;
     linha.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

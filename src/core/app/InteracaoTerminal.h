@@ -21,7 +21,6 @@ public:
     bool AbreNavegador(const QString& caminhoArquivo) override;
 
     const QStringList& Mensagens() const { return m_mensagens; }
-    bool HouveErro() const { return m_erros > 0; }
     const QStringList& Paginas() const { return m_paginas; }
 
 private:
@@ -29,5 +28,4 @@ private:
     bool m_soErros;
     QStringList m_mensagens;
     QStringList m_paginas;
-    int m_erros = 0;
 };

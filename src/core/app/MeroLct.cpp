@@ -107,12 +107,9 @@ struct TelaSemJanela {
         if (abre) tela.Carrega();
     }
 
-    // False when the screen refused the file (its message is on standard error).
-    bool Carrega(const QString& caminho)
-    {
-        tela.CarregaArquivoDe(caminho);
-        return !pessoa.HouveErro() && (tela.Grid_DadosArq().LinhasItens() > 0 || tela.Gasparzinho().LinhasItens() > 0);
-    }
+    // The screen's own outcome: refused or failed with its message on standard error, or
+    // read without any item (Nada), which the caller words for its command.
+    ResultadoComando Carrega(const QString& caminho) { return tela.CarregaArquivoDe(caminho); }
 };
 
 QJsonArray Linhas(TabelaTexto& t)
@@ -144,8 +141,8 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
     // its layout detection and its loader: what the screen refuses is refused here with
     // the screen's own message.
     TelaSemJanela t(erro, pastaPrograma, {}, true, false);
-    if (!t.Carrega(caminho)) {
-        if (!t.pessoa.HouveErro()) erro << kTipoDesconhecido.arg(QDir::toNativeSeparators(caminho)) << Qt::endl;
+    if (const ResultadoComando carga = t.Carrega(caminho); !carga.Ok()) {
+        if (carga.desfecho == ResultadoComando::Desfecho::Nada) erro << kTipoDesconhecido.arg(QDir::toNativeSeparators(caminho)) << Qt::endl;
         return Recusado;
     }
     const int tamRegistro = t.tela.TamRegistroLido();
@@ -259,8 +256,8 @@ int Planilha(const QStringList& args, QTextStream& saida, QTextStream& erro, con
     const QString destino = o.valores.value(QStringLiteral("-o"),
                                             info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")));
     TelaSemJanela t(erro, pastaPrograma, {}, true);
-    if (!t.Carrega(cotacao)) {
-        if (!t.pessoa.HouveErro()) erro << kSemItens.arg(QDir::toNativeSeparators(cotacao)) << Qt::endl;
+    if (const ResultadoComando carga = t.Carrega(cotacao); !carga.Ok()) {
+        if (carga.desfecho == ResultadoComando::Desfecho::Nada) erro << kSemItens.arg(QDir::toNativeSeparators(cotacao)) << Qt::endl;
         return Recusado;
     }
     const QFileInfo alvo(destino);
@@ -387,8 +384,8 @@ int Proposta(QStringList args, QTextStream& saida, QTextStream& erro, const QStr
     TelaSemJanela t(erro, pastaPrograma, id);
     t.tela.DefinePastaDestino(pasta);
     t.tela.DefinePastaDocumentos(pasta);
-    if (!t.Carrega(cotacao)) {
-        if (!t.pessoa.HouveErro()) erro << kSemItens.arg(QDir::toNativeSeparators(cotacao)) << Qt::endl;
+    if (const ResultadoComando carga = t.Carrega(cotacao); !carga.Ok()) {
+        if (carga.desfecho == ResultadoComando::Desfecho::Nada) erro << kSemItens.arg(QDir::toNativeSeparators(cotacao)) << Qt::endl;
         return Recusado;
     }
     QFile f(planilha);
@@ -409,12 +406,11 @@ int Proposta(QStringList args, QTextStream& saida, QTextStream& erro, const QStr
         }
     }
     t.tela.DefineTextoCampo("Msk_VldProp", o.valores.value("--validade"));
-    t.tela.Salvar();
     // Done only when the proposal file and every page were written; whatever failed has
     // already said so on standard error, in the screen's words.
-    const TelaProposta::ResultadoGeracao& g = t.tela.UltimaGeracao();
-    if (g.arquivoProposta.isEmpty() || g.falhouPagina) return Recusado;
-    for (const QString& p : g.paginas) saida << QDir::toNativeSeparators(p) << '\n';
+    const ResultadoComando gravacao = t.tela.Salvar();
+    if (!gravacao.Ok()) return Recusado;
+    for (const QString& p : t.tela.UltimaGeracao().paginas) saida << QDir::toNativeSeparators(p) << '\n';
     if (!pdf.pedido) return Sucesso;
 
     // The PDF of the pages just written, beside them unless a file was named.

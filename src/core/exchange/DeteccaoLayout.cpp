@@ -36,7 +36,7 @@ bool ChaveDoLayoutAtual(QByteArrayView chave)
     return !NumeroGeral::TextoInicialMaisCurtoQue(chave, MinimoNumeroChave) || ComecaComCnpjAlfanumerico(chave);
 }
 
-bool UmaPassagem(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido, bool& falhou)
+bool UmaPassagem(LeitorArquivoItens& leitor, RegistroItem* ultimoLido, bool& falhou)
 {
     const PosicaoCampo chave = PosicaoDe(LayoutItem::Atual, CampoItem::Chave);
     const PosicaoCampo marcador = PosicaoDe(LayoutItem::Atual, CampoItem::Marcador);
@@ -47,7 +47,6 @@ bool UmaPassagem(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem*
         if (r.isEmpty()) {
             // The record before the failure is still the last one read.
             if (ultimoLido != nullptr && n > 1) leitor.Le(n - 1, *ultimoLido);
-            AvisoDadosInconsistentes(interacao);
             falhou = true;
             return antigo;
         }
@@ -61,16 +60,30 @@ bool UmaPassagem(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem*
     return antigo;
 }
 
-bool Percorre(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido)
+DeteccaoLayout Percorre(LeitorArquivoItens& leitor, RegistroItem* ultimoLido)
 {
     for (;;) {
-        bool falhou = false;
-        const bool antigo = UmaPassagem(leitor, interacao, ultimoLido, falhou);
-        if (falhou || !leitor.RecomecaPassagem()) return antigo;
+        DeteccaoLayout d;
+        d.antigo = UmaPassagem(leitor, ultimoLido, d.falhou);
+        if (d.falhou || !leitor.RecomecaPassagem()) return d;
     }
 }
 
+// The answer for a caller that speaks to the person: a failure shows the common error box.
+bool Avisando(const DeteccaoLayout& d, Interacao& interacao)
+{
+    if (d.falhou) AvisoDadosInconsistentes(interacao);
+    return d.antigo;
+}
+
 } // namespace
+
+DeteccaoLayout DetectaLayout(LeitorArquivoItens& leitor, RegistroItem* ultimoLido)
+{
+    if (!leitor.Aberto()) return {false, true};
+    leitor.DefineLayout(LayoutItem::Atual);
+    return Percorre(leitor, ultimoLido);
+}
 
 bool DetectaLayoutAntigo(const QString& caminho, Interacao& interacao, RegistroItem* ultimoLido)
 {
@@ -79,7 +92,7 @@ bool DetectaLayoutAntigo(const QString& caminho, Interacao& interacao, RegistroI
         AvisoDadosInconsistentes(interacao);
         return false;
     }
-    return Percorre(leitor, interacao, ultimoLido);
+    return Avisando(Percorre(leitor, ultimoLido), interacao);
 }
 
 bool DetectaLayoutAntigo(QIODevice& dispositivo, Interacao& interacao, RegistroItem* ultimoLido)
@@ -89,15 +102,10 @@ bool DetectaLayoutAntigo(QIODevice& dispositivo, Interacao& interacao, RegistroI
         AvisoDadosInconsistentes(interacao);
         return false;
     }
-    return Percorre(leitor, interacao, ultimoLido);
+    return Avisando(Percorre(leitor, ultimoLido), interacao);
 }
 
 bool DetectaLayoutAntigo(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido)
 {
-    if (!leitor.Aberto()) {
-        AvisoDadosInconsistentes(interacao);
-        return false;
-    }
-    leitor.DefineLayout(LayoutItem::Atual);
-    return Percorre(leitor, interacao, ultimoLido);
+    return Avisando(DetectaLayout(leitor, ultimoLido), interacao);
 }

@@ -29,3 +29,12 @@ bool DetectaLayoutAntigo(QIODevice& dispositivo, Interacao& interacao, RegistroI
 // opens the file once and reads it through one map. A reader that is not open shows the
 // common error box and answers the current layout.
 bool DetectaLayoutAntigo(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido = nullptr);
+
+// The detection itself, which shows nothing: the answer and whether the file could not be
+// opened or read to its end (the caller then shows the common error box). The answer is the
+// one held when the failure came, as above.
+struct DeteccaoLayout {
+    bool antigo = false;
+    bool falhou = false;
+};
+DeteccaoLayout DetectaLayout(LeitorArquivoItens& leitor, RegistroItem* ultimoLido = nullptr);

@@ -32,13 +32,20 @@ bool Vazio(const VistaRegistroItem& r, CampoItem campo) { return r.BytesAparados
 // The layout detection and the reading go through one reader, so the file is opened and
 // mapped once for both passes. The reader is left open in the detected layout; when the
 // file cannot be opened the detection's message has been shown and the reader is closed.
-LayoutItem DetectaEAbre(LeitorArquivoItens& leitor, const QString& caminho, Interacao& interacao)
+LayoutItem DetectaEAbre(LeitorArquivoItens& leitor, const QString& caminho, Interacao& interacao,
+                        bool* falhou = nullptr)
 {
     if (!leitor.Abre(caminho, LayoutItem::Atual)) {
         AvisoDadosInconsistentes(interacao);
+        if (falhou != nullptr) *falhou = true;
         return LayoutItem::Atual;
     }
-    const LayoutItem layout = LayoutPara(DetectaLayoutAntigo(leitor, interacao));
+    const DeteccaoLayout d = DetectaLayout(leitor);
+    if (d.falhou) {
+        AvisoDadosInconsistentes(interacao);
+        if (falhou != nullptr) *falhou = true;
+    }
+    const LayoutItem layout = LayoutPara(d.antigo);
     leitor.DefineLayout(layout);
     return layout;
 }
@@ -156,7 +163,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
 {
     ResultadoCarga resultado;
     LeitorArquivoItens leitor;
-    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao);
+    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao, &resultado.falhou);
     resultado.tamRegistro = TamRegistro(layout);
     resultado.cortado = leitor.Aberto() && leitor.TamanhoArquivo() % resultado.tamRegistro != 0;
     lotes.LimpaItens();
@@ -164,6 +171,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
     if (!leitor.Aberto()) {
         // The detection said it could not read the file; so does the reading.
         AvisoDadosInconsistentes(interacao);
+        resultado.falhou = true;
         return resultado;
     }
 
@@ -215,6 +223,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
             const QByteArrayView v = leitor.Vista(n);
             if (v.isEmpty()) {
                 AvisoDadosInconsistentes(interacao);
+                resultado.falhou = true;
                 resultado.ultimoRegistro = UltimoAntesDaFalha(leitor, n, layout);
                 break;
             }
@@ -369,11 +378,12 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
 {
     ResultadoCarga resultado;
     LeitorArquivoItens leitor;
-    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao);
+    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao, &resultado.falhou);
     resultado.tamRegistro = TamRegistro(layout);
     itens.LimpaItens();
     if (!leitor.Aberto()) {
         AvisoDadosInconsistentes(interacao);
+        resultado.falhou = true;
         return resultado;
     }
 
@@ -387,6 +397,7 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
             const QByteArrayView v = leitor.Vista(n);
             if (v.isEmpty()) {
                 AvisoDadosInconsistentes(interacao);
+                resultado.falhou = true;
                 break;
             }
             if (n == leitor.TotRegistros()) resultado.ultimoRegistro = v.toByteArray();

@@ -27,6 +27,7 @@ struct ResultadoCarga {
     bool versaoIncompativel = false; // reading stopped at a record without the marker
     bool valorForaDoLimite = false;  // a lot's value leaves the money range: its row is empty
     bool cortado = false;            // the file's size is no whole number of records
+    bool falhou = false;             // the file could not be opened or read: the common error box was shown
     CabecalhoCotacao cabecalho;
     QByteArray ultimoRegistro;       // the last record read, in the file's own layout
 };

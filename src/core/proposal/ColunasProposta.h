@@ -14,11 +14,11 @@ enum : int { Numero = 0, Valor, Quantas };
 }
 
 // The pages print from these grids by the document's own column names.
-static_assert(ColItens::Sequencia == ColunasPaginaItens::Sequencia && ColItens::Codigo == ColunasPaginaItens::Codigo
-              && ColItens::Unidade == ColunasPaginaItens::Unidade && ColItens::Descricao == ColunasPaginaItens::Descricao
-              && ColItens::Quantidade == ColunasPaginaItens::Quantidade && ColItens::Valor == ColunasPaginaItens::Valor
-              && ColItens::Marca == ColunasPaginaItens::Marca && ColItens::Total == ColunasPaginaItens::Total);
-static_assert(ColCopia::Codigo == ColunasPaginaLote::Codigo && ColCopia::Unidade == ColunasPaginaLote::Unidade
-              && ColCopia::Descricao == ColunasPaginaLote::Descricao && ColCopia::Quantidade == ColunasPaginaLote::Quantidade
-              && ColCopia::Valor == ColunasPaginaLote::Valor && ColCopia::Marca == ColunasPaginaLote::Marca
-              && ColCopia::Total == ColunasPaginaLote::Total && ColCopia::Lote == ColunasPaginaLote::Lote);
+static_assert(int(ColItens::Sequencia) == int(ColunasPaginaItens::Sequencia) && int(ColItens::Codigo) == int(ColunasPaginaItens::Codigo)
+              && int(ColItens::Unidade) == int(ColunasPaginaItens::Unidade) && int(ColItens::Descricao) == int(ColunasPaginaItens::Descricao)
+              && int(ColItens::Quantidade) == int(ColunasPaginaItens::Quantidade) && int(ColItens::Valor) == int(ColunasPaginaItens::Valor)
+              && int(ColItens::Marca) == int(ColunasPaginaItens::Marca) && int(ColItens::Total) == int(ColunasPaginaItens::Total));
+static_assert(int(ColCopia::Codigo) == int(ColunasPaginaLote::Codigo) && int(ColCopia::Unidade) == int(ColunasPaginaLote::Unidade)
+              && int(ColCopia::Descricao) == int(ColunasPaginaLote::Descricao) && int(ColCopia::Quantidade) == int(ColunasPaginaLote::Quantidade)
+              && int(ColCopia::Valor) == int(ColunasPaginaLote::Valor) && int(ColCopia::Marca) == int(ColunasPaginaLote::Marca)
+              && int(ColCopia::Total) == int(ColunasPaginaLote::Total) && int(ColCopia::Lote) == int(ColunasPaginaLote::Lote));

@@ -3,6 +3,7 @@
 void InteracaoObservada::Mensagem(const QString& texto, const QString& titulo, Icone icone)
 {
     if (icone == Icone::Erro) m_falhou = true;
+    m_ultimaMensagem = texto;
     m_pessoa.Mensagem(texto, titulo, icone);
 }
 
@@ -23,4 +24,11 @@ bool InteracaoObservada::AbreNavegador(const QString& caminhoArquivo)
     const bool aberta = m_pessoa.AbreNavegador(caminhoArquivo);
     if (aberta) m_paginas.append(caminhoArquivo);
     return aberta;
+}
+
+void InteracaoObservada::Esquece()
+{
+    m_paginas.clear();
+    m_falhou = false;
+    m_ultimaMensagem.clear();
 }

@@ -19,9 +19,14 @@ public:
 
     const QStringList& PaginasAbertas() const { return m_paginas; }
     bool HouveFalha() const { return m_falhou; }
+    // The text of the last message shown, for the outcome of the command that showed it.
+    const QString& UltimaMensagem() const { return m_ultimaMensagem; }
+    // A new command starts with nothing noted.
+    void Esquece();
 
 private:
     Interacao& m_pessoa;
     QStringList m_paginas;
     bool m_falhou = false;
+    QString m_ultimaMensagem;
 };

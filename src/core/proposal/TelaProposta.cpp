@@ -78,7 +78,8 @@ TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& in
                            QObject* parent)
     : QObject(parent),
       m_identificacao(identificacao),
-      m_interacao(interacao),
+      m_observada(interacao),
+      m_interacao(m_observada),
       m_pastaPrograma(std::move(pastaPrograma)),
       m_pastaDocumentos(m_pastaPrograma),
       m_hoje([] { return QDate::currentDate(); }),
@@ -147,6 +148,28 @@ TelaProposta::Dimensoes TelaProposta::CalculaDimensoes(int larguraPrincipal, int
 void TelaProposta::Mensagem(const QString& texto, const QString& titulo, Icone icone)
 {
     m_interacao.Mensagem(texto, titulo, icone);
+}
+
+void TelaProposta::ComecaComando() { m_observada.Esquece(); }
+
+ResultadoComando TelaProposta::Resultado(ResultadoComando::Desfecho desfecho) const
+{
+    ResultadoComando r;
+    r.desfecho = desfecho;
+    r.mensagem = m_observada.UltimaMensagem();
+    return r;
+}
+
+ResultadoComando TelaProposta::ResultadoGeracaoArquivo() const
+{
+    using D = ResultadoComando::Desfecho;
+    const ResultadoGeracao& g = m_ultimaGeracao;
+    ResultadoComando r = Resultado(g.falhouPagina || g.falhouArquivo ? D::Falhou
+                                   : g.arquivoProposta.isEmpty()     ? D::Recusado
+                                                                     : D::Feito);
+    r.arquivos = g.paginas;
+    if (!g.arquivoProposta.isEmpty()) r.arquivos.append(g.arquivoProposta);
+    return r;
 }
 
 void TelaProposta::Pede(const QString& controle) { m_foco = controle; }
@@ -724,13 +747,14 @@ void TelaProposta::ClicaCmd_LocalizarArq()
     CarregaArquivo();
 }
 
-void TelaProposta::CarregaArquivoDe(const QString& caminho)
+ResultadoComando TelaProposta::CarregaArquivoDe(const QString& caminho)
 {
     Evento e(*this);
-    if (!ArquivoLegivel(caminho)) return;
+    ComecaComando();
+    if (!ArquivoLegivel(caminho)) return Resultado(ResultadoComando::Desfecho::Recusado);
     m_ctl.DefineTexto("Msk_DatMovimento", kDataVazia);
     m_caminhoArquivo = caminho;
-    CarregaArquivo();
+    return CarregaArquivo();
 }
 
 // The open dialog lets a typed name through, and a file may vanish or be a folder: say so
@@ -755,7 +779,7 @@ bool TelaProposta::ArquivoLegivel(const QString& caminho)
     return true;
 }
 
-void TelaProposta::CarregaArquivo()
+ResultadoComando TelaProposta::CarregaArquivo()
 {
     Evento e(*this);
     m_loteSelecionado = 0;
@@ -769,7 +793,7 @@ void TelaProposta::CarregaArquivo()
     // The closing sum rewrites the unit value of nearly every row of a fresh quotation: inside
     // the same batch, a view sees one reset instead of a change per row. It is done before
     // the messages, which only inform, so they show over the finished grid.
-    SomaTotal();
+    const bool somou = SomaTotal();
     m_itens.TerminaAlteracao();
     m_lotes.TerminaAlteracao();
     m_copia.TerminaAlteracao();
@@ -795,6 +819,9 @@ void TelaProposta::CarregaArquivo()
     if (r.valorForaDoLimite) AvisoDadosInconsistentes(m_interacao);
     if (r.comLotes) Mensagem(EscolhaLote, Atencao, Icone::Informacao);
     if (r.cortado) Mensagem(ArquivoCortado.arg(QDir::toNativeSeparators(m_caminhoArquivo)), Atencao, Icone::Informacao);
+    using D = ResultadoComando::Desfecho;
+    if (r.falhou || r.valorForaDoLimite || !somou) return Resultado(D::Falhou);
+    return Resultado(m_itens.LinhasItens() > 0 || m_copia.LinhasItens() > 0 ? D::Feito : D::Nada);
 }
 
 // --- generating ---
@@ -840,51 +867,66 @@ bool TelaProposta::VerificaValidade()
 
 // Every command reads the grid as the supplier left it: the rows are formatted and totalled
 // first, as leaving the grid does, whether or not the grid lost the focus.
-void TelaProposta::ClicaCmd_GerarArq()
+ResultadoComando TelaProposta::ClicaCmd_GerarArq()
 {
     Evento e(*this);
+    ComecaComando();
     m_ultimaGeracao = {};
-    if (!RecalculaTotais()) return;
-    if (!VerificaZerados() || !VerificaValidade()) return;
+    const auto recusado = [this] { return Resultado(ResultadoComando::Desfecho::Recusado); };
+    if (!RecalculaTotais()) return recusado();
+    if (!VerificaZerados() || !VerificaValidade()) return recusado();
     if (!EhData(m_ctl.Texto("Msk_DatMovimento"))) {
         Mensagem(DataObrigatoria, TituloData, Icone::Erro);
         Pede("Msk_DatMovimento");
-        return;
+        return recusado();
     }
     const bool lote = m_ctl.Visivel("Frm_lote");
-    if (!TotaisNoLimite(lote)) return;
+    if (!TotaisNoLimite(lote)) return recusado();
     GeraDocumentoProposta();
     if (lote)
         GeraArquivoPropostaLote();
     else
         GeraArquivoProposta();
+    return ResultadoGeracaoArquivo();
 }
 
-void TelaProposta::Salvar()
+ResultadoComando TelaProposta::Salvar()
 {
     Evento e(*this);
+    ComecaComando();
     m_ultimaGeracao = {};
-    if (!RecalculaTotais()) return;
-    if (!VerificaZerados() || !VerificaValidade()) return;
+    const auto recusado = [this] { return Resultado(ResultadoComando::Desfecho::Recusado); };
+    if (!RecalculaTotais()) return recusado();
+    if (!VerificaZerados() || !VerificaValidade()) return recusado();
     if (m_loteSelecionado == 0) {
-        if (!TotaisNoLimite(false)) return;
+        if (!TotaisNoLimite(false)) return recusado();
         GeraDocumentoProposta();
         GeraArquivoProposta();
     } else if (m_ctl.Visivel("Frame6")) {
+        // The open lot is confirmed (its question answered); no file is written.
         ConfirmaLote();
+        return Resultado(ResultadoComando::Desfecho::Nada);
     } else {
-        if (!TotaisNoLimite(true)) return;
+        if (!TotaisNoLimite(true)) return recusado();
         GeraDocumentoProposta();
         GeraArquivoPropostaLote();
     }
+    return ResultadoGeracaoArquivo();
 }
 
-void TelaProposta::Imprimir()
+ResultadoComando TelaProposta::Imprimir()
 {
     Evento e(*this);
+    ComecaComando();
     m_ultimaGeracao = {};
-    if (!RecalculaTotais()) return;
+    using D = ResultadoComando::Desfecho;
+    if (!RecalculaTotais()) return Resultado(D::Recusado);
     GeraDocumentoProposta();
+    ResultadoComando r = Resultado(m_ultimaGeracao.falhouPagina   ? D::Falhou
+                                   : m_ultimaGeracao.paginas.isEmpty() ? D::Nada
+                                                                       : D::Feito);
+    r.arquivos = m_ultimaGeracao.paginas;
+    return r;
 }
 
 std::optional<PropostaImpressa> TelaProposta::VisualizarProposta()
@@ -981,6 +1023,7 @@ void TelaProposta::GravaProposta(bool lote)
     const ResultadoGravacao r = lote ? GravaPropostaLotes(pedido, grade) : GravaPropostaItens(pedido, grade);
     grade.TerminaAlteracao();
     if (!r.ok) {
+        m_ultimaGeracao.falhouArquivo = true;
         Mensagem(FalhaGravacao.arg(QDir::toNativeSeparators(m_pastaDestino), r.erro), Atencao, Icone::Erro);
         return;
     }
@@ -1062,14 +1105,16 @@ QString TelaProposta::ObservacoesDaCotacao()
 
 // --- the price spreadsheet ---
 
-void TelaProposta::ExportarPlanilha()
+ResultadoComando TelaProposta::ExportarPlanilha()
 {
     Evento e(*this);
+    ComecaComando();
+    using D = ResultadoComando::Desfecho;
     if (m_itens.LinhasItens() == 0 && m_copia.LinhasItens() == 0) {
         Mensagem(SemCotacao, Atencao, Icone::Informacao);
-        return;
+        return Resultado(D::Recusado);
     }
-    if (!RecalculaTotais()) return;
+    if (!RecalculaTotais()) return Resultado(D::Recusado);
     PedidoArquivo pedido;
     pedido.titulo = TituloExportar;
     pedido.pastaInicial = m_pastaPadrao;
@@ -1077,47 +1122,53 @@ void TelaProposta::ExportarPlanilha()
     pedido.filtros = {{FiltroXlsx, PadraoXlsx}, {FiltroCsv, PadraoCsv}};
     pedido.nomeSugerido = QFileInfo(m_caminhoArquivo).completeBaseName() + QStringLiteral(".xlsx");
     const QString caminho = m_interacao.EscolheArquivoSalvar(pedido);
-    if (caminho.isEmpty()) return;
+    if (caminho.isEmpty()) return Resultado(D::Nada);
     const QFileInfo info(caminho);
     const auto bytes = PlanilhaTela::Exporta(*this, caminho);
     if (!bytes || !GravacaoDocumento::Grava(info.absolutePath(), info.fileName(), *bytes)) {
         Mensagem(PlanilhaNaoGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
-        return;
+        return Resultado(D::Falhou);
     }
     Mensagem(PlanilhaGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Informacao);
+    ResultadoComando feito = Resultado(D::Feito);
+    feito.arquivos = {info.absoluteFilePath()};
+    return feito;
 }
 
-void TelaProposta::ImportarPlanilha()
+ResultadoComando TelaProposta::ImportarPlanilha()
 {
     Evento e(*this);
+    ComecaComando();
+    using D = ResultadoComando::Desfecho;
     if (m_itens.LinhasItens() == 0 && m_copia.LinhasItens() == 0) {
         Mensagem(SemCotacao, Atencao, Icone::Informacao);
-        return;
+        return Resultado(D::Recusado);
     }
     if (m_ctl.Visivel("Label29")) {
         Mensagem(LoteAbertoPlanilha, Atencao, Icone::Informacao);
-        return;
+        return Resultado(D::Recusado);
     }
     PedidoArquivo pedido;
     pedido.titulo = TituloImportar;
     pedido.pastaInicial = m_pastaPadrao;
     pedido.filtros = {{FiltroPlanilhas, PadraoPlanilhas}, {FiltroTodos, PadraoTodos}};
     const QString caminho = m_interacao.EscolheArquivoAbrir(pedido);
-    if (caminho.isEmpty()) return;
+    if (caminho.isEmpty()) return Resultado(D::Nada);
     QFile f(caminho);
     if (!QFileInfo(caminho).isFile() || f.size() > TamanhoMaximoPlanilha || !f.open(QIODevice::ReadOnly)) {
         Mensagem(PlanilhaIlegivel.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
-        return;
+        return Resultado(D::Falhou);
     }
     const QByteArray bytes = f.readAll();
     f.close();
     const auto r = PlanilhaTela::Importa(*this, bytes);
     if (!r.ok) {
         Mensagem(r.mensagem, Atencao, Icone::Erro);
-        return;
+        return Resultado(D::Recusado);
     }
     if (r.itens > 0) m_valoresNaoGravados = true;
     Mensagem(PlanilhaImportada.arg(r.itens), Atencao, Icone::Informacao);
+    return Resultado(D::Feito);
 }
 
 // Every later pass over the quotation starts with the layout detection. The fields the

@@ -3,8 +3,10 @@
 #include "core/common/EstadoControles.h"
 #include "core/common/IdentificacaoFornecedor.h"
 #include "core/common/Interacao.h"
+#include "core/common/ResultadoComando.h"
 #include "core/common/TabelaTexto.h"
 #include "core/document/DocumentoImpressao.h"
+#include "core/proposal/InteracaoObservada.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -57,6 +59,7 @@ public:
         QString arquivoProposta;   // full path; empty when no proposal file was written
         QStringList paginas;       // the pages written and opened
         bool falhouPagina = false; // a page could not be written or opened; its message was shown
+        bool falhouArquivo = false; // the proposal file could not be written; its message was shown
     };
     const ResultadoGeracao& UltimaGeracao() const { return m_ultimaGeracao; }
     // Where the open dialog starts and where the folder list points.
@@ -88,7 +91,7 @@ public:
     void ClicaCommand2();
     void ClicaCmd_FecharDiretorio();
     void ClicaCmd_LocalizarArq();
-    void ClicaCmd_GerarArq();
+    ResultadoComando ClicaCmd_GerarArq();
     void ClicaCmd_Voltar() { ConfirmaLote(); }
     void ClicaCmd_FecharDescricao();
 
@@ -107,19 +110,19 @@ public:
     void DblClickGrid_Atualizacao();
 
     // --- public commands ---
-    void Salvar();
+    ResultadoComando Salvar();
     void Excluir() {}
     void Cancelar();
     void Localizar() {}
-    void Imprimir();
+    ResultadoComando Imprimir();
     void ajudar() {}
     // Values or brands typed since the last proposal written, which closing would lose.
     bool ValoresNaoGravados() const { return m_valoresNaoGravados; }
     // Closing the screen: true when nothing typed would be lost or the person says to go.
     bool ConfirmaSaida();
     // The price spreadsheet, through the save and open dialogs.
-    void ExportarPlanilha();
-    void ImportarPlanilha();
+    ResultadoComando ExportarPlanilha();
+    ResultadoComando ImportarPlanilha();
     // "Visualizar proposta...": writes the pages as Imprimir does, without the browser, and
     // returns them for the preview window; nothing (and a message) when there is nothing to show.
     std::optional<PropostaImpressa> VisualizarProposta();
@@ -128,8 +131,10 @@ public:
     const std::optional<PropostaImpressa>& UltimaProposta() const { return m_ultimaProposta; }
 
     // --- operations the commands are made of (public for the tests and the companion tool) ---
-    void CarregaArquivo();
-    void CarregaArquivoDe(const QString& caminho); // as if chosen in the open dialog
+    // Done when the quotation was read and has items; Falhou when it could not be read (the
+    // common error box was shown); Nada when it was read and holds no item.
+    ResultadoComando CarregaArquivo();
+    ResultadoComando CarregaArquivoDe(const QString& caminho); // as if chosen in the open dialog
     // False (and the common error box shown) when a total or the sum leaves the money range.
     bool SomaTotal();
     bool RecalculaTotais();
@@ -166,6 +171,11 @@ private:
     friend class Evento;
 
     void Mensagem(const QString& texto, const QString& titulo, Icone icone);
+    // A command starts: nothing it shows is noted yet.
+    void ComecaComando();
+    ResultadoComando Resultado(ResultadoComando::Desfecho desfecho) const;
+    // The outcome of a command that writes the proposal file (and its pages).
+    ResultadoComando ResultadoGeracaoArquivo() const;
     void Pede(const QString& controle);
     void Avisa();
     void MostraOcupado(bool mostrar);
@@ -189,6 +199,9 @@ private:
     void MostraLoteCarregado(const ResultadoCarga& r);
 
     IdentificacaoFornecedor& m_identificacao;
+    // Everything the screen shows goes through here, so a command's outcome carries the
+    // last message the person saw.
+    InteracaoObservada m_observada;
     Interacao& m_interacao;
     QString m_pastaPrograma;
     QString m_pastaDocumentos;

@@ -571,7 +571,7 @@ void FrmRecebimentoProposta::LigaEventos()
     connect(&m_tela, &TelaProposta::mudou, this, &FrmRecebimentoProposta::MostraEstado);
     connect(&m_tela, &TelaProposta::ocupado, this, &FrmRecebimentoProposta::MostraOcupado);
 
-    const auto clique = [this](const char* nome, void (TelaProposta::*acao)()) {
+    const auto clique = [this](const char* nome, auto acao) {
         auto* botao = findChild<QAbstractButton*>(QString::fromLatin1(nome));
         connect(botao, &QAbstractButton::clicked, this, [this, acao] { Encaminha([this, acao] { (m_tela.*acao)(); }); });
     };
