@@ -26,26 +26,29 @@ struct EstadoControle {
 
 class EstadoControles final {
 public:
-    EstadoControle& operator[](const QString& nome) { return m_controles[nome]; }
-    const EstadoControle& operator[](const QString& nome) const;
+    EstadoControle& operator[](const QString& nome) { return Pega(nome); }
+    const EstadoControle& operator[](const QString& nome) const { return Le(nome); }
 
-    const QString& Texto(const QString& nome) const { return (*this)[nome].texto; }
-    void DefineTexto(const QString& nome, const QString& texto) { m_controles[nome].texto = texto; }
-    bool Visivel(const QString& nome) const { return (*this)[nome].visivel; }
-    void DefineVisivel(const QString& nome, bool visivel) { m_controles[nome].visivel = visivel; }
-    bool Habilitado(const QString& nome) const { return (*this)[nome].habilitado; }
-    void DefineHabilitado(const QString& nome, bool habilitado) { m_controles[nome].habilitado = habilitado; }
-    bool Marcado(const QString& nome) const { return (*this)[nome].marcado; }
-    void DefineMarcado(const QString& nome, bool marcado) { m_controles[nome].marcado = marcado; }
+    const QString& Texto(const QString& nome) const { return Le(nome).texto; }
+    void DefineTexto(const QString& nome, const QString& texto) { Pega(nome).texto = texto; }
+    bool Visivel(const QString& nome) const { return Le(nome).visivel; }
+    void DefineVisivel(const QString& nome, bool visivel) { Pega(nome).visivel = visivel; }
+    bool Habilitado(const QString& nome) const { return Le(nome).habilitado; }
+    void DefineHabilitado(const QString& nome, bool habilitado) { Pega(nome).habilitado = habilitado; }
+    bool Marcado(const QString& nome) const { return Le(nome).marcado; }
+    void DefineMarcado(const QString& nome, bool marcado) { Pega(nome).marcado = marcado; }
 
-    quint32 CorFundo(const QString& nome) const { return (*this)[nome].corFundo; }
-    void DefineCorFundo(const QString& nome, quint32 cor) { m_controles[nome].corFundo = cor; }
-    const QStringList& Itens(const QString& nome) const { return (*this)[nome].itens; }
-    int Pagina(const QString& nome) const { return (*this)[nome].pagina; }
-    void DefinePagina(const QString& nome, int pagina) { m_controles[nome].pagina = pagina; }
+    quint32 CorFundo(const QString& nome) const { return Le(nome).corFundo; }
+    void DefineCorFundo(const QString& nome, quint32 cor) { Pega(nome).corFundo = cor; }
+    const QStringList& Itens(const QString& nome) const { return Le(nome).itens; }
+    int Pagina(const QString& nome) const { return Le(nome).pagina; }
+    void DefinePagina(const QString& nome, int pagina) { Pega(nome).pagina = pagina; }
 
     QStringList Nomes() const { return m_controles.keys(); }
     bool Contem(const QString& nome) const { return m_controles.contains(nome); }
+    // The state of a control the model holds, or nothing: for the window, whose widgets
+    // include buttons and frames the model never speaks of.
+    const EstadoControle* Procura(const QString& nome) const;
 
     // A screen whose controls are all declared up front: from then on, asking for a name
     // that was never declared is a programming error (an assertion in the debug build),
@@ -57,6 +60,9 @@ public:
     const EstadoControle& Controle(const QString& nome) const;
 
 private:
+    EstadoControle& Pega(const QString& nome);
+    const EstadoControle& Le(const QString& nome) const;
+
     QHash<QString, EstadoControle> m_controles;
     QSet<QString> m_declarados;
 };

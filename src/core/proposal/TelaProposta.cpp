@@ -1,6 +1,7 @@
 #include "core/proposal/TelaProposta.h"
 
 #include "core/proposal/ColunasProposta.h"
+#include "core/proposal/ControlesProposta.h"
 #include "core/proposal/TeclasGrade.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/TotaisGrade.h"
@@ -31,6 +32,8 @@ using namespace TextosProposta;
 
 namespace {
 
+namespace C = ControlesProposta;
+
 const QString kCnpjVazio = Mascaras::VazioCnpj.toString();
 const QString kCpfVazio = Mascaras::VazioCpf.toString();
 const QString kDataVazia = Mascaras::VazioData.toString();
@@ -43,11 +46,11 @@ constexpr int kDelete = 46;
 const QList<QPair<QString, QString>>& CamposDados()
 {
     static const QList<QPair<QString, QString>> campos = {
-        {"Txt_IncEstadual", ""},    {"Txt_Endereco", ""},    {"Txt_CidFrn", ""},   {"Txt_Estado", ""},
-        {"Msk_TelFrn", kFoneVazio}, {"Msk_FaxFrn", kFoneVazio}, {"Txt_Email", ""}, {"Txt_Banco", ""},
-        {"Txt_Agencia", ""},        {"Txt_Conta", ""},       {"Txt_NomRep", ""},   {"Txt_RgRep", ""},
-        {"Txt_OrgaoExp", ""},       {"Txt_EstadoCivil", ""}, {"Txt_Nacionalidade", ""},
-        {"Msk_CpfRep", kCpfVazio},  {"Txt_EmailRep", ""},
+        {C::Txt_IncEstadual, ""},    {C::Txt_Endereco, ""},    {C::Txt_CidFrn, ""},   {C::Txt_Estado, ""},
+        {C::Msk_TelFrn, kFoneVazio}, {C::Msk_FaxFrn, kFoneVazio}, {C::Txt_Email, ""}, {C::Txt_Banco, ""},
+        {C::Txt_Agencia, ""},        {C::Txt_Conta, ""},       {C::Txt_NomRep, ""},   {C::Txt_RgRep, ""},
+        {C::Txt_OrgaoExp, ""},       {C::Txt_EstadoCivil, ""}, {C::Txt_Nacionalidade, ""},
+        {C::Msk_CpfRep, kCpfVazio},  {C::Txt_EmailRep, ""},
     };
     return campos;
 }
@@ -87,35 +90,36 @@ TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& in
       m_lotes(ColLotes::Quantas),
       m_copia(ColCopia::Quantas)
 {
+    m_ctl.Declara(ControlesProposta::Todos());
     // The regions as the screen opens.
-    for (const char* f : {"Frame4", "Frame1", "Frame11", "Frame7", "Frame_Diretorio", "Frame3", "Frame_Nome",
-                          "Frame6", "Frame2", "Frame5"})
+    for (const QString& f : {C::Frame4, C::Frame1, C::Frame11, C::Frame7, C::Frame_Diretorio, C::Frame3, C::Frame_Nome,
+                          C::Frame6, C::Frame2, C::Frame5})
         m_ctl[f].visivel = true;
-    for (const char* f : {"Frm_lote", "Frame8", "Frame9", "Frame10", "Label31", "Frame_Dados", "FrameDescricao",
-                          "Label28", "Label29"})
+    for (const QString& f : {C::Frm_lote, C::Frame8, C::Frame9, C::Frame10, C::Label31, C::Frame_Dados, C::FrameDescricao,
+                          C::Label28, C::Label29})
         m_ctl[f].visivel = false;
-    m_ctl["Frame3"].habilitado = false;
-    m_ctl["Frame_Nome"].habilitado = false;
-    m_ctl["Txt_PrsLct"].habilitado = false;
+    m_ctl[C::Frame3].habilitado = false;
+    m_ctl[C::Frame_Nome].habilitado = false;
+    m_ctl[C::Txt_PrsLct].habilitado = false;
 
-    m_ctl.DefineTexto("Msk_CnpjCliente", kCnpjVazio);
-    m_ctl.DefineTexto("Txt_PrsLct", QString());
-    m_ctl.DefineTexto("Msk_DatMovimento", kDataVazia);
-    m_ctl.DefineTexto("Msk_VldProp", kDataVazia);
-    m_ctl.DefineTexto("Txt_Nome", QString());
-    m_ctl.DefineTexto("Msk_CnpjFrn", kCnpjVazio);
-    m_ctl.DefineTexto("Msk_CpfFrn", kCpfVazio);
-    m_ctl.DefineMarcado("Opt_Cnpj", true);
-    m_ctl.DefineMarcado("Opt_Cpf", false);
-    m_ctl.DefineTexto("Label3", RotuloTotalProposta);
-    m_ctl.DefineTexto("Label32", RotuloTotalProposta);
-    m_ctl.DefineTexto("Label_Total", QString());
-    m_ctl.DefineTexto("Label_Total_Gasparzinho", QString());
-    m_ctl.DefineTexto("Label28", RotuloLote);
-    m_ctl.DefineTexto("Label31", Ocupado);
-    m_ctl.DefineTexto("Label29", QString());
-    m_ctl.DefineTexto("Label6", TituloDescricao);
-    m_ctl.DefineTexto("TextDescricao", QString());
+    m_ctl.DefineTexto(C::Msk_CnpjCliente, kCnpjVazio);
+    m_ctl.DefineTexto(C::Txt_PrsLct, QString());
+    m_ctl.DefineTexto(C::Msk_DatMovimento, kDataVazia);
+    m_ctl.DefineTexto(C::Msk_VldProp, kDataVazia);
+    m_ctl.DefineTexto(C::Txt_Nome, QString());
+    m_ctl.DefineTexto(C::Msk_CnpjFrn, kCnpjVazio);
+    m_ctl.DefineTexto(C::Msk_CpfFrn, kCpfVazio);
+    m_ctl.DefineMarcado(C::Opt_Cnpj, true);
+    m_ctl.DefineMarcado(C::Opt_Cpf, false);
+    m_ctl.DefineTexto(C::Label3, RotuloTotalProposta);
+    m_ctl.DefineTexto(C::Label32, RotuloTotalProposta);
+    m_ctl.DefineTexto(C::Label_Total, QString());
+    m_ctl.DefineTexto(C::Label_Total_Gasparzinho, QString());
+    m_ctl.DefineTexto(C::Label28, RotuloLote);
+    m_ctl.DefineTexto(C::Label31, Ocupado);
+    m_ctl.DefineTexto(C::Label29, QString());
+    m_ctl.DefineTexto(C::Label6, TituloDescricao);
+    m_ctl.DefineTexto(C::TextDescricao, QString());
     for (const auto& [nome, vazio] : CamposDados()) m_ctl.DefineTexto(nome, vazio);
 
     m_lotes.DefineColuna(ColLotes::Numero, ColNumLote, 1000, Alinhamento::Esquerda);
@@ -176,8 +180,8 @@ void TelaProposta::Pede(const QString& controle) { m_foco = controle; }
 
 void TelaProposta::MostraOcupado(bool mostrar)
 {
-    m_ctl.DefineVisivel("Frame10", mostrar);
-    m_ctl.DefineVisivel("Label31", mostrar);
+    m_ctl.DefineVisivel(C::Frame10, mostrar);
+    m_ctl.DefineVisivel(C::Label31, mostrar);
     emit ocupado(mostrar);
 }
 
@@ -221,19 +225,19 @@ void TelaProposta::FormataGrid()
 void TelaProposta::Carrega()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel("FrameDescricao", false);
-    m_ctl.DefineTexto("TextDescricao", QString());
+    m_ctl.DefineVisivel(C::FrameDescricao, false);
+    m_ctl.DefineTexto(C::TextDescricao, QString());
     m_lotes.LimpaItens();
     m_lotes.DefineColuna(ColLotes::Numero, ColNumLote, 1000, Alinhamento::Esquerda);
     m_lotes.DefineColuna(ColLotes::Valor, ColValorLote, 1500, Alinhamento::Esquerda);
     FormataGrid();
-    m_ctl.DefineTexto("Label_Total", QString());
+    m_ctl.DefineTexto(C::Label_Total, QString());
 
     const bool juridica = m_identificacao.TipoDocumento != QLatin1String("2");
     EscolheTipoPessoa(juridica);
-    m_ctl.DefineTexto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn", m_identificacao.DocumentoFormatado);
-    m_ctl.DefineHabilitado("Frame3", false);
-    m_ctl.DefineTexto("Label_RazaoSocial", m_identificacao.NomeFornecedor);
+    m_ctl.DefineTexto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn, m_identificacao.DocumentoFormatado);
+    m_ctl.DefineHabilitado(C::Frame3, false);
+    m_ctl.DefineTexto(C::Label_RazaoSocial, m_identificacao.NomeFornecedor);
 
     const QString pastaArquivos = PastasTrabalho::CriaPatasProposta(m_pastaPrograma);
     m_pastaPadrao = pastaArquivos;
@@ -255,15 +259,15 @@ void TelaProposta::DefinePastaDestino(const QString& pasta)
 
 void TelaProposta::EscolheTipoPessoa(bool juridica)
 {
-    m_ctl.DefineMarcado("Opt_Cnpj", juridica);
-    m_ctl.DefineMarcado("Opt_Cpf", !juridica);
+    m_ctl.DefineMarcado(C::Opt_Cnpj, juridica);
+    m_ctl.DefineMarcado(C::Opt_Cpf, !juridica);
     if (juridica) {
-        m_ctl.DefineTexto("Msk_CpfFrn", kCpfVazio);
+        m_ctl.DefineTexto(C::Msk_CpfFrn, kCpfVazio);
     } else {
-        m_ctl.DefineTexto("Msk_CnpjFrn", kCnpjVazio);
+        m_ctl.DefineTexto(C::Msk_CnpjFrn, kCnpjVazio);
     }
-    m_ctl.DefineHabilitado("Msk_CpfFrn", !juridica);
-    m_ctl.DefineHabilitado("Msk_CnpjFrn", juridica);
+    m_ctl.DefineHabilitado(C::Msk_CpfFrn, !juridica);
+    m_ctl.DefineHabilitado(C::Msk_CnpjFrn, juridica);
 }
 
 void TelaProposta::ClicaOpt_Cnpj()
@@ -281,30 +285,30 @@ void TelaProposta::ClicaOpt_Cpf()
 void TelaProposta::ClicaCmd_CadDados()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel("Frame_Dados", true);
-    m_ctl.DefineHabilitado("Txt_IncEstadual", true);
-    Pede("Txt_IncEstadual");
+    m_ctl.DefineVisivel(C::Frame_Dados, true);
+    m_ctl.DefineHabilitado(C::Txt_IncEstadual, true);
+    Pede(C::Txt_IncEstadual);
 }
 
 void TelaProposta::ClicaCommand2()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel("Frame_Dados", false);
+    m_ctl.DefineVisivel(C::Frame_Dados, false);
 }
 
 void TelaProposta::ClicaCmd_FecharDiretorio()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel("Frame_Diretorio", false);
+    m_ctl.DefineVisivel(C::Frame_Diretorio, false);
 }
 
 void TelaProposta::TeclaFormulario(int codigo)
 {
     if (codigo != kEsc) return;
     Evento e(*this);
-    if (m_ctl.Visivel("Frame_Dados")) m_ctl.DefineVisivel("Frame_Dados", false);
+    if (m_ctl.Visivel(C::Frame_Dados)) m_ctl.DefineVisivel(C::Frame_Dados, false);
     // Esc closes the viewer as its own button does, so a lot's back button comes back too.
-    if (m_ctl.Visivel("FrameDescricao")) ClicaCmd_FecharDescricao();
+    if (m_ctl.Visivel(C::FrameDescricao)) ClicaCmd_FecharDescricao();
 }
 
 // --- item grid ---
@@ -325,7 +329,7 @@ void TelaProposta::TeclaGrid_DadosArq(int codigo)
         }
         if (efeito == TeclasGrade::Efeito::Excedeu) {
             Mensagem(TamanhoExcedido, Atencao, Icone::Informacao);
-            Pede("Grid_DadosArq");
+            Pede(C::Grid_DadosArq);
         }
     }
     m_linhaGrid1 = linha;
@@ -374,7 +378,7 @@ void TelaProposta::ColaGrid_DadosArq(const QString& texto)
             if (efeito == TeclasGrade::Efeito::Excedeu) {
                 if (!std::exchange(avisou, true)) {
                     Mensagem(TamanhoExcedido, Atencao, Icone::Informacao);
-                    Pede("Grid_DadosArq");
+                    Pede(C::Grid_DadosArq);
                 }
                 break;
             }
@@ -424,19 +428,19 @@ void TelaProposta::DblClickGrid_DadosArq()
     Evento e(*this);
     const int linha = m_itens.LinhaAtual();
     if (linha <= 0) return;
-    m_ctl.DefineTexto("Label6", TituloDescricao + m_itens.Texto(linha, ColItens::Codigo));
-    m_ctl.DefineTexto("TextDescricao", m_itens.Texto(linha, ColItens::Descricao));
-    m_ctl.DefineVisivel("FrameDescricao", true);
-    m_ctl.DefineVisivel("Frame8", false);
-    Pede("Cmd_FecharDescricao");
+    m_ctl.DefineTexto(C::Label6, TituloDescricao + m_itens.Texto(linha, ColItens::Codigo));
+    m_ctl.DefineTexto(C::TextDescricao, m_itens.Texto(linha, ColItens::Descricao));
+    m_ctl.DefineVisivel(C::FrameDescricao, true);
+    m_ctl.DefineVisivel(C::Frame8, false);
+    Pede(C::Cmd_FecharDescricao);
 }
 
 void TelaProposta::ClicaCmd_FecharDescricao()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel("FrameDescricao", false);
-    if (LoteNaGrade()) m_ctl.DefineVisivel("Frame8", true);
-    Pede("Grid_DadosArq");
+    m_ctl.DefineVisivel(C::FrameDescricao, false);
+    if (LoteNaGrade()) m_ctl.DefineVisivel(C::Frame8, true);
+    Pede(C::Grid_DadosArq);
 }
 
 bool TelaProposta::SomaTotal()
@@ -445,13 +449,13 @@ bool TelaProposta::SomaTotal()
     const auto total = TotaisGrade::SomaTotal(m_itens);
     if (!total) {
         // No smaller figure stands in for one that cannot be held.
-        m_ctl.DefineTexto("Label_Total", QString());
-        if (m_loteSelecionado > 0) m_ctl.DefineTexto("Label_Total_Gasparzinho", QString());
+        m_ctl.DefineTexto(C::Label_Total, QString());
+        if (m_loteSelecionado > 0) m_ctl.DefineTexto(C::Label_Total_Gasparzinho, QString());
         AvisoDadosInconsistentes(m_interacao);
         return false;
     }
-    m_ctl.DefineTexto("Label_Total", *total);
-    if (m_loteSelecionado > 0) m_ctl.DefineTexto("Label_Total_Gasparzinho", *total);
+    m_ctl.DefineTexto(C::Label_Total, *total);
+    if (m_loteSelecionado > 0) m_ctl.DefineTexto(C::Label_Total_Gasparzinho, *total);
     return true;
 }
 
@@ -494,14 +498,14 @@ void TelaProposta::AbreLote(int linha)
     // Typing goes where the supplier looks: the first item's unit value.
     if (m_itens.LinhasItens() > 0) m_itens.DefineCelulaAtual(1, ColItens::Valor);
     // The list that had the focus is gone: the lot's items are what the supplier types in.
-    if (m_foco.isEmpty()) Pede("Grid_DadosArq");
+    if (m_foco.isEmpty()) Pede(C::Grid_DadosArq);
 }
 
 void TelaProposta::AbreLoteLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura)
 {
     Evento e(*this);
     if (!MostraVistaLote(linha)) return;
-    m_ctl.DefineTexto("Msk_DatMovimento", HojeTexto());
+    m_ctl.DefineTexto(C::Msk_DatMovimento, HojeTexto());
     m_itens.ComecaAlteracao();
     m_itens.LimpaItens();
     m_itens.ReservaLinhas(int(lido.linhas.size()));
@@ -515,7 +519,7 @@ void TelaProposta::AbreLoteLido(int linha, const LoteLido& lido, const Resultado
     r.versaoIncompativel = lido.versaoIncompativel;
     MostraLoteCarregado(r);
     if (m_itens.LinhasItens() > 0) m_itens.DefineCelulaAtual(1, ColItens::Valor);
-    if (m_foco.isEmpty()) Pede("Grid_DadosArq");
+    if (m_foco.isEmpty()) Pede(C::Grid_DadosArq);
 }
 
 // Today as the date field shows it, made again only when the day changes: thousands of
@@ -533,21 +537,21 @@ const QString& TelaProposta::HojeTexto()
 bool TelaProposta::MostraVistaLote(int linha)
 {
     if (m_lotes.LinhasItens() == 0 || linha < 1 || linha >= m_lotes.Linhas()) return false;
-    m_ctl.DefineVisivel("Frame6", true);
-    m_ctl.DefineVisivel("Label28", true);
-    m_ctl.DefineVisivel("Label29", true);
+    m_ctl.DefineVisivel(C::Frame6, true);
+    m_ctl.DefineVisivel(C::Label28, true);
+    m_ctl.DefineVisivel(C::Label29, true);
     m_loteSelecionado = int(NumeroTexto::LeInteiroInicial(m_lotes.Texto(linha, ColLotes::Numero)));
     m_linhaLote = linha;
-    m_ctl.DefineTexto("Label29", m_lotes.Texto(linha, ColLotes::Numero));
-    m_ctl.DefineVisivel("Frm_lote", false);
-    m_ctl.DefineVisivel("Frame8", true);
+    m_ctl.DefineTexto(C::Label29, m_lotes.Texto(linha, ColLotes::Numero));
+    m_ctl.DefineVisivel(C::Frm_lote, false);
+    m_ctl.DefineVisivel(C::Frame8, true);
     return true;
 }
 
 void TelaProposta::CarregaLote()
 {
     Evento e(*this);
-    m_ctl.DefineTexto("Msk_DatMovimento", m_hoje().toString(QStringLiteral("dd/MM/yyyy")));
+    m_ctl.DefineTexto(C::Msk_DatMovimento, m_hoje().toString(QStringLiteral("dd/MM/yyyy")));
     m_itens.ComecaAlteracao();
     const ResultadoCarga r = CarregaItensLote(m_caminhoArquivo, m_loteSelecionado, m_interacao, m_itens);
     m_itens.TerminaAlteracao();
@@ -572,7 +576,7 @@ void TelaProposta::MostraLoteCarregado(const ResultadoCarga& r)
             SomaTotal();
             m_itens.TerminaAlteracao();
         } else {
-            m_ctl.DefineTexto("Label_Total", NumeroTexto::Formata(Dinheiro{}, 4));
+            m_ctl.DefineTexto(C::Label_Total, NumeroTexto::Formata(Dinheiro{}, 4));
         }
     }
 }
@@ -631,16 +635,16 @@ void TelaProposta::AtualizaLote()
     }
     m_copia.TerminaAlteracao();
     if (const int l = LinhaDoLoteSelecionado(); l > 0)
-        m_lotes.DefineTexto(l, ColLotes::Valor, m_ctl.Texto("Label_Total_Gasparzinho"));
+        m_lotes.DefineTexto(l, ColLotes::Valor, m_ctl.Texto(C::Label_Total_Gasparzinho));
 }
 
 void TelaProposta::VistaListaLotes()
 {
-    m_ctl.DefineVisivel("Frm_lote", true);
-    m_ctl.DefineVisivel("Frame6", false);
-    m_ctl.DefineVisivel("Frame8", false);
-    m_ctl.DefineVisivel("Label28", false);
-    m_ctl.DefineVisivel("Label29", false);
+    m_ctl.DefineVisivel(C::Frm_lote, true);
+    m_ctl.DefineVisivel(C::Frame6, false);
+    m_ctl.DefineVisivel(C::Frame8, false);
+    m_ctl.DefineVisivel(C::Label28, false);
+    m_ctl.DefineVisivel(C::Label29, false);
 }
 
 void TelaProposta::ConfirmaLote()
@@ -648,7 +652,7 @@ void TelaProposta::ConfirmaLote()
     Evento e(*this);
     // A lot whose total cannot be held is neither kept nor dropped: it stays open to be mended.
     if (!TotaisNoLimite(false)) return;
-    const QString total = m_ctl.Texto("Label_Total");
+    const QString total = m_ctl.Texto(C::Label_Total);
     if (!NumeroTexto::LeDinheiroOuZero(total).EhZero()) {
         const Resposta r = m_interacao.Pergunta(ConfirmaValorLote + total, AtencaoExclamacao, Botoes::SimNaoCancelar,
                                                 Icone::Pergunta);
@@ -669,7 +673,7 @@ void TelaProposta::GuardaLoteEVolta()
     AtualizaLote();
     MostraOcupado(false);
     VistaListaLotes();
-    m_ctl.DefineTexto("Label_Total", QString());
+    m_ctl.DefineTexto(C::Label_Total, QString());
     m_itens.LimpaItens();
 }
 
@@ -685,27 +689,27 @@ bool TelaProposta::ExisteValorLote() const
 void TelaProposta::Cancelar()
 {
     Evento e(*this);
-    m_ctl.DefineTexto("Msk_CnpjCliente", kCnpjVazio);
-    m_ctl.DefineTexto("Txt_PrsLct", QString());
-    m_ctl.DefineTexto("Msk_DatMovimento", kDataVazia);
-    m_ctl.DefineTexto("Msk_VldProp", kDataVazia);
-    m_ctl.DefineTexto("Txt_Nome", QString());
+    m_ctl.DefineTexto(C::Msk_CnpjCliente, kCnpjVazio);
+    m_ctl.DefineTexto(C::Txt_PrsLct, QString());
+    m_ctl.DefineTexto(C::Msk_DatMovimento, kDataVazia);
+    m_ctl.DefineTexto(C::Msk_VldProp, kDataVazia);
+    m_ctl.DefineTexto(C::Txt_Nome, QString());
     m_itens.LimpaItens();
     m_lotes.LimpaItens();
     m_copia.LimpaItens();
     m_valoresNaoGravados = false;
-    m_ctl.DefineVisivel("Frm_lote", false);
-    m_ctl.DefineVisivel("Frame6", true);
-    m_ctl.DefineTexto("Label_Total_Gasparzinho", QStringLiteral("0.0000"));
+    m_ctl.DefineVisivel(C::Frm_lote, false);
+    m_ctl.DefineVisivel(C::Frame6, true);
+    m_ctl.DefineTexto(C::Label_Total_Gasparzinho, QStringLiteral("0.0000"));
     // Nothing of the quotation that was there may stay on the screen: no total, no lot
     // caption, no lot left open behind a back button that would ask about it.
-    m_ctl.DefineTexto("Label_Total", NumeroTexto::Formata(Dinheiro{}, 4));
-    m_ctl.DefineTexto("Label3", RotuloTotalProposta);
+    m_ctl.DefineTexto(C::Label_Total, NumeroTexto::Formata(Dinheiro{}, 4));
+    m_ctl.DefineTexto(C::Label3, RotuloTotalProposta);
     m_loteSelecionado = 0;
-    m_ctl.DefineVisivel("Frame8", false);
-    m_ctl.DefineVisivel("Label28", false);
-    m_ctl.DefineVisivel("Label29", false);
-    m_ctl.DefineTexto("Label29", QString());
+    m_ctl.DefineVisivel(C::Frame8, false);
+    m_ctl.DefineVisivel(C::Label28, false);
+    m_ctl.DefineVisivel(C::Label29, false);
+    m_ctl.DefineTexto(C::Label29, QString());
 }
 
 // --- loading ---
@@ -713,17 +717,17 @@ void TelaProposta::Cancelar()
 void TelaProposta::AplicaCabecalho(const CabecalhoCotacao& c)
 {
     if (c.temChave) {
-        m_ctl.DefineTexto("Msk_CnpjCliente", c.cnpjCliente);
-        m_ctl.DefineTexto("Txt_PrsLct", c.processo);
+        m_ctl.DefineTexto(C::Msk_CnpjCliente, c.cnpjCliente);
+        m_ctl.DefineTexto(C::Txt_PrsLct, c.processo);
     }
-    if (c.temNome) m_ctl.DefineTexto("Txt_Nome", c.nomeCliente);
+    if (c.temNome) m_ctl.DefineTexto(C::Txt_Nome, c.nomeCliente);
     if (c.tipoPessoa >= 0) {
         // The identification holds for the whole run: another supplier's proposal is named
         // as such and answered with the identified document.
         const bool juridica = m_identificacao.TipoDocumento != QLatin1String("2");
         if (juridica == (c.tipoPessoa == 1) && m_identificacao.DocumentoFormatado == c.documentoFornecedor) {
             EscolheTipoPessoa(juridica);
-            m_ctl.DefineTexto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn", c.documentoFornecedor);
+            m_ctl.DefineTexto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn, c.documentoFornecedor);
         } else {
             Mensagem(OutroFornecedor.arg(c.documentoFornecedor), Atencao, Icone::Informacao);
         }
@@ -733,8 +737,8 @@ void TelaProposta::AplicaCabecalho(const CabecalhoCotacao& c)
 void TelaProposta::ClicaCmd_LocalizarArq()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel("Label28", false);
-    m_ctl.DefineVisivel("Label29", false);
+    m_ctl.DefineVisivel(C::Label28, false);
+    m_ctl.DefineVisivel(C::Label29, false);
     PedidoArquivo pedido;
     pedido.titulo = TituloProcurar;
     pedido.pastaInicial = m_pastaPadrao;
@@ -742,7 +746,7 @@ void TelaProposta::ClicaCmd_LocalizarArq()
     const QString nome = m_interacao.EscolheArquivoAbrir(pedido);
     // Cancelling keeps the loaded quotation whole, its date included.
     if (nome.isEmpty() || !ArquivoLegivel(nome)) return;
-    m_ctl.DefineTexto("Msk_DatMovimento", kDataVazia);
+    m_ctl.DefineTexto(C::Msk_DatMovimento, kDataVazia);
     m_caminhoArquivo = nome;
     CarregaArquivo();
 }
@@ -752,7 +756,7 @@ ResultadoComando TelaProposta::CarregaArquivoDe(const QString& caminho)
     Evento e(*this);
     ComecaComando();
     if (!ArquivoLegivel(caminho)) return Resultado(ResultadoComando::Desfecho::Recusado);
-    m_ctl.DefineTexto("Msk_DatMovimento", kDataVazia);
+    m_ctl.DefineTexto(C::Msk_DatMovimento, kDataVazia);
     m_caminhoArquivo = caminho;
     return CarregaArquivo();
 }
@@ -801,19 +805,19 @@ ResultadoComando TelaProposta::CarregaArquivo()
     m_ultimoRegistro = r.ultimoRegistro;
 
     if (r.comLotes) {
-        m_ctl.DefineTexto("Label3", RotuloTotalLote);
-        m_ctl.DefineVisivel("Frame6", false);
-        m_ctl.DefineVisivel("Frame8", false);
-        m_ctl.DefineVisivel("Frm_lote", true);
+        m_ctl.DefineTexto(C::Label3, RotuloTotalLote);
+        m_ctl.DefineVisivel(C::Frame6, false);
+        m_ctl.DefineVisivel(C::Frame8, false);
+        m_ctl.DefineVisivel(C::Frm_lote, true);
         // The name comes with the first lot opened; until then no earlier body's name shows.
-        m_ctl.DefineTexto("Txt_Nome", QString());
+        m_ctl.DefineTexto(C::Txt_Nome, QString());
     } else {
-        m_ctl.DefineVisivel("Frm_lote", false);
-        m_ctl.DefineVisivel("Frame8", false);
-        m_ctl.DefineVisivel("Frame6", true);
-        m_ctl.DefineTexto("Label3", RotuloTotalProposta);
+        m_ctl.DefineVisivel(C::Frm_lote, false);
+        m_ctl.DefineVisivel(C::Frame8, false);
+        m_ctl.DefineVisivel(C::Frame6, true);
+        m_ctl.DefineTexto(C::Label3, RotuloTotalProposta);
     }
-    m_ctl.DefineTexto("Msk_DatMovimento", hoje);
+    m_ctl.DefineTexto(C::Msk_DatMovimento, hoje);
     AplicaCabecalho(r.cabecalho);
     if (r.versaoIncompativel) Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
     if (r.valorForaDoLimite) AvisoDadosInconsistentes(m_interacao);
@@ -828,7 +832,7 @@ ResultadoComando TelaProposta::CarregaArquivo()
 
 bool TelaProposta::LoteNaGrade() const
 {
-    return m_loteSelecionado > 0 && m_ctl.Visivel("Frame6") && !m_ctl.Visivel("Frm_lote");
+    return m_loteSelecionado > 0 && m_ctl.Visivel(C::Frame6) && !m_ctl.Visivel(C::Frm_lote);
 }
 
 bool TelaProposta::VerificaZerados()
@@ -855,10 +859,10 @@ bool TelaProposta::VerificaZerados()
 
 bool TelaProposta::VerificaValidade()
 {
-    const QString texto = m_ctl.Texto("Msk_VldProp");
+    const QString texto = m_ctl.Texto(C::Msk_VldProp);
     if (!EhData(texto)) {
         Mensagem(ValidadeObrigatoria, TituloData, Icone::Erro);
-        Pede("Msk_VldProp");
+        Pede(C::Msk_VldProp);
         return false;
     }
     m_dataValidade = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
@@ -875,12 +879,12 @@ ResultadoComando TelaProposta::ClicaCmd_GerarArq()
     const auto recusado = [this] { return Resultado(ResultadoComando::Desfecho::Recusado); };
     if (!RecalculaTotais()) return recusado();
     if (!VerificaZerados() || !VerificaValidade()) return recusado();
-    if (!EhData(m_ctl.Texto("Msk_DatMovimento"))) {
+    if (!EhData(m_ctl.Texto(C::Msk_DatMovimento))) {
         Mensagem(DataObrigatoria, TituloData, Icone::Erro);
-        Pede("Msk_DatMovimento");
+        Pede(C::Msk_DatMovimento);
         return recusado();
     }
-    const bool lote = m_ctl.Visivel("Frm_lote");
+    const bool lote = m_ctl.Visivel(C::Frm_lote);
     if (!TotaisNoLimite(lote)) return recusado();
     GeraDocumentoProposta();
     if (lote)
@@ -902,7 +906,7 @@ ResultadoComando TelaProposta::Salvar()
         if (!TotaisNoLimite(false)) return recusado();
         GeraDocumentoProposta();
         GeraArquivoProposta();
-    } else if (m_ctl.Visivel("Frame6")) {
+    } else if (m_ctl.Visivel(C::Frame6)) {
         // The open lot is confirmed (its question answered); no file is written.
         ConfirmaLote();
         return Resultado(ResultadoComando::Desfecho::Nada);
@@ -947,18 +951,18 @@ bool TelaProposta::ConfirmaSaida()
 
 bool TelaProposta::VerificaDocumentoFornecedor()
 {
-    if (m_ctl.Marcado("Opt_Cnpj")) {
-        const QString& texto = m_ctl.Texto("Msk_CnpjFrn");
+    if (m_ctl.Marcado(C::Opt_Cnpj)) {
+        const QString& texto = m_ctl.Texto(C::Msk_CnpjFrn);
         if (texto == kCnpjVazio || !CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, texto))) {
             Mensagem(texto == kCnpjVazio ? InformeCnpj : CnpjInvalido, Atencao, Icone::Informacao);
-            Pede("Msk_CnpjFrn");
+            Pede(C::Msk_CnpjFrn);
             return false;
         }
     } else {
-        const QString& texto = m_ctl.Texto("Msk_CpfFrn");
+        const QString& texto = m_ctl.Texto(C::Msk_CpfFrn);
         if (texto == kCpfVazio || !CheckCPF(Mascaras::Digitos(texto))) {
             Mensagem(texto == kCpfVazio ? InformeCpf : CpfInvalido, Atencao, Icone::Informacao);
-            Pede("Msk_CpfFrn");
+            Pede(C::Msk_CpfFrn);
             return false;
         }
     }
@@ -970,14 +974,14 @@ bool TelaProposta::VerificaDocumentoFornecedor()
 bool TelaProposta::VerificaProcesso(QString& nomeArquivo)
 {
     static const QRegularExpression formato(QStringLiteral("^(\\d{6})/(\\d{4})$"));
-    const QString processo = m_ctl.Texto("Txt_PrsLct");
+    const QString processo = m_ctl.Texto(C::Txt_PrsLct);
     const auto m = formato.match(processo);
     if (!m.hasMatch()) {
         Mensagem(ProcessoInvalido.arg(processo), Atencao, Icone::Erro);
         return false;
     }
-    const bool juridica = m_ctl.Marcado("Opt_Cnpj");
-    nomeArquivo = DocumentoContribuinte::Caracteres(juridica, m_ctl.Texto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn")) +
+    const bool juridica = m_ctl.Marcado(C::Opt_Cnpj);
+    nomeArquivo = DocumentoContribuinte::Caracteres(juridica, m_ctl.Texto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn)) +
                   m.captured(2) + m.captured(1) +
                   QStringLiteral(".LCT");
     return true;
@@ -999,7 +1003,7 @@ void TelaProposta::GravaProposta(bool lote)
     }
     if (lote && m_lotes.LinhasItens() == 0) {
         Mensagem(SemItens, Atencao, Icone::Informacao);
-        Pede("Grid_Atualizacao");
+        Pede(C::Grid_Atualizacao);
         return;
     }
     if (lote && !ExisteValorLote()) {
@@ -1012,9 +1016,9 @@ void TelaProposta::GravaProposta(bool lote)
     if (!VerificaProcesso(pedido.nomeArquivo)) return;
     pedido.tamRegistro = m_tamRegistro;
     pedido.ultimoRegistro = m_ultimoRegistro;
-    pedido.pessoaJuridica = m_ctl.Marcado("Opt_Cnpj");
+    pedido.pessoaJuridica = m_ctl.Marcado(C::Opt_Cnpj);
     pedido.digitosDocumento = DocumentoContribuinte::Caracteres(
-        pedido.pessoaJuridica, m_ctl.Texto(pedido.pessoaJuridica ? "Msk_CnpjFrn" : "Msk_CpfFrn"));
+        pedido.pessoaJuridica, m_ctl.Texto(pedido.pessoaJuridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn));
     pedido.pastaDestino = m_pastaDestino;
     m_pastaPadrao = m_pastaDestino;
 
@@ -1040,39 +1044,39 @@ void TelaProposta::GeraDocumentoProposta(bool abrePaginas)
 {
     Evento e(*this);
     DadosDocumentoProposta d;
-    d.Txt_PrsLct = m_ctl.Texto("Txt_PrsLct");
-    d.Txt_Nome = m_ctl.Texto("Txt_Nome");
+    d.Txt_PrsLct = m_ctl.Texto(C::Txt_PrsLct);
+    d.Txt_Nome = m_ctl.Texto(C::Txt_Nome);
     d.NomeFornecedor = m_identificacao.NomeFornecedor;
     // The validity the box shows now: an earlier quotation's date must not be printed on
     // this one's page. A box that holds no date prints none.
-    d.DataValidade = QDate::fromString(m_ctl.Texto("Msk_VldProp"), QStringLiteral("dd/MM/yyyy"));
-    d.Msk_CpfFrn = m_ctl.Texto("Msk_CpfFrn");
-    d.Msk_CnpjFrn = m_ctl.Texto("Msk_CnpjFrn");
-    d.Txt_IncEstadual = m_ctl.Texto("Txt_IncEstadual");
-    d.Txt_CidFrn = m_ctl.Texto("Txt_CidFrn");
-    d.Txt_Estado = m_ctl.Texto("Txt_Estado");
-    d.Txt_Endereco = m_ctl.Texto("Txt_Endereco");
-    d.Msk_TelFrn = m_ctl.Texto("Msk_TelFrn");
-    d.Msk_FaxFrn = m_ctl.Texto("Msk_FaxFrn");
-    d.Txt_Email = m_ctl.Texto("Txt_Email");
-    d.Txt_Banco = m_ctl.Texto("Txt_Banco");
-    d.Txt_Agencia = m_ctl.Texto("Txt_Agencia");
-    d.Txt_Conta = m_ctl.Texto("Txt_Conta");
-    d.Txt_NomRep = m_ctl.Texto("Txt_NomRep");
-    d.Txt_RgRep = m_ctl.Texto("Txt_RgRep");
-    d.Txt_OrgaoExp = m_ctl.Texto("Txt_OrgaoExp");
-    d.Txt_EstadoCivil = m_ctl.Texto("Txt_EstadoCivil");
-    d.Txt_Nacionalidade = m_ctl.Texto("Txt_Nacionalidade");
-    d.Msk_CpfRep = m_ctl.Texto("Msk_CpfRep");
-    d.Txt_EmailRep = m_ctl.Texto("Txt_EmailRep");
+    d.DataValidade = QDate::fromString(m_ctl.Texto(C::Msk_VldProp), QStringLiteral("dd/MM/yyyy"));
+    d.Msk_CpfFrn = m_ctl.Texto(C::Msk_CpfFrn);
+    d.Msk_CnpjFrn = m_ctl.Texto(C::Msk_CnpjFrn);
+    d.Txt_IncEstadual = m_ctl.Texto(C::Txt_IncEstadual);
+    d.Txt_CidFrn = m_ctl.Texto(C::Txt_CidFrn);
+    d.Txt_Estado = m_ctl.Texto(C::Txt_Estado);
+    d.Txt_Endereco = m_ctl.Texto(C::Txt_Endereco);
+    d.Msk_TelFrn = m_ctl.Texto(C::Msk_TelFrn);
+    d.Msk_FaxFrn = m_ctl.Texto(C::Msk_FaxFrn);
+    d.Txt_Email = m_ctl.Texto(C::Txt_Email);
+    d.Txt_Banco = m_ctl.Texto(C::Txt_Banco);
+    d.Txt_Agencia = m_ctl.Texto(C::Txt_Agencia);
+    d.Txt_Conta = m_ctl.Texto(C::Txt_Conta);
+    d.Txt_NomRep = m_ctl.Texto(C::Txt_NomRep);
+    d.Txt_RgRep = m_ctl.Texto(C::Txt_RgRep);
+    d.Txt_OrgaoExp = m_ctl.Texto(C::Txt_OrgaoExp);
+    d.Txt_EstadoCivil = m_ctl.Texto(C::Txt_EstadoCivil);
+    d.Txt_Nacionalidade = m_ctl.Texto(C::Txt_Nacionalidade);
+    d.Msk_CpfRep = m_ctl.Texto(C::Msk_CpfRep);
+    d.Txt_EmailRep = m_ctl.Texto(C::Txt_EmailRep);
     d.Observacoes = ObservacoesDaCotacao();
 
     m_itens.ComecaAlteracao();
     m_copia.ComecaAlteracao();
-    const QStringList esperadas = m_ctl.Visivel("Frm_lote") ? QStringList{QStringLiteral("PROPOSTA.HTML")}
+    const QStringList esperadas = m_ctl.Visivel(C::Frm_lote) ? QStringList{QStringLiteral("PROPOSTA.HTML")}
                                                              : QStringList(DividePaginas(m_itens.LinhasItens()).size());
     InteracaoObservada observada(m_interacao);
-    const TotaisDocumento t = ::GeraDocumentoProposta(m_itens, m_copia, m_ctl.Visivel("Frm_lote"), d,
+    const TotaisDocumento t = ::GeraDocumentoProposta(m_itens, m_copia, m_ctl.Visivel(C::Frm_lote), d,
                                                       m_pastaDocumentos, observada, abrePaginas);
     m_ultimaGeracao.paginas += observada.PaginasAbertas();
     if (observada.HouveFalha()) m_ultimaGeracao.falhouPagina = true;
@@ -1081,15 +1085,15 @@ void TelaProposta::GeraDocumentoProposta(bool abrePaginas)
     // Only a whole proposal goes to paper: every page written and, when cut, its grand total.
     m_ultimaProposta.reset();
     if (!t.paginas.isEmpty() && t.paginas.size() == esperadas.size() && (t.paginas.size() == 1 || t.totalGeral)) {
-        const bool juridica = m_ctl.Marcado("Opt_Cnpj");
+        const bool juridica = m_ctl.Marcado(C::Opt_Cnpj);
         m_ultimaProposta = PropostaImpressa{
             t.paginas, t.totalGeral,
-            DocumentoImpressao::NomePdf(Mascaras::Digitos(m_ctl.Texto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn")),
+            DocumentoImpressao::NomePdf(Mascaras::Digitos(m_ctl.Texto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn)),
                                         d.Txt_PrsLct),
             m_pastaDestino};
     }
-    if (t.Label_Total) m_ctl.DefineTexto("Label_Total", *t.Label_Total);
-    if (t.Label_Total_Gasparzinho) m_ctl.DefineTexto("Label_Total_Gasparzinho", *t.Label_Total_Gasparzinho);
+    if (t.Label_Total) m_ctl.DefineTexto(C::Label_Total, *t.Label_Total);
+    if (t.Label_Total_Gasparzinho) m_ctl.DefineTexto(C::Label_Total_Gasparzinho, *t.Label_Total_Gasparzinho);
 }
 
 // The observations printed at the foot come from the quotation's last record, read again
@@ -1144,7 +1148,7 @@ ResultadoComando TelaProposta::ImportarPlanilha()
         Mensagem(SemCotacao, Atencao, Icone::Informacao);
         return Resultado(D::Recusado);
     }
-    if (m_ctl.Visivel("Label29")) {
+    if (m_ctl.Visivel(C::Label29)) {
         Mensagem(LoteAbertoPlanilha, Atencao, Icone::Informacao);
         return Resultado(D::Recusado);
     }

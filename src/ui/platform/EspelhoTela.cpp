@@ -64,18 +64,22 @@ void EspelhoTela::Aplica(const EstadoControles& estado)
     for (Controle& c : m_controles) {
         QWidget* w = c.widget;
         if (!w) continue;
-        const EstadoControle& e = estado[c.nome];
+        static const EstadoControle semEstado;
+        const EstadoControle* doModelo = estado.Procura(c.nome);
+        const EstadoControle& e = doModelo != nullptr ? *doModelo : semEstado;
         if (w->isHidden() == e.visivel) w->setVisible(e.visivel);
         // Only this widget's own switch: a control inside a disabled frame keeps its own.
         if (w->testAttribute(Qt::WA_ForceDisabled) == e.habilitado) w->setEnabled(e.habilitado);
         // Fixed captions are not the model's: it holds no state for them.
-        if (c.tipo != Tipo::Outro && estado.Contem(c.nome)) AplicaEstado(c, estado);
+        if (c.tipo != Tipo::Outro && doModelo != nullptr) AplicaEstado(c, e);
     }
 }
 
-void EspelhoTela::AplicaEstado(Controle& c, const EstadoControles& estado)
+void EspelhoTela::AplicaEstado(Controle& c, const EstadoControle& e)
 {
-    const EstadoControle& e = estado[c.nome];
+    const auto AplicaCor = [this](QWidget& w, QRgb cor) {
+        if (m_cores == Cores::DoModelo) ::AplicaCor(w, cor);
+    };
     switch (c.tipo) {
     case Tipo::Rotulo: {
         auto* rotulo = static_cast<QLabel*>(c.widget.data());

@@ -7,6 +7,7 @@
 #include <vector>
 
 class EstadoControles;
+struct EstadoControle;
 
 // Shows a screen model's control states on the widgets that carry the same object names:
 // shown or hidden, enabled or not, and for the controls whose state the model holds, the
@@ -16,6 +17,12 @@ class EstadoControles;
 // selection and the scroll position of the fields.
 class EspelhoTela final {
 public:
+    // Whose background colours the boxes show: the model's (a screen that highlights its
+    // boxes), or the style's (a screen that holds no colours, whose disabled boxes keep
+    // the style's grey).
+    enum class Cores { DoModelo, DoEstilo };
+    explicit EspelhoTela(Cores cores = Cores::DoModelo) : m_cores(cores) {}
+
     // The widget's object name must already be set: it is the control's name in the model.
     void Registra(QWidget* widget);
     void Aplica(const EstadoControles& estado);
@@ -32,7 +39,8 @@ private:
         QString textoLongo;
     };
 
-    static void AplicaEstado(Controle& controle, const EstadoControles& estado);
+    void AplicaEstado(Controle& controle, const EstadoControle& estado);
 
+    Cores m_cores;
     std::vector<Controle> m_controles;
 };

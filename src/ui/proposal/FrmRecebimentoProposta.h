@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/proposal/EspelhoControles.h"
 #include "ui/proposal/InteracaoComTela.h"
 #include "ui/app/TelaComMenu.h"
+#include "ui/platform/EspelhoTela.h"
 #include "core/proposal/TelaProposta.h"
 
 #include <QPointer>
@@ -79,7 +79,7 @@ private:
     MDIPrincipal& m_principal;
     InteracaoComTela m_pessoa;
     TelaProposta m_tela;
-    EspelhoControles m_espelho;
+    EspelhoTela m_espelho{EspelhoTela::Cores::DoEstilo};
     // Calls into the model under way: what the widgets do meanwhile, as they follow the
     // tables or show a state midway, is no event of the person's.
     int m_chamadas = 0;

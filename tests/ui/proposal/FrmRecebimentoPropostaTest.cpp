@@ -3,6 +3,7 @@
 #include "ui/app/MDIPrincipal.h"
 #include "core/exchange/PlanilhaPrecos.h"
 #include "core/proposal/ColunasProposta.h"
+#include "core/proposal/ControlesProposta.h"
 #include "ui/proposal/FrmRecebimentoProposta.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/document/TextosImpressao.h"
@@ -581,6 +582,14 @@ TEST_F(FrmRecebimentoPropostaTest, CaixasDeCnpjMostramOCnpjAlfanumerico)
     EXPECT_EQ(Mascara("Msk_CnpjCliente"), QStringLiteral("AB.CDE.FGH/IJKL-80"));
     EXPECT_EQ(W<QLineEdit>("Txt_PrsLct")->text(), QStringLiteral("000457/2026"));
     EXPECT_EQ(itens->model()->rowCount(), 1);
+}
+
+// Every control the model holds is a widget of the window under the same object name: a
+// name written differently on either side would leave the widget unshown.
+TEST_F(FrmRecebimentoPropostaTest, CadaControleDoModeloEUmWidgetDaJanela)
+{
+    for (const QString& nome : ControlesProposta::Todos())
+        EXPECT_NE(tela->findChild<QWidget*>(nome), nullptr) << nome.toStdString();
 }
 
 } // namespace
