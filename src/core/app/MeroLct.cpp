@@ -1,5 +1,6 @@
 #include "MeroLct.h"
 
+#include "CadastroLct.h"
 #include "InfoCadastro.h"
 #include "InteracaoTerminal.h"
 #include "LinhaComando.h"
@@ -347,6 +348,9 @@ QString TextoUso()
         "           --nome \"RAZÃO SOCIAL\" --validade DD/MM/AAAA [--pasta PASTA]\n"
         "      preenche a cotação com a planilha e gera o arquivo da proposta e a proposta em HTML\n"
         "      na pasta (padrão: a pasta atual)\n"
+        "  mero-lct cadastro DADOS.json [--pasta PASTA]\n"
+        "      preenche a tela de cadastro com o JSON de \"info --json\" e gera o arquivo de cadastro\n"
+        "      do fornecedor na pasta (padrão: a pasta atual)\n"
         "  mero-lct --version\n"
         "      mostra a versão do programa\n"
         "Saída: 0 feito; 1 dados recusados (a mensagem vai para a saída de erros); 2 uso incorreto.\n");
@@ -360,6 +364,7 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
     if (comando == QLatin1String("info")) return Info(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("planilha")) return Planilha(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("proposta")) return Proposta(resto, saida, erro, pastaPrograma);
+    if (comando == QLatin1String("cadastro")) return CadastroLct::Executa(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("--help") || comando == QLatin1String("-h") || comando == QLatin1String("ajuda")) {
         saida << TextoUso();
         return Sucesso;

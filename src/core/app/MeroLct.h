@@ -8,6 +8,7 @@
 //   info FILE [--json]          what an exchange file holds
 //   planilha COTACAO [-o CSV]   the price spreadsheet of a quotation
 //   proposta COTACAO --planilha CSV (--cnpj DOC | --cpf DOC) --nome NOME --validade DD/MM/AAAA [--pasta DIR]
+//   cadastro DADOS.json [--pasta DIR]  the registration file from info's JSON
 // Everything goes through the screens' own models and writers. Exit status: 0 done,
 // 1 input refused (with the screen's message on standard error), 2 usage error.
 namespace MeroLct {
