@@ -18,7 +18,7 @@ pacotes=(
   qt6-webengine-dev
   libgl-dev
   libxlsxwriter-dev
-  libquazip1-qt6-dev
+  zlib1g-dev
 )
 
 # The tests: GoogleTest and Google Benchmark, a real browser, LibreOffice and the PDF tools

@@ -4,6 +4,8 @@
 #include "app/TextosPrincipal.h"
 #include "common/IdentificacaoFornecedor.h"
 #include "common/PastasTrabalho.h"
+#include "impressao/MotorWeb.h"
+#include "impressao/OpcoesSanitizador.h"
 #include "platform/Fontes.h"
 #include "platform/InteracaoQt.h"
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
     if (bruto.acao == LinhaComando::Acao::Ajuda) return Escreve(stdout, LinhaComando::TextoAjuda(), 0);
     if (bruto.acao == LinhaComando::Acao::Versao) return Escreve(stdout, LinhaComando::TextoVersao() + u'\n', 0);
 
+    PreparaMotorWeb();
     QApplication app(argc, argv);
     // What Qt left once it took its own options (-platform, -style, ...).
     const LinhaComando::Pedido pedido = LinhaComando::Le(QCoreApplication::arguments().mid(1));

@@ -9,6 +9,8 @@
 #include "common/IdentificacaoFornecedor.h"
 #include "common/Mascaras.h"
 #include "common/NumeroTexto.h"
+#include "document/DocumentoImpressao.h"
+#include "document/GeradorPdf.h"
 #include "document/GravacaoDocumento.h"
 #include "exchange/CampoItem.h"
 #include "exchange/ChaveItem.h"
@@ -16,10 +18,12 @@
 #include "exchange/LeitorArquivoItens.h"
 #include "exchange/RegistroItem.h"
 #include "exchange/PlanilhaPrecos.h"
+#include "proposal/CamposDadosPessoais.h"
 #include "proposal/ColunasProposta.h"
 #include "proposal/PlanilhaTela.h"
 #include "proposal/TelaProposta.h"
 #include "proposal/TextosProposta.h"
+#include "document/TextosImpressao.h"
 #include "registration/ArquivoCadastro.h"
 
 #include <QDir>
@@ -261,7 +265,8 @@ int Planilha(const QStringList& args, QTextStream& saida, QTextStream& erro, con
         return Recusado;
     }
     const QFileInfo alvo(destino);
-    if (!GravacaoDocumento::Grava(alvo.absolutePath(), alvo.fileName(), EscrevePlanilha(PlanilhaTela::LinhasDaTela(t.tela)))) {
+    const auto bytes = PlanilhaTela::Exporta(t.tela, destino);
+    if (!bytes || !GravacaoDocumento::Grava(alvo.absolutePath(), alvo.fileName(), *bytes)) {
         erro << TextosProposta::PlanilhaNaoGravada.arg(QDir::toNativeSeparators(destino)) << Qt::endl;
         return Recusado;
     }
@@ -269,9 +274,82 @@ int Planilha(const QStringList& args, QTextStream& saida, QTextStream& erro, con
     return Sucesso;
 }
 
-int Proposta(const QStringList& args, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma)
+// --pdf takes the next argument as its file only when that names a PDF, so the option may
+// stand anywhere, also right before the quotation.
+struct OpcaoPdf {
+    bool pedido = false;
+    QString arquivo;
+    QString erro;
+};
+
+OpcaoPdf SeparaPdf(QStringList& args)
 {
-    const QStringList comValor = {"--planilha", "--cnpj", "--cpf", "--nome", "--validade", "--pasta"};
+    OpcaoPdf pdf;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] != QLatin1String("--pdf")) continue;
+        if (pdf.pedido) {
+            pdf.erro = QStringLiteral("A opção --pdf foi dada mais de uma vez.");
+            return pdf;
+        }
+        pdf.pedido = true;
+        if (i + 1 < args.size() && !args[i + 1].startsWith(u'-')
+            && args[i + 1].endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+            pdf.arquivo = args[i + 1];
+            args.remove(i + 1);
+        }
+        args.remove(i);
+        --i;
+    }
+    return pdf;
+}
+
+constexpr qint64 TamanhoMaximoDados = 1024 * 1024;
+
+// DADOS.json: one text per box of the personal-data panel, keyed by the box's control name;
+// masked boxes take their digits (or the text as the box shows it). Returns an empty text
+// when every box was filled, else what is wrong with the file.
+QString AplicaDados(const QString& caminho, TelaProposta& tela)
+{
+    const QString nome = QDir::toNativeSeparators(caminho);
+    QFile f(caminho);
+    if (!QFileInfo(caminho).isFile() || f.size() > TamanhoMaximoDados || !f.open(QIODevice::ReadOnly))
+        return kArquivoIlegivel.arg(nome);
+    QJsonParseError falha;
+    const QJsonDocument json = QJsonDocument::fromJson(f.readAll(), &falha);
+    if (falha.error != QJsonParseError::NoError || !json.isObject())
+        return QStringLiteral("O arquivo %1 não é um objeto JSON com os dados pessoais.").arg(nome);
+    const QJsonObject dados = json.object();
+    QList<QPair<QString, QString>> textos;
+    for (auto i = dados.begin(); i != dados.end(); ++i) {
+        const auto campo = std::find_if(std::begin(CamposDadosPessoais), std::end(CamposDadosPessoais),
+                                        [&](const CampoDadosPessoais& c) { return i.key() == QLatin1String(c.nome); });
+        if (campo == std::end(CamposDadosPessoais))
+            return QStringLiteral("O campo %1 de %2 não é um campo dos dados pessoais.").arg(i.key(), nome);
+        if (!i.value().isString())
+            return QStringLiteral("O campo %1 de %2 deve ser um texto.").arg(i.key(), nome);
+        QString texto = i.value().toString();
+        if (campo->limite > 0 && texto.size() > campo->limite)
+            return QStringLiteral("O campo %1 de %2 passa de %3 caracteres.").arg(i.key(), nome).arg(campo->limite);
+        // A telephone box takes the fixed-line or the mobile form, as its digits call for.
+        if (campo->limite == 0)
+            texto = campo->mascara == Mascaras::MascaraTelefone ? Mascaras::TelefoneExibido(texto)
+                                                                : Mascaras::TextoExibido(campo->mascara, texto);
+        textos.append({i.key(), texto});
+    }
+    for (const auto& [controle, texto] : textos) tela.DefineTextoCampo(controle, texto);
+    return QString();
+}
+
+int Proposta(QStringList args, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma,
+             GeradorPdf* gerador)
+{
+    const OpcaoPdf pdf = SeparaPdf(args);
+    if (!pdf.erro.isEmpty()) return Uso(erro, pdf.erro);
+    if (pdf.pedido && !gerador) {
+        erro << QStringLiteral("Esta instalação não gera PDF.") << Qt::endl;
+        return Recusado;
+    }
+    const QStringList comValor = {"--planilha", "--cnpj", "--cpf", "--nome", "--validade", "--pasta", "--dados"};
     const Opcoes o = LeOpcoes(args, comValor, {});
     if (!o.erro.isEmpty()) return Uso(erro, o.erro);
     if (o.posicionais.size() != 1) return Uso(erro, QStringLiteral("proposta espera um arquivo de cotação."));
@@ -324,6 +402,13 @@ int Proposta(const QStringList& args, QTextStream& saida, QTextStream& erro, con
         erro << importacao.mensagem << Qt::endl;
         return Recusado;
     }
+    if (o.valores.contains("--dados")) {
+        const QString falha = AplicaDados(o.valores.value("--dados"), t.tela);
+        if (!falha.isEmpty()) {
+            erro << falha << Qt::endl;
+            return Recusado;
+        }
+    }
     t.tela.DefineTextoCampo("Msk_VldProp", o.valores.value("--validade"));
     t.tela.Salvar();
     // Done only when the proposal file and every page were written; whatever failed has
@@ -331,6 +416,23 @@ int Proposta(const QStringList& args, QTextStream& saida, QTextStream& erro, con
     const TelaProposta::ResultadoGeracao& g = t.tela.UltimaGeracao();
     if (g.arquivoProposta.isEmpty() || g.falhouPagina) return Recusado;
     for (const QString& p : g.paginas) saida << QDir::toNativeSeparators(p) << '\n';
+    if (!pdf.pedido) return Sucesso;
+
+    // The PDF of the pages just written, beside them unless a file was named.
+    const auto& proposta = t.tela.UltimaProposta();
+    QString falha = TextosImpressao::FalhaPreparo;
+    const auto documento = proposta ? DocumentoImpressao::MontaDeArquivos(*proposta, falha) : std::nullopt;
+    if (!documento) {
+        erro << falha << Qt::endl;
+        return Recusado;
+    }
+    const QString destino = QFileInfo(pdf.arquivo.isEmpty() ? QDir(pasta).filePath(proposta->nomePdf) : pdf.arquivo)
+                                .absoluteFilePath();
+    if (!gerador->GravaPdf(*documento, destino, falha)) {
+        erro << falha << Qt::endl;
+        return Recusado;
+    }
+    saida << QDir::toNativeSeparators(destino) << '\n';
     return Sucesso;
 }
 
@@ -342,12 +444,17 @@ QString TextoUso()
         "Uso:\n"
         "  mero-lct info ARQUIVO.LCT [--json]\n"
         "      mostra o que o arquivo de cotação, de proposta ou de cadastro contém\n"
-        "  mero-lct planilha COTACAO.LCT [-o PLANILHA.csv]\n"
-        "      grava a planilha de preços da cotação (padrão: ao lado dela, com extensão .csv)\n"
-        "  mero-lct proposta COTACAO.LCT --planilha PLANILHA.csv (--cnpj DOC | --cpf DOC)\n"
+        "  mero-lct planilha COTACAO.LCT [-o PLANILHA.xlsx|PLANILHA.csv]\n"
+        "      grava a planilha de preços da cotação: pasta de trabalho do Excel quando o nome\n"
+        "      termina em .xlsx, senão CSV (padrão: ao lado dela, com extensão .csv)\n"
+        "  mero-lct proposta COTACAO.LCT --planilha PLANILHA (--cnpj DOC | --cpf DOC)\n"
         "           --nome \"RAZÃO SOCIAL\" --validade DD/MM/AAAA [--pasta PASTA]\n"
-        "      preenche a cotação com a planilha e gera o arquivo da proposta e a proposta em HTML\n"
-        "      na pasta (padrão: a pasta atual)\n"
+        "           [--dados DADOS.json] [--pdf [PROPOSTA.pdf]]\n"
+        "      preenche a cotação com a planilha (.xlsx, .ods ou CSV) e gera o arquivo da proposta\n"
+        "      e a proposta em HTML na pasta (padrão: a pasta atual); --dados preenche os dados\n"
+        "      pessoais (um campo por caixa de \"Informar Dados\", pelo nome do controle,\n"
+        "      ex.: {\"Txt_Endereco\": \"...\"}); --pdf grava também a proposta em PDF (padrão:\n"
+        "      Proposta_<documento>_<ano>_<processo>.pdf na pasta), sem precisar de tela gráfica\n"
         "  mero-lct cadastro DADOS.json [--pasta PASTA]\n"
         "      preenche a tela de cadastro com o JSON de \"info --json\" e gera o arquivo de cadastro\n"
         "      do fornecedor na pasta (padrão: a pasta atual)\n"
@@ -356,14 +463,20 @@ QString TextoUso()
         "Saída: 0 feito; 1 dados recusados (a mensagem vai para a saída de erros); 2 uso incorreto.\n");
 }
 
-int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma)
+bool PedePdf(const QStringList& argumentos)
+{
+    return !argumentos.isEmpty() && argumentos[0] == QLatin1String("proposta") && argumentos.contains(QStringLiteral("--pdf"));
+}
+
+int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma,
+            GeradorPdf* pdf)
 {
     if (argumentos.isEmpty()) return Uso(erro, QString());
     const QString comando = argumentos[0];
     const QStringList resto = argumentos.mid(1);
     if (comando == QLatin1String("info")) return Info(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("planilha")) return Planilha(resto, saida, erro, pastaPrograma);
-    if (comando == QLatin1String("proposta")) return Proposta(resto, saida, erro, pastaPrograma);
+    if (comando == QLatin1String("proposta")) return Proposta(resto, saida, erro, pastaPrograma, pdf);
     if (comando == QLatin1String("cadastro")) return CadastroLct::Executa(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("--help") || comando == QLatin1String("-h") || comando == QLatin1String("ajuda")) {
         saida << TextoUso();

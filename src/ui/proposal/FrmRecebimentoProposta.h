@@ -5,10 +5,12 @@
 #include "app/TelaComMenu.h"
 #include "proposal/TelaProposta.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class CampoMascarado;
 class GradeFlexivel;
+class JanelaVisualizacao;
 class MDIPrincipal;
 class PainelDiretorio;
 class QAction;
@@ -64,6 +66,7 @@ private:
     void MostraOcupado(bool mostrar);
     void CelulaDadosArqMudou();
     void AbreCadastro();
+    void Visualiza();
     void Sai();
 
     QGroupBox* Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda, int topo, int largura,
@@ -92,4 +95,5 @@ private:
     QWidget* m_frame10 = nullptr;
     QPlainTextEdit* m_textDescricao = nullptr;
     QMenu* m_menu = nullptr;
+    QPointer<JanelaVisualizacao> m_visualizacao;
 };
