@@ -523,7 +523,9 @@ void FrmCadForDados::MontaDiretorio()
     Twips::Posiciona(*m_diretorio, 105, 240, 4200, 2940);
     auto* rotulo = new QLabel(T::ConfirmarLocal, painel);
     rotulo->setFont(Fontes::Tamanho(QApplication::font().pointSizeF(), true));
-    Twips::Posiciona(*rotulo, 4380, 1380, 1400, 255);
+    // The caption ends in "-->>", pointing at the button: all of it shows.
+    Twips::Posiciona(*rotulo, 4380, 1380, 1420, 255);
+    Fontes::AjustaALargura(*rotulo);
     auto* confirmar = BotaoFigura(Cmd_ConfirmarDiretorio, QStyle::SP_DialogApplyButton, painel, T::DicaConfirmarLocal);
     Twips::Posiciona(*confirmar, 5820, 1230, 600, 555);
     Registra(confirmar);
