@@ -1,5 +1,6 @@
 #include "core/common/Dinheiro.h"
 
+#include <QtNumeric>
 #include <cmath>
 #include <limits>
 
@@ -16,7 +17,7 @@ std::optional<Dinheiro> Dinheiro::DeDouble(double valor)
 bool Dinheiro::Soma(Dinheiro outro)
 {
     qint64 r;
-    if (__builtin_add_overflow(m_valor, outro.m_valor, &r)) return false;
+    if (qAddOverflow(m_valor, outro.m_valor, &r)) return false;
     m_valor = r;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "core/common/NumeroTexto.h"
 
+#include <QtNumeric>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -117,8 +118,8 @@ ValorLido LeValor(QStringView texto)
         const int digito = c - '0';
         if (digito != 0) zero = false;
         if (!naFracao) {
-            if (__builtin_mul_overflow(inteiros, quint64(10), &inteiros)
-                || __builtin_add_overflow(inteiros, quint64(digito), &inteiros))
+            if (qMulOverflow(inteiros, quint64(10), &inteiros)
+                || qAddOverflow(inteiros, quint64(digito), &inteiros))
                 estourou = true;
         } else if (casas < 4) {
             decimos = decimos * 10 + quint64(digito);
@@ -132,8 +133,8 @@ ValorLido LeValor(QStringView texto)
     v.zero = zero;
     for (int k = casas; k < 4; ++k) decimos *= 10;
     quint64 m;
-    if (estourou || __builtin_mul_overflow(inteiros, quint64(10000), &m) || __builtin_add_overflow(m, decimos, &m)
-        || __builtin_add_overflow(m, quint64(sobe ? 1 : 0), &m) || m > quint64(std::numeric_limits<qint64>::max()))
+    if (estourou || qMulOverflow(inteiros, quint64(10000), &m) || qAddOverflow(m, decimos, &m)
+        || qAddOverflow(m, quint64(sobe ? 1 : 0), &m) || m > quint64(std::numeric_limits<qint64>::max()))
         return v;
     v.dinheiro = Dinheiro::DeDecimos(negativo ? -qint64(m) : qint64(m));
     return v;
