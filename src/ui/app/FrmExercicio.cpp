@@ -1,6 +1,5 @@
 #include "ui/app/FrmExercicio.h"
 
-#include "ui/app/MDIPrincipal.h"
 #include "core/app/TextosExercicio.h"
 #include "core/common/Mascaras.h"
 #include "ui/platform/CampoMascarado.h"
@@ -40,9 +39,8 @@ void FonteNormal(QWidget* w)
 
 } // namespace
 
-FrmExercicio::FrmExercicio(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao,
-                           QWidget* parent)
-    : QWidget(parent), m_principal(principal), m_tela(identificacao, interacao)
+FrmExercicio::FrmExercicio(IdentificacaoFornecedor& identificacao, Interacao& interacao, QWidget* parent)
+    : QWidget(parent), m_tela(identificacao, interacao)
 {
     setObjectName(QStringLiteral("FrmExercicio"));
     setWindowTitle(T::TituloForm.toString());
@@ -162,7 +160,7 @@ void FrmExercicio::MontaControles()
         MostraEstado();
     });
     connect(m_cmdConfirma, &QPushButton::clicked, this, &FrmExercicio::Confirma);
-    connect(m_cmdSair, &QPushButton::clicked, &m_principal, &QWidget::close);
+    connect(m_cmdSair, &QPushButton::clicked, this, &FrmExercicio::saidaPedida);
 
     for (QWidget* w : {static_cast<QWidget*>(m_text1), static_cast<QWidget*>(m_optJuridica),
                        static_cast<QWidget*>(m_optFisica), static_cast<QWidget*>(m_mskCgc),
@@ -221,7 +219,7 @@ void FrmExercicio::Confirma()
     // The model already has every edit; the name's focus loss is the only one that matters
     // here, and a click on the button has brought it before.
     if (m_tela.Confirma() == TelaExercicio::Resultado::AbreProposta) {
-        m_principal.AbreTelaProposta();
+        emit identificado();
         if (auto* janela = qobject_cast<QMdiSubWindow*>(parentWidget()))
             janela->close();
         else

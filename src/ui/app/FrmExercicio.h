@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class CampoMascarado;
-class MDIPrincipal;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,8 +18,7 @@ class FrmExercicio final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmExercicio)
 public:
-    FrmExercicio(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao,
-                 QWidget* parent = nullptr);
+    FrmExercicio(IdentificacaoFornecedor& identificacao, Interacao& interacao, QWidget* parent = nullptr);
 
     const TelaExercicio& Tela() const { return m_tela; }
     // Where the form stands in the main window's area when it loads.
@@ -31,6 +29,12 @@ public:
     // The focus to the field the model asks for (the name, when the form opens).
     void AplicaFoco();
 
+signals:
+    // The supplier is identified: the proposal screen opens (the form closes right after).
+    void identificado();
+    // "Sair": the program ends.
+    void saidaPedida();
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
@@ -40,7 +44,6 @@ private:
     void MostraEstado();
     QWidget* WidgetDoCampo(TelaExercicio::Campo campo) const;
 
-    MDIPrincipal& m_principal;
     TelaExercicio m_tela;
 
     QGroupBox* m_frameNome;

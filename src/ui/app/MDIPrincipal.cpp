@@ -99,7 +99,9 @@ void MDIPrincipal::MostraMaximizada()
 
 void MDIPrincipal::AbreIdentificacao()
 {
-    auto* form = new FrmExercicio(*this, m_identificacao, m_interacao);
+    auto* form = new FrmExercicio(m_identificacao, m_interacao);
+    connect(form, &FrmExercicio::identificado, this, &MDIPrincipal::AbreTelaProposta);
+    connect(form, &FrmExercicio::saidaPedida, this, &QWidget::close);
     QMdiSubWindow* janela = MostraTela(form);
     janela->move(form->PosicaoInicial());
     form->AplicaFoco();

@@ -4,7 +4,6 @@
 #include "ui/proposal/RotulosTelaProposta.h"
 #include "core/document/TextosImpressao.h"
 #include "ui/impressao/MotorWeb.h"
-#include "ui/app/MDIPrincipal.h"
 #include "core/common/Mascaras.h"
 #include "ui/platform/CampoMascarado.h"
 #include "ui/platform/Fontes.h"
@@ -91,12 +90,12 @@ template <typename Acao> void FrmRecebimentoProposta::Encaminha(Acao acao)
     --m_chamadas;
 }
 
-FrmRecebimentoProposta::FrmRecebimentoProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao,
-                                               Interacao& interacao, QWidget* parent)
+FrmRecebimentoProposta::FrmRecebimentoProposta(QWidget& area, IdentificacaoFornecedor& identificacao,
+                                               Interacao& interacao, const QString& pastaPrograma, QWidget* parent)
     : QWidget(parent),
-      m_principal(principal),
+      m_area(area),
       m_pessoa(interacao),
-      m_tela(identificacao, m_pessoa, principal.PastaPrograma())
+      m_tela(identificacao, m_pessoa, pastaPrograma)
 {
     m_pessoa.AntesDeFalar([this] { MostraControles(); });
     setObjectName(QStringLiteral("frm_Recebimento_Proposta"));
@@ -128,7 +127,7 @@ FrmRecebimentoProposta::FrmRecebimentoProposta(MDIPrincipal& principal, Identifi
     PreparaTeclas();
     AplicaDimensoes(d);
     // The resize rule holds for the main window as it is now, not only as it was at the start.
-    principal.Area()->installEventFilter(this);
+    m_area.installEventFilter(this);
 
     Encaminha([this] { m_tela.Carrega(); });
     m_diretorio->DefinePasta(m_tela.PastaDestino());
@@ -471,7 +470,7 @@ void FrmRecebimentoProposta::MontaDescricao(const TelaProposta::Dimensoes&)
 
 TelaProposta::Dimensoes FrmRecebimentoProposta::DimensoesDaArea() const
 {
-    const QSize area = m_principal.Area()->size();
+    const QSize area = m_area.size();
     return TelaProposta::CalculaDimensoes(Twips::DePixels(area.width(), this), Twips::DePixels(area.height(), this));
 }
 
@@ -638,7 +637,7 @@ bool FrmRecebimentoProposta::eventFilter(QObject* objeto, QEvent* evento)
 {
     // Going away: the controls' last events are no one's.
     if (!m_gridDadosArq) return false;
-    if (objeto == m_principal.Area()) {
+    if (objeto == &m_area) {
         if (evento->type() == QEvent::Resize) AplicaDimensoes(DimensoesDaArea());
         return false;
     }
@@ -686,15 +685,7 @@ void FrmRecebimentoProposta::MostraOcupado(bool)
 
 void FrmRecebimentoProposta::AbreCadastro()
 {
-    // The proposal screen waits while the registration screen is open.
-    setEnabled(false);
-    m_principal.AbreTelaCadastro();
-    QMdiSubWindow* cadastro = m_principal.JanelaDaTela(QStringLiteral("frm_cad_for_dados"));
-    if (!cadastro) {
-        setEnabled(true);
-        return;
-    }
-    connect(cadastro, &QObject::destroyed, this, [this] { setEnabled(true); });
+    emit cadastroPedido();
 }
 
 void FrmRecebimentoProposta::Sai()
@@ -719,7 +710,7 @@ void FrmRecebimentoProposta::closeEvent(QCloseEvent* evento)
         return;
     }
     QWidget::closeEvent(evento);
-    if (evento->isAccepted()) m_principal.HabilitaMenus();
+    if (evento->isAccepted()) emit fechada();
 }
 
 void FrmRecebimentoProposta::changeEvent(QEvent* evento)

@@ -11,7 +11,6 @@
 class CampoMascarado;
 class GradeFlexivel;
 class JanelaVisualizacao;
-class MDIPrincipal;
 class PainelDiretorio;
 class QAction;
 class QGroupBox;
@@ -28,8 +27,10 @@ class FrmRecebimentoProposta final : public QWidget, public TelaComMenu {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmRecebimentoProposta)
 public:
-    FrmRecebimentoProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao,
-                           QWidget* parent = nullptr);
+    // `area`: the main window's area, whose size sets the screen's; `pastaPrograma`: where the
+    // working folders live.
+    FrmRecebimentoProposta(QWidget& area, IdentificacaoFornecedor& identificacao, Interacao& interacao,
+                           const QString& pastaPrograma, QWidget* parent = nullptr);
     ~FrmRecebimentoProposta() override;
 
     TelaProposta& Tela() { return m_tela; }
@@ -37,6 +38,12 @@ public:
     // the program on its command line).
     void CarregaArquivo(const QString& caminho);
     QMenu* MenuDaTela() const override { return m_menu; }
+
+signals:
+    // "Cadastro do Fornecedor": the registration screen is asked for.
+    void cadastroPedido();
+    // The screen closed (the person confirmed leaving).
+    void fechada();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -76,7 +83,7 @@ private:
     CampoMascarado* Mascara(const QString& nome, QStringView mascara, QWidget* pai, int esquerda, int topo, int largura);
     QWidget* Registra(QWidget* widget);
 
-    MDIPrincipal& m_principal;
+    QWidget& m_area;
     InteracaoComTela m_pessoa;
     TelaProposta m_tela;
     EspelhoTela m_espelho{EspelhoTela::Cores::DoEstilo};
