@@ -16,17 +16,7 @@ using SegmentoHtml::Escapa;
 
 namespace {
 
-// Item grid columns, named as the page's cells use them.
-enum ColunaItem {
-    Sequencia = ColunasPaginaItens::Sequencia,
-    CodItem = ColunasPaginaItens::Codigo,
-    Unidade = ColunasPaginaItens::Unidade,
-    Descricao = ColunasPaginaItens::Descricao,
-    Quantidade = ColunasPaginaItens::Quantidade,
-    ValorItem = ColunasPaginaItens::Valor,
-    Marca = ColunasPaginaItens::Marca,
-    ValorTotal = ColunasPaginaItens::Total
-};
+using namespace ColunasPaginaItens;
 
 struct Celula {
     QStringView abertura;

@@ -18,17 +18,7 @@ using SegmentoHtml::Escapa;
 
 namespace {
 
-// Hidden grid columns, named as the page's cells use them.
-enum ColunaOculta {
-    CodItem = ColunasPaginaLote::Codigo,
-    Unidade = ColunasPaginaLote::Unidade,
-    Descricao = ColunasPaginaLote::Descricao,
-    Quantidade = ColunasPaginaLote::Quantidade,
-    ValorItem = ColunasPaginaLote::Valor,
-    Marca = ColunasPaginaLote::Marca,
-    ValorTotal = ColunasPaginaLote::Total,
-    NumLote = ColunasPaginaLote::Lote
-};
+using namespace ColunasPaginaLote;
 
 struct Celula {
     QStringView abertura;
