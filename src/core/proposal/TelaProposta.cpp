@@ -91,11 +91,12 @@ TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& in
       m_copia(ColCopia::Quantas)
 {
     m_ctl.Declara(ControlesProposta::Todos());
+    MostraVista(VistaProposta::GradeItens);
     // The regions as the screen opens.
     for (const QString& f : {C::Frame4, C::Frame1, C::Frame11, C::Frame7, C::Frame_Diretorio, C::Frame3, C::Frame_Nome,
-                          C::Frame6, C::Frame2, C::Frame5})
+                          C::Frame2, C::Frame5})
         m_ctl[f].visivel = true;
-    for (const QString& f : {C::Frm_lote, C::Frame8, C::Frame9, C::Frame10, C::Label31, C::Frame_Dados, C::FrameDescricao,
+    for (const QString& f : {C::Frame9, C::Frame10, C::Label31, C::Frame_Dados, C::FrameDescricao,
                           C::Label28, C::Label29})
         m_ctl[f].visivel = false;
     m_ctl[C::Frame3].habilitado = false;
@@ -547,14 +548,12 @@ const QString& TelaProposta::HojeTexto()
 bool TelaProposta::MostraVistaLote(int linha)
 {
     if (m_lotes.LinhasItens() == 0 || linha < 1 || linha >= m_lotes.Linhas()) return false;
-    m_ctl.DefineVisivel(C::Frame6, true);
     m_ctl.DefineVisivel(C::Label28, true);
     m_ctl.DefineVisivel(C::Label29, true);
     m_loteSelecionado = int(NumeroTexto::LeInteiroInicial(m_lotes.Texto(linha, ColLotes::Numero)));
     m_linhaLote = linha;
     m_ctl.DefineTexto(C::Label29, m_lotes.Texto(linha, ColLotes::Numero));
-    m_ctl.DefineVisivel(C::Frm_lote, false);
-    m_ctl.DefineVisivel(C::Frame8, true);
+    MostraVista(VistaProposta::LoteAberto);
     return true;
 }
 
@@ -648,11 +647,18 @@ void TelaProposta::AtualizaLote()
         m_lotes.DefineTexto(l, ColLotes::Valor, m_ctl.Texto(C::Label_Total_Gasparzinho));
 }
 
+void TelaProposta::MostraVista(VistaProposta vista)
+{
+    m_vista = vista;
+    m_ctl.DefineVisivel(C::Frame6, vista != VistaProposta::ListaLotes);
+    m_ctl.DefineVisivel(C::Frm_lote, vista == VistaProposta::ListaLotes);
+    // The lot's command bar; the description panel covers it while it shows.
+    m_ctl.DefineVisivel(C::Frame8, vista == VistaProposta::LoteAberto);
+}
+
 void TelaProposta::VistaListaLotes()
 {
-    m_ctl.DefineVisivel(C::Frm_lote, true);
-    m_ctl.DefineVisivel(C::Frame6, false);
-    m_ctl.DefineVisivel(C::Frame8, false);
+    MostraVista(VistaProposta::ListaLotes);
     m_ctl.DefineVisivel(C::Label28, false);
     m_ctl.DefineVisivel(C::Label29, false);
 }
@@ -708,15 +714,13 @@ void TelaProposta::Cancelar()
     m_lotes.LimpaItens();
     m_copia.LimpaItens();
     m_valoresNaoGravados = false;
-    m_ctl.DefineVisivel(C::Frm_lote, false);
-    m_ctl.DefineVisivel(C::Frame6, true);
+    MostraVista(VistaProposta::GradeItens);
     m_ctl.DefineTexto(C::Label_Total_Gasparzinho, QStringLiteral("0.0000"));
     // Nothing of the quotation that was there may stay on the screen: no total, no lot
     // caption, no lot left open behind a back button that would ask about it.
     m_ctl.DefineTexto(C::Label_Total, NumeroTexto::Formata(Dinheiro{}, 4));
     m_ctl.DefineTexto(C::Label3, RotuloTotalProposta);
     m_loteSelecionado = 0;
-    m_ctl.DefineVisivel(C::Frame8, false);
     m_ctl.DefineVisivel(C::Label28, false);
     m_ctl.DefineVisivel(C::Label29, false);
     m_ctl.DefineTexto(C::Label29, QString());
@@ -816,15 +820,11 @@ ResultadoComando TelaProposta::CarregaArquivo()
 
     if (r.comLotes) {
         m_ctl.DefineTexto(C::Label3, RotuloTotalLote);
-        m_ctl.DefineVisivel(C::Frame6, false);
-        m_ctl.DefineVisivel(C::Frame8, false);
-        m_ctl.DefineVisivel(C::Frm_lote, true);
+        MostraVista(VistaProposta::ListaLotes);
         // The name comes with the first lot opened; until then no earlier body's name shows.
         m_ctl.DefineTexto(C::Txt_Nome, QString());
     } else {
-        m_ctl.DefineVisivel(C::Frm_lote, false);
-        m_ctl.DefineVisivel(C::Frame8, false);
-        m_ctl.DefineVisivel(C::Frame6, true);
+        MostraVista(VistaProposta::GradeItens);
         m_ctl.DefineTexto(C::Label3, RotuloTotalProposta);
     }
     m_ctl.DefineTexto(C::Msk_DatMovimento, hoje);
@@ -842,7 +842,7 @@ ResultadoComando TelaProposta::CarregaArquivo()
 
 bool TelaProposta::LoteNaGrade() const
 {
-    return m_loteSelecionado > 0 && m_ctl.Visivel(C::Frame6) && !m_ctl.Visivel(C::Frm_lote);
+    return m_loteSelecionado > 0 && m_vista == VistaProposta::LoteAberto;
 }
 
 bool TelaProposta::VerificaZerados()
@@ -894,7 +894,7 @@ ResultadoComando TelaProposta::ClicaCmd_GerarArq()
         Pede(C::Msk_DatMovimento);
         return recusado();
     }
-    const bool lote = m_ctl.Visivel(C::Frm_lote);
+    const bool lote = m_vista == VistaProposta::ListaLotes;
     if (!TotaisNoLimite(lote)) return recusado();
     GeraDocumentoProposta();
     if (lote)
@@ -916,7 +916,7 @@ ResultadoComando TelaProposta::Salvar()
         if (!TotaisNoLimite(false)) return recusado();
         GeraDocumentoProposta();
         GeraArquivoProposta();
-    } else if (m_ctl.Visivel(C::Frame6)) {
+    } else if (m_vista != VistaProposta::ListaLotes) {
         // The open lot is confirmed (its question answered); no file is written.
         ConfirmaLote();
         return Resultado(ResultadoComando::Desfecho::Nada);
@@ -1083,10 +1083,11 @@ void TelaProposta::GeraDocumentoProposta(bool abrePaginas)
 
     m_itens.ComecaAlteracao();
     m_copia.ComecaAlteracao();
-    const QStringList esperadas = m_ctl.Visivel(C::Frm_lote) ? QStringList{QStringLiteral("PROPOSTA.HTML")}
+    const bool listaLotes = m_vista == VistaProposta::ListaLotes;
+    const QStringList esperadas = listaLotes ? QStringList{QStringLiteral("PROPOSTA.HTML")}
                                                              : QStringList(DividePaginas(m_itens.LinhasItens()).size());
     InteracaoObservada observada(m_interacao);
-    const TotaisDocumento t = ::GeraDocumentoProposta(m_itens, m_copia, m_ctl.Visivel(C::Frm_lote), d,
+    const TotaisDocumento t = ::GeraDocumentoProposta(m_itens, m_copia, listaLotes, d,
                                                       m_pastaDocumentos, observada, abrePaginas);
     m_ultimaGeracao.paginas += observada.PaginasAbertas();
     if (observada.HouveFalha()) m_ultimaGeracao.falhouPagina = true;

@@ -22,6 +22,11 @@ struct LoteLido;
 struct ResultadoLotes;
 struct ResultadoCarga;
 
+// What the screen's work area shows: the item grid (a quotation without lots, or none yet),
+// the lot list, or the items of the lot opened from it. The frames follow from it: Frame6
+// (the grid) unless the list shows, Frm_lote (the list) and Frame8 (the lot's commands).
+enum class VistaProposta { GradeItens, ListaLotes, LoteAberto };
+
 // The proposal screen without its window: the header, supplier and personal-data fields,
 // the three grids, which panels show, and every command and event handler. The window
 // calls an event here and then shows the new state (Controles(), the grids, Foco()).
@@ -41,6 +46,7 @@ public:
 
     // --- state ---
     const EstadoControles& Controles() const { return m_ctl; }
+    VistaProposta Vista() const { return m_vista; }
     const QString& Texto(const QString& controle) const { return m_ctl.Texto(controle); }
     bool Visivel(const QString& controle) const { return m_ctl.Visivel(controle); }
     TabelaTexto& Grid_DadosArq() { return m_itens; }
@@ -182,6 +188,7 @@ private:
     void Pede(const QString& controle);
     void Avisa();
     void MostraOcupado(bool mostrar);
+    void MostraVista(VistaProposta vista);
     void VistaListaLotes();
     void EscolheTipoPessoa(bool juridica);
     void AplicaCabecalho(const CabecalhoCotacao& cabecalho);
@@ -211,6 +218,7 @@ private:
     std::function<QDate()> m_hoje;
 
     EstadoControles m_ctl;
+    VistaProposta m_vista = VistaProposta::GradeItens;
     TabelaTexto m_itens;
     TabelaTexto m_lotes;
     TabelaTexto m_copia;
