@@ -779,7 +779,8 @@ void TelaProposta::GravaProposta(bool lote)
     const ResultadoGravacao r = lote ? GravaPropostaLotes(pedido, grade) : GravaPropostaItens(pedido, grade);
     grade.TerminaAlteracao();
     if (!r.ok) {
-        Mensagem(FalhaGravacao.arg(QDir::toNativeSeparators(m_pastaDestino), r.erro), Atencao, Icone::Erro);
+        if (r.valorRecusado) Mensagem(r.erro, Atencao, Icone::Erro);
+        else Mensagem(FalhaGravacao.arg(QDir::toNativeSeparators(m_pastaDestino), r.erro), Atencao, Icone::Erro);
         return;
     }
     Mensagem(Gerado + QStringLiteral("\r\n") + pedido.nomeArquivo + QStringLiteral("\r\n") + Diretorio +

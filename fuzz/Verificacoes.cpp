@@ -1,0 +1,24 @@
+#include "Verificacoes.h"
+
+namespace Fuzz {
+
+namespace {
+
+constexpr AlvoFuzz Tabela[] = {
+    {"arquivo_itens", VerificaArquivoItens},
+    {"planilha_csv", VerificaPlanilhaCsv},
+    {"numero_texto", VerificaNumeroTexto},
+};
+
+} // namespace
+
+std::span<const AlvoFuzz> Alvos() { return Tabela; }
+
+Verificacao Procura(QByteArrayView nome)
+{
+    for (const AlvoFuzz& a : Tabela)
+        if (nome == QByteArrayView(a.nome)) return a.verifica;
+    return nullptr;
+}
+
+} // namespace Fuzz
