@@ -98,6 +98,7 @@ QString VerificaPlanilhaCsv(QByteArrayView entrada)
     QList<LinhaPlanilha> linhas;
     for (const LinhaPlanilha& l : lida.linhas)
         if (!SoColunasIgnoradas(l) && !TemSurrogatoIsolado(l)) linhas.append(l);
+    if (linhas.isEmpty()) return {}; // a spreadsheet of no item lines does not read
     const QByteArray escrita = EscrevePlanilha(linhas);
     const ResultadoPlanilha relida = LePlanilha(escrita);
     if (!relida.Ok())

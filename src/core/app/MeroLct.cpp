@@ -6,7 +6,7 @@
 #include "common/IdentificacaoFornecedor.h"
 #include "common/Mascaras.h"
 #include "common/NumeroTexto.h"
-#include "document/GravacaoDocumento.h"
+#include "common/GravacaoSegura.h"
 #include "exchange/CampoItem.h"
 #include "exchange/ChaveItem.h"
 #include "exchange/DeteccaoLayout.h"
@@ -153,6 +153,10 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
     if (o.posicionais.size() != 1) return Uso(erro, QStringLiteral("info espera um arquivo."));
     const QString caminho = o.posicionais[0];
     if (!Legivel(caminho, erro)) return Recusado;
+    if (const QString recusa = TelaProposta::RecusaTamanho(caminho, QFileInfo(caminho).size()); !recusa.isEmpty()) {
+        erro << recusa << Qt::endl;
+        return Recusado;
+    }
 
     int tamRegistro = 0;
     const TipoArquivo tipo = Classifica(caminho, tamRegistro, erro);
@@ -268,8 +272,8 @@ int Planilha(const QStringList& args, QTextStream& saida, QTextStream& erro, con
         return Recusado;
     }
     const QFileInfo alvo(destino);
-    if (!GravacaoDocumento::Grava(alvo.absolutePath(), alvo.fileName(), EscrevePlanilha(PlanilhaTela::LinhasDaTela(t.tela)))) {
-        erro << TextosProposta::PlanilhaNaoGravada.arg(QDir::toNativeSeparators(destino)) << Qt::endl;
+    if (QString motivo; !GravacaoSegura::Grava(destino, EscrevePlanilha(PlanilhaTela::LinhasDaTela(t.tela)), &motivo)) {
+        erro << TextosProposta::PlanilhaNaoGravada.arg(QDir::toNativeSeparators(destino)) << "\n\n" << motivo << Qt::endl;
         return Recusado;
     }
     saida << TextosProposta::PlanilhaGravada.arg(QDir::toNativeSeparators(alvo.absoluteFilePath())) << Qt::endl;

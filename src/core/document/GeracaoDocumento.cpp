@@ -4,13 +4,16 @@
 #include "PaginaProposta.h"
 #include "PaginaPropostaLote.h"
 
+#include "common/Interacao.h"
 #include "common/TabelaTexto.h"
 
 TotaisDocumento GeraDocumentoProposta(TabelaTexto& Grid_DadosArq, TabelaTexto& Gasparzinho, bool listaLotesVisivel,
                                       const DadosDocumentoProposta& dados, const QString& pasta, Interacao& interacao)
 {
-    // Without the stylesheet the pages still open, unstyled: nothing to tell the person.
-    GravaFolhaEstilo(pasta);
+    // Without the stylesheet the pages still open, unstyled; the person is told why it was
+    // not written (a full disk, a name taken by a folder or a link) and the step goes on.
+    if (QString erro; !GravaFolhaEstilo(pasta, &erro) && !erro.isEmpty())
+        interacao.Mensagem(erro, QStringLiteral("Atenção"), Icone::Erro);
 
     TotaisDocumento totais;
     if (listaLotesVisivel) {

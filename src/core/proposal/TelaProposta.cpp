@@ -13,10 +13,12 @@
 #include "common/PastasTrabalho.h"
 #include "exchange/CarregadorCotacao.h"
 #include "exchange/DeteccaoLayout.h"
+#include "exchange/ConferenciaCotacao.h"
 #include "exchange/GravadorProposta.h"
 #include "exchange/RegistroItem.h"
 #include "document/GeracaoDocumento.h"
 #include "document/GravacaoDocumento.h"
+#include "common/GravacaoSegura.h"
 #include "PlanilhaTela.h"
 
 #include <QDir>
@@ -595,7 +597,20 @@ bool TelaProposta::ArquivoLegivel(const QString& caminho)
         Mensagem(ArquivoVazio.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
         return false;
     }
+    if (const QString recusa = RecusaTamanho(caminho, f.size()); !recusa.isEmpty()) {
+        Mensagem(recusa, Atencao, Icone::Erro);
+        return false;
+    }
     return true;
+}
+
+// Refused before any reading: the grids of a larger file would not fit in memory.
+QString TelaProposta::RecusaTamanho(const QString& caminho, qint64 tamanho)
+{
+    if (tamanho <= TamanhoMaximoCotacao) return {};
+    return CotacaoGrandeDemais.arg(NumeroTexto::Formata(double(tamanho) / double(TamanhoMaximoCotacao), 1),
+                                   NumeroTexto::Formata(Dinheiro::DeDecimos(tamanho * 10000), 0),
+                                   QDir::toNativeSeparators(caminho));
 }
 
 void TelaProposta::CarregaArquivo()
@@ -617,6 +632,7 @@ void TelaProposta::CarregaArquivo()
     m_lotes.TerminaAlteracao();
     m_copia.TerminaAlteracao();
     m_tamRegistro = r.tamRegistro;
+    m_tamRegistroCarregado = r.tamRegistro;
     m_ultimoRegistro = r.ultimoRegistro;
 
     if (r.comLotes) {
@@ -749,7 +765,19 @@ void TelaProposta::GeraArquivoPropostaLote() { GravaProposta(true); }
 void TelaProposta::GravaProposta(bool lote)
 {
     Evento e(*this);
-    RedetectaLayout();
+    // The detection again: a quotation that changed on disk since it was loaded (cut
+    // shorter, replaced, gone) would lend the proposal records of another length or the
+    // fields of another record. Nothing is written from it.
+    if (!m_caminhoArquivo.isEmpty()) {
+        const ConferenciaCotacao c = ConfereCotacao(m_caminhoArquivo, LayoutPara(m_tamRegistroCarregado == TamRegistroAntigo),
+                                                    (lote ? m_copia : m_itens).LinhasItens(), m_interacao);
+        if (!c.confere) {
+            Mensagem(CotacaoAlterada.arg(QDir::toNativeSeparators(m_caminhoArquivo), c.motivo), Atencao, Icone::Erro);
+            return;
+        }
+        m_tamRegistro = TamRegistro(c.layout);
+        if (c.layout == LayoutItem::Atual) m_ultimoRegistro = c.ultimoRegistro;
+    }
 
     if (!VerificaDocumentoFornecedor()) return;
     if (!lote && m_itens.LinhasItens() == 0) {
@@ -857,9 +885,9 @@ void TelaProposta::ExportarPlanilha()
     pedido.nomeSugerido = QFileInfo(m_caminhoArquivo).completeBaseName() + QStringLiteral(".csv");
     const QString caminho = m_interacao.EscolheArquivoSalvar(pedido);
     if (caminho.isEmpty()) return;
-    const QFileInfo info(caminho);
-    if (!GravacaoDocumento::Grava(info.absolutePath(), info.fileName(), EscrevePlanilha(PlanilhaTela::LinhasDaTela(*this)))) {
-        Mensagem(PlanilhaNaoGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+    if (QString erro; !GravacaoSegura::Grava(caminho, EscrevePlanilha(PlanilhaTela::LinhasDaTela(*this)), &erro)) {
+        Mensagem(PlanilhaNaoGravada.arg(QDir::toNativeSeparators(caminho)) + QStringLiteral("\n\n") + erro, Atencao,
+                 Icone::Erro);
         return;
     }
     Mensagem(PlanilhaGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Informacao);

@@ -117,6 +117,10 @@ public:
     // Opens the lot in row `linha` of the lot list, as a double click there does.
     void AbreLote(int linha);
 
+    // The refusal of a quotation file of that many bytes, too large to be loaded (empty
+    // when it is not); the screen shows it before reading anything.
+    static QString RecusaTamanho(const QString& caminho, qint64 tamanho);
+
     // The bytes of the quotation's last record, as the last pass over it left them; the
     // writers repeat its fields that they do not set.
     const QByteArray& UltimoRegistroLido() const { return m_ultimoRegistro; }
@@ -162,6 +166,7 @@ private:
 
     QString m_caminhoArquivo;
     int m_tamRegistro = 9640;
+    int m_tamRegistroCarregado = 9640; // as the last load found it: what the writers expect
     QByteArray m_ultimoRegistro;
     int m_loteSelecionado = 0;
     bool m_celulaNova = false;
