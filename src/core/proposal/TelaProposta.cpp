@@ -17,7 +17,6 @@
 #include "exchange/GravadorProposta.h"
 #include "exchange/RegistroItem.h"
 #include "document/GeracaoDocumento.h"
-#include "document/GravacaoDocumento.h"
 #include "common/GravacaoSegura.h"
 #include "PlanilhaTela.h"
 
