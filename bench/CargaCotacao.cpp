@@ -104,8 +104,10 @@ RegistroItem Registro(const Opcoes& o, int n)
         for (const CampoItem c : {CampoItem::CodItem, CampoItem::CodItemLote, CampoItem::Unidade, CampoItem::Descricao,
                                   CampoItem::MarcaItem, CampoItem::NomeCliente, CampoItem::Observacoes})
             r.Define(c, Cheio(g, largura(c)));
+        // Every digit place filled, with leading zeros: the values stay within the money range,
+        // ten thousand of them too, where a hundred nines would leave it (the error box instead).
         for (const CampoItem c : {CampoItem::Quantidade, CampoItem::ValorItem, CampoItem::ValorTotal})
-            r.Define(c, QStringLiteral("1.234.567,8900").rightJustified(largura(c), u'9'));
+            r.Define(c, QStringLiteral("1.234,5600").rightJustified(largura(c), u'0'));
         r.Define(CampoItem::NumLote, QString::number(lote).rightJustified(largura(CampoItem::NumLote), u'0'));
         r.Define(CampoItem::Sequencia, QString::number(n).rightJustified(largura(CampoItem::Sequencia), u'0'));
         r.Define(CampoItem::SeqRegistro, QString::number(n).rightJustified(largura(CampoItem::SeqRegistro), u'0'));

@@ -79,7 +79,7 @@ TEST_F(FrmExercicioTest, ControlesNoLugarComTextosEDicas)
     EXPECT_TRUE(m_cgc->isVisible());
     EXPECT_FALSE(m_cpf->isVisible());
     EXPECT_EQ(m_cgc->TextoExibido(), QStringLiteral("__.___.___/____-__"));
-    EXPECT_EQ(m_cgc->Mascara(), QStringLiteral("##.###.###/####-##"));
+    EXPECT_EQ(m_cgc->Mascara(), QStringLiteral("NN.NNN.NNN/NNNN-##"));
     EXPECT_EQ(QApplication::focusWidget(), m_text1);
 }
 
@@ -119,14 +119,44 @@ TEST_F(FrmExercicioTest, CpfComEnterNoNomeGuardaONomeComoEsta)
     EXPECT_TRUE(PropostaAberta());
 }
 
-TEST_F(FrmExercicioTest, RaizDeOitoDigitosEhAceita)
+TEST_F(FrmExercicioTest, RaizDeOitoDigitosEhRecusada)
 {
     QTest::keyClicks(m_text1, QStringLiteral("EMPRESA"));
     Digita(m_cgc, QStringLiteral("12345674"));
     QTest::keyClick(m_cgc, Qt::Key_Return);
-    EXPECT_TRUE(m_pessoa.mensagens.isEmpty());
-    EXPECT_EQ(m_identificacao.DocumentoFormatado, QStringLiteral("12.345.674/____-__"));
-    EXPECT_TRUE(PropostaAberta());
+    EXPECT_EQ(m_pessoa.Textos(), QStringList{"CNPJ Inválido."});
+    EXPECT_EQ(m_cgc->TextoExibido(), QStringLiteral("__.___.___/____-__"));
+    EXPECT_TRUE(m_identificacao.DocumentoFormatado.isEmpty());
+    EXPECT_FALSE(PropostaAberta());
+}
+
+TEST_F(FrmExercicioTest, CnpjAlfanumericoDigitadoEmMinusculasIdentificaEChegaAProposta)
+{
+    QTest::keyClicks(m_text1, QStringLiteral("EMPRESA NOVA"));
+    Digita(m_cgc, QStringLiteral("12abc34501de35"));
+    EXPECT_EQ(m_cgc->TextoExibido(), QStringLiteral("12.ABC.345/01DE-35"));
+    EXPECT_EQ(m_cgc->Digitos(), QStringLiteral("12ABC34501DE35"));
+    QTest::keyClick(m_cgc, Qt::Key_Return);
+
+    EXPECT_TRUE(m_pessoa.mensagens.isEmpty()) << m_pessoa.Textos().join('|').toStdString();
+    EXPECT_EQ(m_identificacao.TipoDocumento, QStringLiteral("1"));
+    EXPECT_EQ(m_identificacao.DocumentoFormatado, QStringLiteral("12.ABC.345/01DE-35"));
+    QWidget* proposta = m_principal->JanelaDaTela(QStringLiteral("frm_Recebimento_Proposta"));
+    ASSERT_NE(proposta, nullptr);
+    auto* caixa = proposta->findChild<CampoMascarado*>(QStringLiteral("Msk_CnpjFrn"));
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_EQ(caixa->TextoExibido(), QStringLiteral("12.ABC.345/01DE-35"));
+}
+
+TEST_F(FrmExercicioTest, CnpjAlfanumericoComDigitoErradoEhRecusado)
+{
+    QTest::keyClicks(m_text1, QStringLiteral("EMPRESA NOVA"));
+    // Letters typed where the check digits go do not enter.
+    Digita(m_cgc, QStringLiteral("12ABC34501DEab36"));
+    EXPECT_EQ(m_cgc->TextoExibido(), QStringLiteral("12.ABC.345/01DE-36"));
+    QTest::keyClick(m_cgc, Qt::Key_Return);
+    EXPECT_EQ(m_pessoa.Textos(), QStringList{"CNPJ Inválido."});
+    EXPECT_FALSE(PropostaAberta());
 }
 
 TEST_F(FrmExercicioTest, CnpjInvalidoPeloBotaoRecusaELimpa)

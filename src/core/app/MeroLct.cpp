@@ -11,6 +11,7 @@
 #include "exchange/ChaveItem.h"
 #include "exchange/DeteccaoLayout.h"
 #include "exchange/LeitorArquivoItens.h"
+#include "exchange/RegistroItem.h"
 #include "exchange/PlanilhaPrecos.h"
 #include "proposal/ColunasProposta.h"
 #include "proposal/PlanilhaTela.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QHash>
 #include <QJsonObject>
 
 namespace MeroLct {
@@ -91,11 +93,13 @@ struct TelaSemJanela {
     InteracaoTerminal pessoa;
     TelaProposta tela;
 
+    // `abre`: run the screen's Load, which also creates the working folders beside the
+    // program. Describing a file writes nothing, so `info` goes without it.
     TelaSemJanela(QTextStream& erro, const QString& pastaPrograma, const IdentificacaoFornecedor& id = {},
-                  bool soErros = false)
+                  bool soErros = false, bool abre = true)
         : identificacao(id), pessoa(erro, soErros), tela(identificacao, pessoa, pastaPrograma)
     {
-        tela.Carrega();
+        if (abre) tela.Carrega();
     }
 
     // False when the screen refused the file (its message is on standard error).
@@ -106,33 +110,18 @@ struct TelaSemJanela {
     }
 };
 
-enum class TipoArquivo { Cotacao, Cadastro, Desconhecido };
-
-TipoArquivo Classifica(const QString& caminho, int& tamRegistro, QTextStream& erro)
+// A supplier registration file: records of 2138 bytes, every one ending in the marker.
+bool EhCadastro(const QString& caminho)
 {
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return TipoArquivo::Desconhecido;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const qint64 tamanho = f.size();
-    const auto marcadorEm = [&](qint64 posicao) {
+    if (tamanho == 0 || tamanho % TamRegistroCadastro != 0) return false;
+    for (qint64 fim = TamRegistroCadastro - 1; fim < tamanho; fim += TamRegistroCadastro) {
         char c = 0;
-        return f.seek(posicao) && f.getChar(&c) && c == '#';
-    };
-    if (tamanho > 0 && tamanho % TamRegistroAtual == 0 && marcadorEm(TamRegistroAtual - 1)) {
-        InteracaoTerminal pessoa(erro);
-        if (!DetectaLayoutAntigo(caminho, pessoa)) {
-            tamRegistro = TamRegistroAtual;
-            return TipoArquivo::Cotacao;
-        }
+        if (!f.seek(fim) || !f.getChar(&c) || c != '#') return false;
     }
-    if (tamanho > 0 && marcadorEm(TamRegistroAntigo - 1)) {
-        tamRegistro = TamRegistroAntigo;
-        return TipoArquivo::Cotacao;
-    }
-    if (tamanho > 0 && tamanho % TamRegistroCadastro == 0 && marcadorEm(TamRegistroCadastro - 1)) {
-        tamRegistro = TamRegistroCadastro;
-        return TipoArquivo::Cadastro;
-    }
-    return TipoArquivo::Desconhecido;
+    return true;
 }
 
 QJsonArray Linhas(TabelaTexto& t)
@@ -146,6 +135,8 @@ QJsonArray Linhas(TabelaTexto& t)
     return linhas;
 }
 
+// Every line goes into the stream's buffer ("\n", never a flush per line): the caller
+// flushes once, so 10,000 items cost a handful of writes, not one each.
 int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma)
 {
     const Opcoes o = LeOpcoes(args, {}, {QStringLiteral("--json")});
@@ -157,101 +148,129 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
         erro << recusa << Qt::endl;
         return Recusado;
     }
+    const bool emJson = o.chaves.contains(QStringLiteral("--json"));
+    const qint64 tamanhoArquivo = QFileInfo(caminho).size();
 
-    int tamRegistro = 0;
-    const TipoArquivo tipo = Classifica(caminho, tamRegistro, erro);
-    if (tipo == TipoArquivo::Desconhecido) {
-        erro << kTipoDesconhecido.arg(QDir::toNativeSeparators(caminho)) << Qt::endl;
+    if (EhCadastro(caminho)) {
+        const qint64 registros = LeitorArquivoItens::ContaRegistros(tamanhoArquivo, TamRegistroCadastro);
+        if (emJson) {
+            const QJsonObject json{{"tipo", "cadastro"},   {"tamanhoRegistro", TamRegistroCadastro},
+                                   {"registros", double(registros)}, {"cnpjCliente", ""},
+                                   {"processo", ""},       {"cliente", ""},
+                                   {"lotes", QJsonArray()}, {"itens", QJsonArray()}};
+            saida << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+        } else {
+            saida << "Tipo: cadastro do fornecedor\n"
+                  << "Tamanho do registro: " << TamRegistroCadastro << "\n"
+                  << "Registros: " << registros << "\n";
+        }
+        return Sucesso;
+    }
+
+    // Any other file is read exactly as the proposal screen reads it, through its checks,
+    // its layout detection and its loader: what the screen refuses is refused here with
+    // the screen's own message.
+    TelaSemJanela t(erro, pastaPrograma, {}, true, false);
+    if (!t.Carrega(caminho)) {
+        if (!t.pessoa.HouveErro()) erro << kTipoDesconhecido.arg(QDir::toNativeSeparators(caminho)) << Qt::endl;
         return Recusado;
     }
-    QJsonObject json;
-    json["tipo"] = tipo == TipoArquivo::Cotacao ? "cotacao" : "cadastro";
-    json["tamanhoRegistro"] = tamRegistro;
-    json["registros"] = double(LeitorArquivoItens::ContaRegistros(QFileInfo(caminho).size(), tamRegistro));
+    const int tamRegistro = t.tela.TamRegistroLido();
+    const qint64 registros = LeitorArquivoItens::ContaRegistros(tamanhoArquivo, tamRegistro);
 
-    if (tipo == TipoArquivo::Cadastro) {
-        json["cnpjCliente"] = "";
-        json["processo"] = "";
-        json["cliente"] = "";
-        json["lotes"] = QJsonArray();
-        json["itens"] = QJsonArray();
-    } else {
-        TelaSemJanela t(erro, pastaPrograma, {}, true);
-        if (!t.Carrega(caminho)) return Recusado;
+    // The public body's name and, in a proposal file, who answered: from the first record.
+    QString nomeCliente, tipoPessoa, documentoFornecedor;
+    {
+        LeitorArquivoItens leitor;
+        RegistroItem r(LayoutPara(tamRegistro == TamRegistroAntigo));
+        if (leitor.Abre(caminho, r.Layout()) && leitor.Le(1, r)) {
+            nomeCliente = r.Texto(CampoItem::NomeCliente);
+            const QString bruta = CodigoPagina::Decodifica(r.Bytes(CampoItem::Chave));
+            const QChar tipo = ChaveItem::TipoPessoa(bruta);
+            if (tipo == u'1' || tipo == u'0') {
+                tipoPessoa = tipo == u'1' ? QStringLiteral("juridica") : QStringLiteral("fisica");
+                documentoFornecedor =
+                    tipo == u'1' ? ChaveItem::FormataCnpjFornecedor(bruta) : ChaveItem::FormataCpfFornecedor(bruta);
+            }
+        }
+    }
+
+    TabelaTexto& lista = t.tela.Grid_Atualizacao();
+    TabelaTexto& copia = t.tela.Gasparzinho();
+    TabelaTexto& itens = copia.LinhasItens() > 0 ? copia : t.tela.Grid_DadosArq();
+    QHash<qint64, int> itensDoLote;
+    for (int k = 1; k < copia.Linhas(); ++k) ++itensDoLote[NumeroTexto::LeInteiroInicial(copia.Texto(k, ColCopia::Lote))];
+    const auto quantosNoLote = [&](int linha) {
+        return itensDoLote.value(NumeroTexto::LeInteiroInicial(lista.Texto(linha, ColLotes::Numero)));
+    };
+
+    if (emJson) {
+        QJsonObject json;
+        json["tipo"] = "cotacao";
+        json["tamanhoRegistro"] = tamRegistro;
+        json["registros"] = double(registros);
         json["cnpjCliente"] = t.tela.Texto("Msk_CnpjCliente");
         json["processo"] = t.tela.Texto("Txt_PrsLct");
         json["cliente"] = t.tela.Texto("Txt_Nome");
-
-        // The supplier, when the key says who answered (a proposal file).
-        LeitorArquivoItens leitor;
-        RegistroItem r(tamRegistro == TamRegistroAntigo ? LayoutItem::Antigo : LayoutItem::Atual);
-        if (leitor.Abre(caminho, r.Layout()) && leitor.Le(1, r)) {
-            json["nomeCliente"] = r.Texto(CampoItem::NomeCliente);
-            const QString bruta = CodigoPagina::Decodifica(r.Bytes(CampoItem::Chave));
-            const QChar tipoPessoa = ChaveItem::TipoPessoa(bruta);
-            if (tipoPessoa == u'1' || tipoPessoa == u'0') {
-                json["tipoPessoa"] = tipoPessoa == u'1' ? "juridica" : "fisica";
-                json["documentoFornecedor"] = tipoPessoa == u'1' ? ChaveItem::FormataCnpjFornecedor(bruta)
-                                                                 : ChaveItem::FormataCpfFornecedor(bruta);
-            }
+        json["nomeCliente"] = nomeCliente;
+        if (!tipoPessoa.isEmpty()) {
+            json["tipoPessoa"] = tipoPessoa;
+            json["documentoFornecedor"] = documentoFornecedor;
         }
         QJsonArray lotes;
-        TabelaTexto& lista = t.tela.Grid_Atualizacao();
-        TabelaTexto& copia = t.tela.Gasparzinho();
-        for (int l = 1; l < lista.Linhas(); ++l) {
-            const qint64 numero = NumeroTexto::LeInteiroInicial(lista.Texto(l, ColLotes::Numero));
-            int quantos = 0;
-            for (int k = 1; k < copia.Linhas(); ++k)
-                if (NumeroTexto::LeInteiroInicial(copia.Texto(k, ColCopia::Lote)) == numero) ++quantos;
+        for (int l = 1; l < lista.Linhas(); ++l)
             lotes.append(QJsonObject{{"lote", lista.Texto(l, ColLotes::Numero)},
                                      {"valor", lista.Texto(l, ColLotes::Valor)},
-                                     {"itens", quantos}});
-        }
+                                     {"itens", quantosNoLote(l)}});
         json["lotes"] = lotes;
-        json["itens"] = copia.LinhasItens() > 0 ? Linhas(copia) : Linhas(t.tela.Grid_DadosArq());
-    }
-
-    if (o.chaves.contains(QStringLiteral("--json"))) {
+        json["itens"] = Linhas(itens);
         saida << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
         return Sucesso;
     }
-    saida << "Tipo: " << (tipo == TipoArquivo::Cotacao ? "cotação ou proposta" : "cadastro do fornecedor") << Qt::endl
-          << "Tamanho do registro: " << tamRegistro << Qt::endl
-          << "Registros: " << json["registros"].toInteger() << Qt::endl;
-    if (tipo == TipoArquivo::Cadastro) return Sucesso;
-    saida << "CNPJ do cliente: " << json["cnpjCliente"].toString() << Qt::endl
-          << "Processo/Ano: " << json["processo"].toString() << Qt::endl
-          << "Cliente: " << json["nomeCliente"].toString() << Qt::endl;
-    if (json.contains("tipoPessoa"))
-        saida << "Fornecedor: " << (json["tipoPessoa"] == "juridica" ? "CNPJ " : "CPF ")
-              << json["documentoFornecedor"].toString() << Qt::endl;
-    const QJsonArray lotes = json["lotes"].toArray();
-    if (lotes.isEmpty()) {
-        saida << "Lotes: nenhum (item a item)" << Qt::endl;
+
+    saida << "Tipo: cotação ou proposta\n"
+          << "Tamanho do registro: " << tamRegistro << "\n"
+          << "Registros: " << registros << "\n"
+          << "CNPJ do cliente: " << t.tela.Texto("Msk_CnpjCliente") << "\n"
+          << "Processo/Ano: " << t.tela.Texto("Txt_PrsLct") << "\n"
+          << "Cliente: " << nomeCliente << "\n";
+    if (!tipoPessoa.isEmpty())
+        saida << "Fornecedor: " << (tipoPessoa == u"juridica" ? "CNPJ " : "CPF ") << documentoFornecedor << "\n";
+    // The rows are the working copy's whenever it holds any, even when a damaged record
+    // emptied the lot list: their columns decide how an item line reads.
+    const bool comLotes = &itens == &copia;
+    if (lista.LinhasItens() == 0) {
+        saida << "Lotes: nenhum (item a item)\n";
     } else {
-        saida << "Lotes: " << lotes.size() << Qt::endl;
-        for (const auto& valor : lotes) {
-            const QJsonObject l = valor.toObject();
-            saida << "  Lote " << l["lote"].toString() << ": " << l["itens"].toInt() << " item(ns), valor "
-                  << l["valor"].toString() << Qt::endl;
-        }
+        saida << "Lotes: " << lista.LinhasItens() << "\n";
+        for (int l = 1; l < lista.Linhas(); ++l)
+            saida << "  Lote " << lista.Texto(l, ColLotes::Numero) << ": " << quantosNoLote(l) << " item(ns), valor "
+                  << lista.Texto(l, ColLotes::Valor) << "\n";
     }
-    const QJsonArray itens = json["itens"].toArray();
-    saida << "Itens: " << itens.size() << Qt::endl;
-    const bool comLotes = !lotes.isEmpty();
-    for (const auto& i : itens) {
-        const QJsonArray c = i.toArray();
-        const auto cel = [&](int k) { return c.at(k).toString(); };
-        if (comLotes)
-            saida << "  lote " << cel(ColCopia::Lote) << " | " << cel(ColCopia::Codigo) << " | " << cel(ColCopia::Unidade)
-                  << " | " << cel(ColCopia::Quantidade) << " | " << cel(ColCopia::Valor) << " | "
-                  << cel(ColCopia::Marca) << " | " << cel(ColCopia::Total) << " | "
-                  << cel(ColCopia::Descricao).left(60) << Qt::endl;
-        else
-            saida << "  " << cel(ColItens::Sequencia) << " | " << cel(ColItens::Codigo) << " | "
-                  << cel(ColItens::Unidade) << " | " << cel(ColItens::Quantidade) << " | " << cel(ColItens::Valor)
-                  << " | " << cel(ColItens::Marca) << " | " << cel(ColItens::Total) << " | "
-                  << cel(ColItens::Descricao).left(60) << Qt::endl;
+    saida << "Itens: " << itens.LinhasItens() << "\n";
+    // One line made in a reused text and handed over whole: far cheaper than a dozen small
+    // pieces through the stream for each of 10,000 items.
+    static const QString separador = QStringLiteral(" | ");
+    QString linha;
+    linha.reserve(256);
+    for (int l = 1; l < itens.Linhas(); ++l) {
+        const auto cel = [&](int k) -> const QString& { return itens.Texto(l, k); };
+        linha.resize(0);
+        if (comLotes) {
+            linha.append(u"  lote ").append(cel(ColCopia::Lote));
+            for (int k : {int(ColCopia::Codigo), int(ColCopia::Unidade), int(ColCopia::Quantidade), int(ColCopia::Valor),
+                          int(ColCopia::Marca), int(ColCopia::Total)})
+                linha.append(separador).append(cel(k));
+            linha.append(separador).append(QStringView(cel(ColCopia::Descricao)).left(60));
+        } else {
+            linha.append(u"  ").append(cel(ColItens::Sequencia));
+            for (int k : {int(ColItens::Codigo), int(ColItens::Unidade), int(ColItens::Quantidade), int(ColItens::Valor),
+                          int(ColItens::Marca), int(ColItens::Total)})
+                linha.append(separador).append(cel(k));
+            linha.append(separador).append(QStringView(cel(ColItens::Descricao)).left(60));
+        }
+        linha.append(u'\n');
+        saida << linha;
     }
     return Sucesso;
 }
@@ -336,15 +355,13 @@ int Proposta(const QStringList& args, QTextStream& saida, QTextStream& erro, con
         return Recusado;
     }
     t.tela.DefineTextoCampo("Msk_VldProp", o.valores.value("--validade"));
-    const qsizetype antes = t.pessoa.Mensagens().size();
     t.tela.Salvar();
-    for (qsizetype i = antes; i < t.pessoa.Mensagens().size(); ++i) {
-        if (t.pessoa.Mensagens()[i].startsWith(TextosProposta::Gerado)) {
-            for (const QString& p : t.pessoa.Paginas()) saida << QDir::toNativeSeparators(p) << Qt::endl;
-            return Sucesso;
-        }
-    }
-    return Recusado;
+    // Done only when the proposal file and every page were written; whatever failed has
+    // already said so on standard error, in the screen's words.
+    const TelaProposta::ResultadoGeracao& g = t.tela.UltimaGeracao();
+    if (g.arquivoProposta.isEmpty() || g.falhouPagina) return Recusado;
+    for (const QString& p : g.paginas) saida << QDir::toNativeSeparators(p) << '\n';
+    return Sucesso;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "TextosExercicio.h"
 #include "common/DigitosVerificadores.h"
+#include "common/DocumentoContribuinte.h"
 #include "common/Mascaras.h"
 
 TelaExercicio::TelaExercicio(IdentificacaoFornecedor& identificacao, Interacao& interacao)
@@ -45,7 +46,8 @@ TelaExercicio::Resultado TelaExercicio::Confirma()
 {
     const QString titulo = TextosExercicio::TituloDocumento.toString();
     if (m_opcao == Opcao::Juridica) {
-        if (!CheckCGC(Mascaras::Digitos(m_textoCgc))) {
+        // The whole document: a CNPJ root would be padded into another company's CNPJ.
+        if (!CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, m_textoCgc))) {
             m_interacao.Mensagem(TextosExercicio::CnpjInvalido.toString(), titulo, Icone::Informacao);
             EscolheJuridica();
             m_foco = Campo::msk_CGC;

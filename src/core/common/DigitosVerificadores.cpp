@@ -9,16 +9,6 @@ int ValorDigito(QChar c)
     return (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
 }
 
-// The longest leading run of digits is above zero unless it is empty or all zeros.
-bool NumeroInicialPositivo(QStringView valor)
-{
-    for (QChar c : valor) {
-        if (c < u'0' || c > u'9') return false;
-        if (c != u'0') return true;
-    }
-    return false;
-}
-
 // Only blanks: the check is fed the digits of a field, where nothing else can surround them.
 QStringView SemBrancosNasPontas(QStringView valor)
 {
@@ -37,10 +27,39 @@ int DigitoCpf(QStringView valor, int quantos)
     return resultado >= 10 ? 0 : resultado;
 }
 
+bool EhDigito(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The first twelve characters of a CNPJ: a digit or a capital letter.
+bool EhBaseCnpj(QChar c) { return EhDigito(c) || (c >= u'A' && c <= u'Z'); }
+
+// Digits keep their value, letters go on from 17 (A) to 42 (Z).
+int ValorCnpj(QChar c) { return c.unicode() - u'0'; }
+
+bool SoZeros(QStringView valor)
+{
+    for (QChar c : valor)
+        if (c != u'0') return false;
+    return true;
+}
+
+bool FormaCnpj(QStringView valor)
+{
+    for (qsizetype i = 0; i < 12; ++i)
+        if (!EhBaseCnpj(valor[i])) return false;
+    return EhDigito(valor[12]) && EhDigito(valor[13]) && !SoZeros(valor);
+}
+
+bool FormaRaiz(QStringView valor)
+{
+    for (QChar c : valor)
+        if (!EhDigito(c)) return false;
+    return !SoZeros(valor);
+}
+
 int DigitoCnpj(QStringView valor, const int* pesos, int quantos)
 {
     int soma = 0;
-    for (int i = 0; i < quantos; ++i) soma += ValorDigito(valor[i]) * pesos[i];
+    for (int i = 0; i < quantos; ++i) soma += ValorCnpj(valor[i]) * pesos[i];
     const int resto = soma % 11;
     return resto < 2 ? 0 : 11 - resto;
 }
@@ -57,13 +76,13 @@ bool CheckCPF(QStringView valor)
 
 bool CheckCGC(QStringView valor)
 {
-    if (valor.size() == 14 && NumeroInicialPositivo(valor)) {
+    if (valor.size() == 14 && FormaCnpj(valor)) {
         static constexpr std::array<int, 13> pesos{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
         // The thirteenth digit uses the same weights without the leading 6.
-        if (DigitoCnpj(valor, pesos.data() + 1, 12) != ValorDigito(valor[12])) return false;
-        return DigitoCnpj(valor, pesos.data(), 13) == ValorDigito(valor[13]);
+        if (DigitoCnpj(valor, pesos.data() + 1, 12) != ValorCnpj(valor[12])) return false;
+        return DigitoCnpj(valor, pesos.data(), 13) == ValorCnpj(valor[13]);
     }
-    if (valor.size() == 8 && NumeroInicialPositivo(valor)) {
+    if (valor.size() == 8 && FormaRaiz(valor)) {
         // An odd digit is doubled and its two digits added; an even one counts as itself.
         static constexpr std::array<int, 10> contribuicao{0, 2, 2, 6, 4, 1, 6, 5, 8, 9};
         int soma = 0;
@@ -72,4 +91,9 @@ bool CheckCGC(QStringView valor)
         return ValorDigito(valor[7]) == digito;
     }
     return false;
+}
+
+bool CheckCGCCompleto(QStringView valor)
+{
+    return valor.size() == 14 && CheckCGC(valor);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 namespace NumeroTexto {
 
@@ -59,6 +60,38 @@ std::optional<Decimal> Le(QStringView texto)
             d.inteiros.append(c);
     });
     if (!ok) return std::nullopt;
+    return d;
+}
+
+Decimal Produto(const Decimal& a, const Decimal& b)
+{
+    const QByteArray x = a.inteiros + a.fracao;
+    const QByteArray y = b.inteiros + b.fracao;
+    const qsizetype casas = a.fracao.size() + b.fracao.size();
+    // Schoolbook multiplication on the digits, least significant first.
+    std::vector<int> r(size_t(x.size() + y.size()) + 1, 0);
+    for (qsizetype i = x.size() - 1; i >= 0; --i) {
+        int vaiUm = 0;
+        const int dx = x[i] - '0';
+        size_t k = size_t(x.size() - 1 - i);
+        for (qsizetype j = y.size() - 1; j >= 0; --j, ++k) {
+            const int v = r[k] + dx * (y[j] - '0') + vaiUm;
+            r[k] = v % 10;
+            vaiUm = v / 10;
+        }
+        for (; vaiUm > 0; ++k) {
+            const int v = r[k] + vaiUm;
+            r[k] = v % 10;
+            vaiUm = v / 10;
+        }
+    }
+    Decimal d;
+    d.negativo = a.negativo != b.negativo;
+    for (qsizetype k = 0; k < casas; ++k) d.fracao.prepend(char('0' + r[size_t(k)]));
+    for (size_t k = r.size(); k-- > size_t(casas);) {
+        if (d.inteiros.isEmpty() && r[k] == 0) continue;
+        d.inteiros.append(char('0' + r[k]));
+    }
     return d;
 }
 

@@ -39,6 +39,10 @@ struct Decimal {
 std::optional<Decimal> Le(QStringView texto);
 bool EhNumero(QStringView texto);
 
+// The exact product of two decimals, every digit kept: quantity × unit value is rounded
+// once, when it is written, and never goes through a binary fraction.
+Decimal Produto(const Decimal& a, const Decimal& b);
+
 // What a text reads as, found without making any text or taking any memory: the totals
 // read every row of a 10,000-row grid on every key. The same reading as Le():
 // `numero` is Le(texto).has_value(), `zero` is Le(texto)->EhZero() and `dinheiro` is

@@ -94,6 +94,19 @@ void TabelaTexto::LimpaItens()
         emit estruturaMudou();
 }
 
+void TabelaTexto::RemoveLinha(int linha)
+{
+    if (linha < 1 || linha >= m_linhas) return;
+    const auto inicio = m_celulas.begin() + std::ptrdiff_t(size_t(linha) * size_t(m_colunas));
+    m_celulas.erase(inicio, inicio + m_colunas);
+    --m_linhas;
+    m_linhaAtual = std::min(m_linhaAtual, m_linhas - 1);
+    if (m_alteracoes > 0)
+        m_alterouDuranteLote = true;
+    else
+        emit estruturaMudou();
+}
+
 void TabelaTexto::DefineCelulaAtual(int linha, int coluna)
 {
     linha = std::clamp(linha, 0, std::max(m_linhas - 1, 0));

@@ -40,6 +40,9 @@ public:
     void ReservaLinhas(int linhas);
     // Back to the header row only.
     void LimpaItens();
+    // Takes out one item row (never the header); the rows below move up and the current
+    // row stays on the same place, or on the last row when that one went.
+    void RemoveLinha(int linha);
 
     int LinhaAtual() const { return m_linhaAtual; }
     int ColunaAtual() const { return m_colunaAtual; }

@@ -5,6 +5,7 @@
 #include "PaginaPropostaLote.h"
 
 #include "common/Interacao.h"
+#include "common/NumeroTexto.h"
 #include "common/TabelaTexto.h"
 
 TotaisDocumento GeraDocumentoProposta(TabelaTexto& Grid_DadosArq, TabelaTexto& Gasparzinho, bool listaLotesVisivel,
@@ -22,10 +23,17 @@ TotaisDocumento GeraDocumentoProposta(TabelaTexto& Grid_DadosArq, TabelaTexto& G
                                      1, Gasparzinho.Linhas() - 1, dados, pasta, interacao);
         return totais;
     }
-    for (const PaginaProposta& p : DividePaginas(Grid_DadosArq.LinhasItens())) {
-        if (auto total = imprimirPaginaHtml(Grid_DadosArq, dados.Txt_PrsLct, dados.Txt_Nome, p.nomePagina,
-                                            p.linhaInicial, p.linhaFinal, dados, pasta, interacao))
-            totais.Label_Total = std::move(total);
+    // Each page totals its own rows; the screen shows the whole proposal's total, and only
+    // when every page's total is known and their sum fits.
+    const QList<PaginaProposta> paginas = DividePaginas(Grid_DadosArq.LinhasItens());
+    Dinheiro soma;
+    bool somou = !paginas.isEmpty();
+    for (const PaginaProposta& p : paginas) {
+        const auto total = imprimirPaginaHtml(Grid_DadosArq, dados.Txt_PrsLct, dados.Txt_Nome, p.nomePagina,
+                                              p.linhaInicial, p.linhaFinal, dados, pasta, interacao);
+        const auto valor = total ? NumeroTexto::LeDinheiro(*total) : std::nullopt;
+        somou = somou && valor && soma.Soma(*valor);
     }
+    if (somou) totais.Label_Total = NumeroTexto::Formata(soma, 4);
     return totais;
 }

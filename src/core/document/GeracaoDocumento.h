@@ -11,7 +11,7 @@ class TabelaTexto;
 // What the document step leaves for the screen's total labels; empty when no page of that
 // kind was printed (the label keeps its text).
 struct TotaisDocumento {
-    std::optional<QString> Label_Total; // the last item page's total, four decimals
+    std::optional<QString> Label_Total; // the item pages' total, four decimals
     std::optional<QString> Label_Total_Gasparzinho; // the lots' grand total, three decimals
 };
 

@@ -7,6 +7,7 @@
 #include "RegistroItem.h"
 #include "common/Avisos.h"
 #include "common/CodigoPagina.h"
+#include "common/Mascaras.h"
 #include "common/NumeroTexto.h"
 #include "proposal/ColunasProposta.h"
 #include "proposal/TotaisGrade.h"
@@ -96,7 +97,8 @@ void AplicaChave(QByteArrayView chave, CabecalhoCotacao& c)
 {
     const QString texto = CodigoPagina::Decodifica(chave);
     c.temChave = true;
-    c.cnpjCliente = ChaveItem::FormataCnpjCliente(texto);
+    // As the CNPJ box shows it, so the screen keeps what the person sees (letters in capitals).
+    c.cnpjCliente = Mascaras::TextoExibido(Mascaras::MascaraCnpj, ChaveItem::FormataCnpjCliente(texto));
     c.processo = ChaveItem::FormataProcesso(texto);
 }
 
@@ -113,27 +115,40 @@ QByteArray UltimoAntesDaFalha(LeitorArquivoItens& leitor, qint64 falhou, LayoutI
 
 } // namespace
 
-void CalculaValoresLotes(TabelaTexto& copia, TabelaTexto& lotes)
+bool CalculaValoresLotes(TabelaTexto& copia, TabelaTexto& lotes)
 {
     // Rows of each lot, gathered once, so each lot reached by the scan costs its own rows.
     QHash<qint64, std::vector<int>> linhasDoLote;
     for (int l = 1; l < copia.Linhas(); ++l)
         linhasDoLote[NumeroTexto::LeInteiroInicial(copia.Texto(l, ColCopia::Lote))].push_back(l);
+    // A lot whose first record had a blank key has no row: each value goes to the row of
+    // its own lot, not to the row that happens to stand at that place.
+    QHash<qint64, int> linhaDaLista;
+    for (int l = 1; l < lotes.Linhas(); ++l)
+        linhaDaLista.insert(NumeroTexto::LeInteiroInicial(lotes.Texto(l, ColLotes::Numero)), l);
 
     const QString zero = NumeroTexto::Formata(Dinheiro{}, 3);
+    bool todosCabem = true;
     qint64 j = 1;
     for (int l = 1; l < copia.Linhas(); ++l) {
         if (NumeroTexto::LeInteiroInicial(copia.Texto(l, ColCopia::Lote)) != j) continue;
         Dinheiro soma;
+        bool cabe = true;
         for (int k : linhasDoLote.value(j)) {
             const auto valor = NumeroTexto::Le(copia.Texto(k, ColCopia::Valor));
             if (!valor || valor->EhZero()) copia.DefineTexto(k, ColCopia::Valor, zero);
             const QString& total = copia.Texto(k, ColCopia::Total);
-            if (!total.isEmpty()) soma.Soma(NumeroTexto::LeDinheiroOuZero(total));
+            if (total.isEmpty() || !cabe) continue;
+            const NumeroTexto::ValorLido lido = NumeroTexto::LeValor(total);
+            if (lido.numero) cabe = lido.dinheiro && soma.Soma(*lido.dinheiro);
         }
-        if (j < lotes.Linhas()) lotes.DefineTexto(int(j), ColLotes::Valor, NumeroTexto::Formata(soma, 3));
+        // A value that cannot be held is not shown as a smaller one: the row stays empty.
+        if (const int linha = linhaDaLista.value(j))
+            lotes.DefineTexto(linha, ColLotes::Valor, cabe ? NumeroTexto::Formata(soma, 3) : QString());
+        if (!cabe) todosCabem = false;
         ++j;
     }
+    return todosCabem;
 }
 
 ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, TabelaTexto& itens, TabelaTexto& lotes,
@@ -143,6 +158,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
     LeitorArquivoItens leitor;
     const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao);
     resultado.tamRegistro = TamRegistro(layout);
+    resultado.cortado = leitor.Aberto() && leitor.TamanhoArquivo() % resultado.tamRegistro != 0;
     lotes.LimpaItens();
     copia.LimpaItens();
     if (!leitor.Aberto()) {
@@ -266,6 +282,10 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                 }
                 if (ChaveInformada(r.Bytes(CampoItem::Chave))) chave.Guarda(r.Bytes(CampoItem::Chave));
                 nome.Guarda(r.Bytes(CampoItem::NomeCliente));
+                // Who answered, when this is a proposal: the screen compares it with the identification.
+                const QByteArrayView bytesChave = r.Bytes(CampoItem::Chave);
+                if (bytesChave.size() >= 25 && (bytesChave[24] == '0' || bytesChave[24] == '1'))
+                    chavePessoa.Guarda(bytesChave);
             }
         }
         if (resultado.ultimoRegistro.isEmpty()) resultado.ultimoRegistro = RegistroItem(layout).Dados().toByteArray();
@@ -274,7 +294,8 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
             const bool juridica = chavePessoa.Bytes()[24] == '1';
             resultado.cabecalho.tipoPessoa = juridica ? 1 : 0;
             resultado.cabecalho.documentoFornecedor =
-                juridica ? ChaveItem::FormataCnpjFornecedor(texto) : ChaveItem::FormataCpfFornecedor(texto);
+                juridica ? Mascaras::TextoExibido(Mascaras::MascaraCnpj, ChaveItem::FormataCnpjFornecedor(texto))
+                         : ChaveItem::FormataCpfFornecedor(texto);
         }
         if (chave.Tem()) AplicaChave(chave.Bytes(), resultado.cabecalho);
         if (nome.Tem()) {
@@ -284,7 +305,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
     };
     do carrega();
     while (leitor.RecomecaPassagem());
-    if (resultado.comLotes) CalculaValoresLotes(copia, lotes);
+    if (resultado.comLotes) resultado.valorForaDoLimite = !CalculaValoresLotes(copia, lotes);
     return resultado;
 }
 

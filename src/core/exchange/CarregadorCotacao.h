@@ -13,7 +13,7 @@ struct CabecalhoCotacao {
     QString processo;            // "000123/2019"
     bool temNome = false;
     QString nomeCliente;
-    // From key position 25, lot mode only: 1 legal entity, 0 natural person, -1 none.
+    // From key position 25 of a proposal file: 1 legal entity, 0 natural person, -1 none.
     int tipoPessoa = -1;
     QString documentoFornecedor; // punctuated, for the field of that person type
 };
@@ -22,6 +22,8 @@ struct ResultadoCarga {
     int tamRegistro = 9640;
     bool comLotes = false;
     bool versaoIncompativel = false; // reading stopped at a record without the marker
+    bool valorForaDoLimite = false;  // a lot's value leaves the money range: its row is empty
+    bool cortado = false;            // the file's size is no whole number of records
     CabecalhoCotacao cabecalho;
     QByteArray ultimoRegistro;       // the last record read, in the file's own layout
 };
@@ -35,5 +37,6 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
 // The items of one lot, read again from the file, into the (emptied) item grid.
 ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& interacao, TabelaTexto& itens);
 
-// The lot values of the lot list from the working copy, with its unit values normalised.
-void CalculaValoresLotes(TabelaTexto& copia, TabelaTexto& lotes);
+// The lot values of the lot list from the working copy, with its unit values normalised;
+// false when a lot's value leaves the money range (that lot's row is left empty).
+bool CalculaValoresLotes(TabelaTexto& copia, TabelaTexto& lotes);

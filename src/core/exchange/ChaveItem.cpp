@@ -1,5 +1,7 @@
 #include "ChaveItem.h"
 
+#include "common/DocumentoContribuinte.h"
+
 #include <initializer_list>
 
 namespace {
@@ -46,17 +48,12 @@ QString Prefixo(QStringView chave)
     return AparaBrancos(chave).left(TamanhoPrefixo).toString();
 }
 
-QString ComporChaveProposta(QStringView chaveCarregada, bool pessoaJuridica, QStringView digitosDocumento)
+QString ComporChaveProposta(QStringView chaveCarregada, bool pessoaJuridica, QStringView documento)
 {
     QString chave = Prefixo(chaveCarregada).leftJustified(TamanhoPrefixo, u' ');
-    if (pessoaJuridica) {
-        chave += u'1';
-        chave += ZerosAEsquerda(digitosDocumento, 14);
-    } else {
-        chave += u'0';
-        chave += ZerosAEsquerda(digitosDocumento, 11);
-        chave += QStringLiteral("   ");
-    }
+    chave += pessoaJuridica ? u'1' : u'0';
+    chave += DocumentoContribuinte::Preenchido(pessoaJuridica, documento);
+    if (!pessoaJuridica) chave += QStringLiteral("   ");
     return chave;
 }
 

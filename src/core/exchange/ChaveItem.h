@@ -5,11 +5,11 @@
 
 // The 39-character key of every item record and the forms in which the screens show it.
 //
-//   1-14  CnpjCliente    public body's CNPJ, 14 digits
+//   1-14  CnpjCliente    public body's CNPJ, 14 characters
 //  15-20  NumProcesso    process number, 6 digits
 //  21-24  AnoProcesso    process year, 4 digits
 //  25     TipoPessoa     "1" legal entity (CNPJ), "0" natural person (CPF)
-//  26-39  DocFornecedor  14 CNPJ digits, or 11 CPF digits and three blanks
+//  26-39  DocFornecedor  14 CNPJ characters, or 11 CPF digits and three blanks
 //
 // The forms below take characters by position from the key as given (1-based positions);
 // positions the key does not reach are simply missing from the result.
@@ -20,10 +20,11 @@ inline constexpr qsizetype TamanhoPrefixo = 24; // what the public body fills
 // The first 24 characters of the trimmed key: what every proposal record repeats.
 QString Prefixo(QStringView chave);
 
-// The proposal's key: the loaded key's prefix, then "1" and the CNPJ digits zero-padded
-// to 14, or "0", the CPF digits zero-padded to 11 and three blanks. A prefix shorter than
-// 24 characters is filled with blanks, so the person type always lands at position 25.
-QString ComporChaveProposta(QStringView chaveCarregada, bool pessoaJuridica, QStringView digitosDocumento);
+// The proposal's key: the loaded key's prefix, then "1" and the CNPJ's characters (letters
+// as they are) zero-padded to 14, or "0", the CPF digits zero-padded to 11 and three
+// blanks. A prefix shorter than 24 characters is filled with blanks, so the person type
+// always lands at position 25.
+QString ComporChaveProposta(QStringView chaveCarregada, bool pessoaJuridica, QStringView documento);
 
 // "12.345.678/0001-95" from positions 1-14.
 QString FormataCnpjCliente(QStringView chave);

@@ -12,6 +12,30 @@ namespace {
 // the current layout: a blank key, or one below 100000.
 constexpr qsizetype MinimoNumeroChave = 6;
 
+// A key that starts with an alphanumeric CNPJ (leading blanks passed over, as the number
+// rule passes them): twelve digits or capital letters, at least one of them a letter, then
+// two digits. Its leading number is only the digits before the first letter, so the number
+// rule alone would take such a quotation for the older layout.
+bool ComecaComCnpjAlfanumerico(QByteArrayView chave)
+{
+    qsizetype i = 0;
+    while (i < chave.size() && chave[i] == ' ') ++i;
+    if (chave.size() - i < 14) return false;
+    const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    bool letra = false;
+    for (qsizetype k = i; k < i + 12; ++k) {
+        const char c = chave[k];
+        if (c >= 'A' && c <= 'Z') letra = true;
+        else if (!digito(c)) return false;
+    }
+    return letra && digito(chave[i + 12]) && digito(chave[i + 13]);
+}
+
+bool ChaveDoLayoutAtual(QByteArrayView chave)
+{
+    return !NumeroGeral::TextoInicialMaisCurtoQue(chave, MinimoNumeroChave) || ComecaComCnpjAlfanumerico(chave);
+}
+
 bool UmaPassagem(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido, bool& falhou)
 {
     const PosicaoCampo chave = PosicaoDe(LayoutItem::Atual, CampoItem::Chave);
@@ -28,9 +52,7 @@ bool UmaPassagem(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem*
             return antigo;
         }
         // A one-byte field trimmed is "#" only when that byte is "#".
-        if (r[marcador.inicio] != '#'
-            || NumeroGeral::TextoInicialMaisCurtoQue(r.sliced(chave.inicio, chave.largura), MinimoNumeroChave))
-            antigo = true;
+        if (r[marcador.inicio] != '#' || !ChaveDoLayoutAtual(r.sliced(chave.inicio, chave.largura))) antigo = true;
         if (n == total && ultimoLido != nullptr) {
             if (ultimoLido->Layout() != LayoutItem::Atual) *ultimoLido = RegistroItem(LayoutItem::Atual);
             ultimoLido->DefineDados(r);

@@ -9,9 +9,9 @@ class RegistroItem;
 
 // Tells whether a quotation file is in the older 9620-byte layout. Every record is read as
 // a 9640-byte record, to the last one even once the answer is known; a record whose marker
-// is not "#", or whose key does not start with a number written with at least six
-// characters, makes it the older layout. A 9620-byte file fails at once, since its first
-// 9640-byte slice ends inside the second record's key.
+// is not "#", or whose key starts neither with a number written with at least six
+// characters nor with an alphanumeric CNPJ, makes it the older layout. A 9620-byte file
+// fails at once, since its first 9640-byte slice ends inside the second record's key.
 //
 // A file that cannot be opened (missing, a folder, no access) or read shows the common
 // error box and returns the answer held at that moment: the current layout when nothing

@@ -23,6 +23,10 @@ QString NormalizaValor(TabelaTexto& grade, int linha, int coluna, int casas, boo
 // A number the money type cannot hold: its text would not fit the field either.
 bool ForaDoLimite(const QString& texto) { return NumeroTexto::EhNumero(texto) && !NumeroTexto::LeDinheiro(texto); }
 
+// The grids show a one-letter unit with a blank before it (" M"); the file, like every
+// field, gets it trimmed.
+QStringView Unidade(const QString& naGrade) { return QStringView(naGrade).trimmed(); }
+
 template <typename PreencheRegistro>
 ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool substituiSomenteLeitura, int colValor,
                         int colTotal, PreencheRegistro preenche)
@@ -78,7 +82,7 @@ ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& 
     return Grava(pedido, itens, true, ColItens::Valor, ColItens::Total, [&](RegistroItem& r, int n) {
         r.Define(CampoItem::Sequencia, itens.Texto(n, ColItens::Sequencia));
         r.Define(CampoItem::CodItem, itens.Texto(n, ColItens::Codigo));
-        r.Define(CampoItem::Unidade, itens.Texto(n, ColItens::Unidade));
+        r.Define(CampoItem::Unidade, Unidade(itens.Texto(n, ColItens::Unidade)));
         r.Define(CampoItem::Descricao, itens.Texto(n, ColItens::Descricao));
         r.Define(CampoItem::Quantidade, itens.Texto(n, ColItens::Quantidade));
         r.Define(CampoItem::ValorItem, NormalizaValor(itens, n, ColItens::Valor, 4, true));
@@ -92,7 +96,7 @@ ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& 
     return Grava(pedido, copia, false, ColCopia::Valor, ColCopia::Total, [&](RegistroItem& r, int n) {
         r.Define(CampoItem::Sequencia, QString::number(n));
         r.Define(CampoItem::CodItemLote, copia.Texto(n, ColCopia::Codigo));
-        r.Define(CampoItem::Unidade, copia.Texto(n, ColCopia::Unidade));
+        r.Define(CampoItem::Unidade, Unidade(copia.Texto(n, ColCopia::Unidade)));
         r.Define(CampoItem::Descricao, copia.Texto(n, ColCopia::Descricao));
         r.Define(CampoItem::Quantidade, copia.Texto(n, ColCopia::Quantidade));
         r.Define(CampoItem::ValorItem, NormalizaValor(copia, n, ColCopia::Valor, 3, false));

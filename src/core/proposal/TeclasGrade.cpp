@@ -44,6 +44,8 @@ Efeito TeclaValor(QString& celula, int codigo, bool& celulaNova)
     const bool digito = codigo >= '0' && codigo <= '9';
     if (!digito && codigo != Virgula && codigo != Backspace) return Efeito::Nenhum;
     if (codigo == Backspace) return ApagaUltimo(celula);
+    // A second comma would make the value no number at all.
+    if (codigo == Virgula && !celulaNova && celula.contains(u',')) return Efeito::Nenhum;
     const QChar c{char16_t(codigo)};
     return Acrescenta(celula, c, celulaNova, !celulaNova && ExcedeNoveDigitos(celula + c));
 }

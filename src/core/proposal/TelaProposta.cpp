@@ -1,23 +1,26 @@
 #include "TelaProposta.h"
 
 #include "ColunasProposta.h"
-#include "CopiaIndexada.h"
 #include "TeclasGrade.h"
 #include "TextosProposta.h"
 #include "TotaisGrade.h"
 #include "common/Avisos.h"
 #include "common/CodigoPagina.h"
 #include "common/DigitosVerificadores.h"
+#include "common/DocumentoContribuinte.h"
 #include "common/Mascaras.h"
 #include "common/NumeroTexto.h"
 #include "common/PastasTrabalho.h"
 #include "exchange/CarregadorCotacao.h"
 #include "exchange/DeteccaoLayout.h"
 #include "exchange/ConferenciaCotacao.h"
+#include "exchange/FormaCotacao.h"
 #include "exchange/GravadorProposta.h"
 #include "exchange/RegistroItem.h"
 #include "document/GeracaoDocumento.h"
+#include "document/GravacaoDocumento.h"
 #include "common/GravacaoSegura.h"
+#include "InteracaoObservada.h"
 #include "PlanilhaTela.h"
 
 #include <QDir>
@@ -117,6 +120,9 @@ TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& in
     m_lotes.DefineColuna(ColLotes::Numero, ColNumLote, 1000, Alinhamento::Esquerda);
     m_lotes.DefineColuna(ColLotes::Valor, ColValorLote, 1500, Alinhamento::Esquerda);
     FormataGrid();
+    // Every change of current cell makes the next key replace the cell: the person's moves
+    // and the screen's own (the header row left for the first item, the zero value shown).
+    connect(&m_itens, &TabelaTexto::celulaAtualMudou, this, [this] { m_celulaNova = true; });
 }
 
 TelaProposta::~TelaProposta() = default;
@@ -187,7 +193,6 @@ void TelaProposta::FormataGrid()
     for (int c = 0; c < ColCopia::Quantas; ++c)
         m_copia.DefineColuna(c, copia[c].cabecalho, copia[c].largura, copia[c].alinhamento);
     m_copia.TerminaAlteracao();
-    m_indice.reset();
 }
 
 void TelaProposta::Carrega()
@@ -291,7 +296,10 @@ void TelaProposta::TeclaGrid_DadosArq(int codigo)
         QString celula = m_itens.Texto(linha, coluna);
         const auto efeito = coluna == ColItens::Valor ? TeclasGrade::TeclaValor(celula, codigo, m_celulaNova)
                                                       : TeclasGrade::TeclaMarca(celula, codigo, m_celulaNova);
-        if (efeito == TeclasGrade::Efeito::Alterou) m_itens.DefineTexto(linha, coluna, celula);
+        if (efeito == TeclasGrade::Efeito::Alterou) {
+            m_itens.DefineTexto(linha, coluna, celula);
+            m_valoresNaoGravados = true;
+        }
         if (efeito == TeclasGrade::Efeito::Excedeu) {
             Mensagem(TamanhoExcedido, Atencao, Icone::Informacao);
             Pede("Grid_DadosArq");
@@ -305,8 +313,56 @@ void TelaProposta::TeclaBaixoGrid_DadosArq(int tecla)
     if (tecla != kDelete) return;
     Evento e(*this);
     const int coluna = m_itens.ColunaAtual();
-    if (m_itens.LinhaAtual() > 0 && (coluna == ColItens::Valor || coluna == ColItens::Marca))
+    if (m_itens.LinhaAtual() > 0 && (coluna == ColItens::Valor || coluna == ColItens::Marca)
+        && !m_itens.Texto(m_itens.LinhaAtual(), coluna).isEmpty()) {
         m_itens.DefineTexto(m_itens.LinhaAtual(), coluna, QString());
+        m_valoresNaoGravados = true;
+    }
+}
+
+void TelaProposta::ColaGrid_DadosArq(const QString& texto)
+{
+    Evento e(*this);
+    if (m_itens.LinhasItens() > 0 && m_itens.LinhaAtual() == 0) m_itens.DefineCelulaAtual(1, m_itens.ColunaAtual());
+    const int coluna = m_itens.ColunaAtual();
+    const int primeira = m_itens.LinhaAtual();
+    if (primeira <= 0 || (coluna != ColItens::Valor && coluna != ColItens::Marca)) return;
+    static const QRegularExpression fimDeLinha(QStringLiteral("\\r\\n|\\n|\\r"));
+    QStringList linhas = texto.split(fimDeLinha);
+    // A block copied from a spreadsheet ends its last line too.
+    if (linhas.size() > 1 && linhas.back().isEmpty()) linhas.removeLast();
+    bool avisou = false;
+    int linha = primeira;
+    for (qsizetype i = 0; i < linhas.size() && linha < m_itens.Linhas(); ++i, ++linha) {
+        if (i > 0) {
+            // As the person going down one row: the row left is formatted.
+            TotaisGrade::FormataLinha(m_itens, linha - 1);
+            m_itens.DefineCelulaAtual(linha, coluna);
+        }
+        // One cell of a spreadsheet's row: what follows a tab belongs to the next column.
+        const QString colado = linhas[i].section(u'\t', 0, 0);
+        QString celula = m_itens.Texto(linha, coluna);
+        bool alterou = false;
+        for (QChar c : colado) {
+            if (c.unicode() < 32) continue;
+            const auto efeito = coluna == ColItens::Valor ? TeclasGrade::TeclaValor(celula, c.unicode(), m_celulaNova)
+                                                          : TeclasGrade::TeclaMarca(celula, c.unicode(), m_celulaNova);
+            if (efeito == TeclasGrade::Efeito::Alterou) alterou = true;
+            if (efeito == TeclasGrade::Efeito::Excedeu) {
+                if (!std::exchange(avisou, true)) {
+                    Mensagem(TamanhoExcedido, Atencao, Icone::Informacao);
+                    Pede("Grid_DadosArq");
+                }
+                break;
+            }
+        }
+        if (alterou) {
+            m_itens.DefineTexto(linha, coluna, celula);
+            m_valoresNaoGravados = true;
+        }
+    }
+    m_linhaGrid1 = m_itens.LinhaAtual();
+    if (linhas.size() > 1) SomaTotal();
 }
 
 void TelaProposta::RowColChangeGrid_DadosArq()
@@ -356,30 +412,42 @@ void TelaProposta::ClicaCmd_FecharDescricao()
 {
     Evento e(*this);
     m_ctl.DefineVisivel("FrameDescricao", false);
-    if (m_ctl.Visivel("Label29")) m_ctl.DefineVisivel("Frame8", true);
+    if (LoteNaGrade()) m_ctl.DefineVisivel("Frame8", true);
     Pede("Grid_DadosArq");
 }
 
-void TelaProposta::SomaTotal()
+bool TelaProposta::SomaTotal()
 {
     Evento e(*this);
     const auto total = TotaisGrade::SomaTotal(m_itens);
     if (!total) {
+        // No smaller figure stands in for one that cannot be held.
+        m_ctl.DefineTexto("Label_Total", QString());
+        if (m_loteSelecionado > 0) m_ctl.DefineTexto("Label_Total_Gasparzinho", QString());
         AvisoDadosInconsistentes(m_interacao);
-        return;
+        return false;
     }
     m_ctl.DefineTexto("Label_Total", *total);
     if (m_loteSelecionado > 0) m_ctl.DefineTexto("Label_Total_Gasparzinho", *total);
+    return true;
 }
 
-void TelaProposta::RecalculaTotais()
+bool TelaProposta::RecalculaTotais()
 {
     Evento e(*this);
-    if (m_itens.LinhasItens() == 0) return;
+    if (m_itens.LinhasItens() == 0) return true;
     m_itens.ComecaAlteracao();
     TotaisGrade::RecalculaLinhas(m_itens);
     m_itens.TerminaAlteracao();
-    SomaTotal();
+    return SomaTotal();
+}
+
+bool TelaProposta::TotaisNoLimite(bool lote)
+{
+    if (TotaisGrade::TotaisCabem(lote ? m_copia : m_itens, lote ? int(ColCopia::Total) : int(ColItens::Total)))
+        return true;
+    AvisoDadosInconsistentes(m_interacao);
+    return false;
 }
 
 // --- lots ---
@@ -407,6 +475,8 @@ void TelaProposta::AbreLote(int linha)
     m_ctl.DefineVisivel("Frm_lote", false);
     m_ctl.DefineVisivel("Frame8", true);
     CarregaLote();
+    // Typing goes where the supplier looks: the first item's unit value.
+    if (m_itens.LinhasItens() > 0) m_itens.DefineCelulaAtual(1, ColItens::Valor);
     // The list that had the focus is gone: the lot's items are what the supplier types in.
     if (m_foco.isEmpty()) Pede("Grid_DadosArq");
 }
@@ -439,14 +509,25 @@ void TelaProposta::CarregaLote()
     }
 }
 
+// The working-copy row of an item row of the open lot. Row n of the copy is record n of the
+// file, and the item grid keeps the record's number: the record's place in the file finds
+// it, whatever its SeqRegistro holds (blank, or another numbering of the public body's).
+int TelaProposta::LinhaNaCopia(int linhaItem) const
+{
+    const qint64 n = NumeroTexto::LeInteiroInicial(m_itens.Texto(linhaItem, ColItens::Seq));
+    if (n < 1 || n >= m_copia.Linhas()) return 0;
+    if (NumeroTexto::LeInteiroInicial(m_copia.Texto(int(n), ColCopia::Lote))
+        != NumeroTexto::LeInteiroInicial(m_itens.Texto(linhaItem, ColItens::Lote)))
+        return 0;
+    return int(n);
+}
+
 void TelaProposta::RestauraLote()
 {
     Evento e(*this);
-    if (!m_indice) m_indice = std::make_unique<CopiaIndexada>(m_copia);
     m_itens.ComecaAlteracao();
     for (int l = 1; l < m_itens.Linhas(); ++l) {
-        const int c = m_indice->Linha(NumeroTexto::LeInteiroInicial(m_itens.Texto(l, ColItens::Lote)),
-                                      m_itens.Texto(l, ColItens::Seq));
+        const int c = LinhaNaCopia(l);
         if (c == 0) continue;
         const QString& valor = m_copia.Texto(c, ColCopia::Valor);
         m_itens.DefineTexto(l, ColItens::Valor, NumeroTexto::Reformata(valor, 4).value_or(valor));
@@ -459,11 +540,9 @@ void TelaProposta::RestauraLote()
 void TelaProposta::AtualizaLote()
 {
     Evento e(*this);
-    if (!m_indice) m_indice = std::make_unique<CopiaIndexada>(m_copia);
     m_copia.ComecaAlteracao();
     for (int l = 1; l < m_itens.Linhas(); ++l) {
-        const int c = m_indice->Linha(NumeroTexto::LeInteiroInicial(m_itens.Texto(l, ColItens::Lote)),
-                                      m_itens.Texto(l, ColItens::Seq));
+        const int c = LinhaNaCopia(l);
         if (c == 0) continue;
         m_copia.DefineTexto(c, ColCopia::Valor, m_itens.Texto(l, ColItens::Valor));
         m_copia.DefineTexto(c, ColCopia::Marca, m_itens.Texto(l, ColItens::Marca));
@@ -490,6 +569,8 @@ void TelaProposta::VistaListaLotes()
 void TelaProposta::ConfirmaLote()
 {
     Evento e(*this);
+    // A lot whose total cannot be held is neither kept nor dropped: it stays open to be mended.
+    if (!TotaisNoLimite(false)) return;
     const QString total = m_ctl.Texto("Label_Total");
     if (!NumeroTexto::LeDinheiroOuZero(total).EhZero()) {
         const Resposta r = m_interacao.Pergunta(ConfirmaValorLote + total, AtencaoExclamacao, Botoes::SimNaoCancelar,
@@ -535,10 +616,19 @@ void TelaProposta::Cancelar()
     m_itens.LimpaItens();
     m_lotes.LimpaItens();
     m_copia.LimpaItens();
-    m_indice.reset();
+    m_valoresNaoGravados = false;
     m_ctl.DefineVisivel("Frm_lote", false);
     m_ctl.DefineVisivel("Frame6", true);
     m_ctl.DefineTexto("Label_Total_Gasparzinho", QStringLiteral("0.0000"));
+    // Nothing of the quotation that was there may stay on the screen: no total, no lot
+    // caption, no lot left open behind a back button that would ask about it.
+    m_ctl.DefineTexto("Label_Total", NumeroTexto::Formata(Dinheiro{}, 4));
+    m_ctl.DefineTexto("Label3", RotuloTotalProposta);
+    m_loteSelecionado = 0;
+    m_ctl.DefineVisivel("Frame8", false);
+    m_ctl.DefineVisivel("Label28", false);
+    m_ctl.DefineVisivel("Label29", false);
+    m_ctl.DefineTexto("Label29", QString());
 }
 
 // --- loading ---
@@ -551,8 +641,15 @@ void TelaProposta::AplicaCabecalho(const CabecalhoCotacao& c)
     }
     if (c.temNome) m_ctl.DefineTexto("Txt_Nome", c.nomeCliente);
     if (c.tipoPessoa >= 0) {
-        EscolheTipoPessoa(c.tipoPessoa == 1);
-        m_ctl.DefineTexto(c.tipoPessoa == 1 ? "Msk_CnpjFrn" : "Msk_CpfFrn", c.documentoFornecedor);
+        // The identification holds for the whole run: another supplier's proposal is named
+        // as such and answered with the identified document.
+        const bool juridica = m_identificacao.TipoDocumento != QLatin1String("2");
+        if (juridica == (c.tipoPessoa == 1) && m_identificacao.DocumentoFormatado == c.documentoFornecedor) {
+            EscolheTipoPessoa(juridica);
+            m_ctl.DefineTexto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn", c.documentoFornecedor);
+        } else {
+            Mensagem(OutroFornecedor.arg(c.documentoFornecedor), Atencao, Icone::Informacao);
+        }
     }
 }
 
@@ -566,9 +663,9 @@ void TelaProposta::ClicaCmd_LocalizarArq()
     pedido.pastaInicial = m_pastaPadrao;
     pedido.filtros = {{FiltroLct, PadraoLct}, {FiltroTodos, PadraoTodos}};
     const QString nome = m_interacao.EscolheArquivoAbrir(pedido);
-    if (!nome.isEmpty() && !ArquivoLegivel(nome)) return;
+    // Cancelling keeps the loaded quotation whole, its date included.
+    if (nome.isEmpty() || !ArquivoLegivel(nome)) return;
     m_ctl.DefineTexto("Msk_DatMovimento", kDataVazia);
-    if (nome.isEmpty()) return;
     m_caminhoArquivo = nome;
     CarregaArquivo();
 }
@@ -600,6 +697,11 @@ bool TelaProposta::ArquivoLegivel(const QString& caminho)
         Mensagem(recusa, Atencao, Icone::Erro);
         return false;
     }
+    f.close();
+    if (!FormaCotacao::TemMarcadorDeRegistro(caminho)) {
+        Mensagem(NaoCotacao.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+        return false;
+    }
     return true;
 }
 
@@ -616,7 +718,7 @@ void TelaProposta::CarregaArquivo()
 {
     Evento e(*this);
     m_loteSelecionado = 0;
-    m_indice.reset();
+    m_valoresNaoGravados = false;
     const QString hoje = m_hoje().toString(QStringLiteral("dd/MM/yyyy"));
 
     m_itens.ComecaAlteracao();
@@ -639,6 +741,8 @@ void TelaProposta::CarregaArquivo()
         m_ctl.DefineVisivel("Frame6", false);
         m_ctl.DefineVisivel("Frame8", false);
         m_ctl.DefineVisivel("Frm_lote", true);
+        // The name comes with the first lot opened; until then no earlier body's name shows.
+        m_ctl.DefineTexto("Txt_Nome", QString());
     } else {
         m_ctl.DefineVisivel("Frm_lote", false);
         m_ctl.DefineVisivel("Frame8", false);
@@ -648,14 +752,23 @@ void TelaProposta::CarregaArquivo()
     m_ctl.DefineTexto("Msk_DatMovimento", hoje);
     AplicaCabecalho(r.cabecalho);
     if (r.versaoIncompativel) Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
+    if (r.valorForaDoLimite) AvisoDadosInconsistentes(m_interacao);
     if (r.comLotes) Mensagem(EscolhaLote, Atencao, Icone::Informacao);
+    if (r.cortado) Mensagem(ArquivoCortado.arg(QDir::toNativeSeparators(m_caminhoArquivo)), Atencao, Icone::Informacao);
 }
 
 // --- generating ---
 
+bool TelaProposta::LoteNaGrade() const
+{
+    return m_loteSelecionado > 0 && m_ctl.Visivel("Frame6") && !m_ctl.Visivel("Frm_lote");
+}
+
 bool TelaProposta::VerificaZerados()
 {
-    if (!m_ctl.Visivel("Label29")) return true;
+    // The view that shows, not the lot caption: the open dialog hides the caption even
+    // when it is cancelled and the lot stays open.
+    if (!LoteNaGrade()) return true;
     const QString zero = NumeroTexto::Formata(Dinheiro{}, 4);
     for (int l = 1; l < m_itens.Linhas(); ++l) {
         const auto valor = NumeroTexto::Le(m_itens.Texto(l, ColItens::Valor));
@@ -663,6 +776,9 @@ bool TelaProposta::VerificaZerados()
         if (!valor || valor->EhZero()) {
             m_itens.DefineTexto(l, ColItens::Valor, zero);
             m_itens.DefineCelulaAtual(l, ColItens::Valor);
+            // The screen put the cell there and wrote it: the next key replaces it, even
+            // when it already was the current cell.
+            m_celulaNova = true;
             Mensagem(ValorZerado, AtencaoExclamacao, Icone::Erro);
             return false;
         }
@@ -682,17 +798,23 @@ bool TelaProposta::VerificaValidade()
     return true;
 }
 
+// Every command reads the grid as the supplier left it: the rows are formatted and totalled
+// first, as leaving the grid does, whether or not the grid lost the focus.
 void TelaProposta::ClicaCmd_GerarArq()
 {
     Evento e(*this);
+    m_ultimaGeracao = {};
+    if (!RecalculaTotais()) return;
     if (!VerificaZerados() || !VerificaValidade()) return;
     if (!EhData(m_ctl.Texto("Msk_DatMovimento"))) {
         Mensagem(DataObrigatoria, TituloData, Icone::Erro);
         Pede("Msk_DatMovimento");
         return;
     }
+    const bool lote = m_ctl.Visivel("Frm_lote");
+    if (!TotaisNoLimite(lote)) return;
     GeraDocumentoProposta();
-    if (m_ctl.Visivel("Frm_lote"))
+    if (lote)
         GeraArquivoPropostaLote();
     else
         GeraArquivoProposta();
@@ -701,14 +823,17 @@ void TelaProposta::ClicaCmd_GerarArq()
 void TelaProposta::Salvar()
 {
     Evento e(*this);
-    RecalculaTotais();
+    m_ultimaGeracao = {};
+    if (!RecalculaTotais()) return;
     if (!VerificaZerados() || !VerificaValidade()) return;
     if (m_loteSelecionado == 0) {
+        if (!TotaisNoLimite(false)) return;
         GeraDocumentoProposta();
         GeraArquivoProposta();
     } else if (m_ctl.Visivel("Frame6")) {
         ConfirmaLote();
     } else {
+        if (!TotaisNoLimite(true)) return;
         GeraDocumentoProposta();
         GeraArquivoPropostaLote();
     }
@@ -717,14 +842,23 @@ void TelaProposta::Salvar()
 void TelaProposta::Imprimir()
 {
     Evento e(*this);
+    m_ultimaGeracao = {};
+    if (!RecalculaTotais()) return;
     GeraDocumentoProposta();
+}
+
+bool TelaProposta::ConfirmaSaida()
+{
+    if (!m_valoresNaoGravados) return true;
+    return m_interacao.Pergunta(TextosProposta::ValoresNaoGravados, Atencao, Botoes::SimNao, Icone::Pergunta)
+           == Resposta::Sim;
 }
 
 bool TelaProposta::VerificaDocumentoFornecedor()
 {
     if (m_ctl.Marcado("Opt_Cnpj")) {
         const QString& texto = m_ctl.Texto("Msk_CnpjFrn");
-        if (texto == kCnpjVazio || !CheckCGC(Mascaras::Digitos(texto))) {
+        if (texto == kCnpjVazio || !CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, texto))) {
             Mensagem(texto == kCnpjVazio ? InformeCnpj : CnpjInvalido, Atencao, Icone::Informacao);
             Pede("Msk_CnpjFrn");
             return false;
@@ -752,7 +886,8 @@ bool TelaProposta::VerificaProcesso(QString& nomeArquivo)
         return false;
     }
     const bool juridica = m_ctl.Marcado("Opt_Cnpj");
-    nomeArquivo = Mascaras::Digitos(m_ctl.Texto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn")) + m.captured(2) + m.captured(1) +
+    nomeArquivo = DocumentoContribuinte::Caracteres(juridica, m_ctl.Texto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn")) +
+                  m.captured(2) + m.captured(1) +
                   QStringLiteral(".LCT");
     return true;
 }
@@ -792,12 +927,15 @@ void TelaProposta::GravaProposta(bool lote)
         Mensagem(SemValorLote, Atencao, Icone::Informacao);
         return;
     }
+    // A total that cannot be held never reaches the file, cut to its field or as zero.
+    if (!TotaisNoLimite(lote)) return;
     PedidoProposta pedido;
     if (!VerificaProcesso(pedido.nomeArquivo)) return;
     pedido.tamRegistro = m_tamRegistro;
     pedido.ultimoRegistro = m_ultimoRegistro;
     pedido.pessoaJuridica = m_ctl.Marcado("Opt_Cnpj");
-    pedido.digitosDocumento = Mascaras::Digitos(m_ctl.Texto(pedido.pessoaJuridica ? "Msk_CnpjFrn" : "Msk_CpfFrn"));
+    pedido.digitosDocumento = DocumentoContribuinte::Caracteres(
+        pedido.pessoaJuridica, m_ctl.Texto(pedido.pessoaJuridica ? "Msk_CnpjFrn" : "Msk_CpfFrn"));
     pedido.pastaDestino = m_pastaDestino;
     m_pastaPadrao = m_pastaDestino;
 
@@ -810,6 +948,7 @@ void TelaProposta::GravaProposta(bool lote)
         else Mensagem(FalhaGravacao.arg(QDir::toNativeSeparators(m_pastaDestino), r.erro), Atencao, Icone::Erro);
         return;
     }
+    m_ultimaGeracao.arquivoProposta = r.caminho;
     Mensagem(Gerado + QStringLiteral("\r\n") + pedido.nomeArquivo + QStringLiteral("\r\n") + Diretorio +
                  QStringLiteral("\r\n") + QDir::toNativeSeparators(m_pastaDestino),
              Atencao, Icone::Informacao);
@@ -825,7 +964,9 @@ void TelaProposta::GeraDocumentoProposta()
     d.Txt_PrsLct = m_ctl.Texto("Txt_PrsLct");
     d.Txt_Nome = m_ctl.Texto("Txt_Nome");
     d.NomeFornecedor = m_identificacao.NomeFornecedor;
-    d.DataValidade = m_dataValidade;
+    // The validity the box shows now: an earlier quotation's date must not be printed on
+    // this one's page. A box that holds no date prints none.
+    d.DataValidade = QDate::fromString(m_ctl.Texto("Msk_VldProp"), QStringLiteral("dd/MM/yyyy"));
     d.Msk_CpfFrn = m_ctl.Texto("Msk_CpfFrn");
     d.Msk_CnpjFrn = m_ctl.Texto("Msk_CnpjFrn");
     d.Txt_IncEstadual = m_ctl.Texto("Txt_IncEstadual");
@@ -849,8 +990,11 @@ void TelaProposta::GeraDocumentoProposta()
 
     m_itens.ComecaAlteracao();
     m_copia.ComecaAlteracao();
+    InteracaoObservada observada(m_interacao);
     const TotaisDocumento t = ::GeraDocumentoProposta(m_itens, m_copia, m_ctl.Visivel("Frm_lote"), d,
-                                                      m_pastaDocumentos, m_interacao);
+                                                      m_pastaDocumentos, observada);
+    m_ultimaGeracao.paginas += observada.PaginasAbertas();
+    if (observada.HouveFalha()) m_ultimaGeracao.falhouPagina = true;
     m_itens.TerminaAlteracao();
     m_copia.TerminaAlteracao();
     if (t.Label_Total) m_ctl.DefineTexto("Label_Total", *t.Label_Total);
@@ -877,6 +1021,7 @@ void TelaProposta::ExportarPlanilha()
         Mensagem(SemCotacao, Atencao, Icone::Informacao);
         return;
     }
+    if (!RecalculaTotais()) return;
     PedidoArquivo pedido;
     pedido.titulo = TituloExportar;
     pedido.pastaInicial = m_pastaPadrao;
@@ -921,6 +1066,7 @@ void TelaProposta::ImportarPlanilha()
         Mensagem(r.mensagem, Atencao, Icone::Erro);
         return;
     }
+    if (r.itens > 0) m_valoresNaoGravados = true;
     Mensagem(PlanilhaImportada.arg(r.itens), Atencao, Icone::Informacao);
 }
 

@@ -9,11 +9,11 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <unordered_map>
 
-class CopiaIndexada;
 struct CabecalhoCotacao;
 
 // The proposal screen without its window: the header, supplier and personal-data fields,
@@ -42,6 +42,16 @@ public:
     bool CelulaNova() const { return m_celulaNova; }
     int Linha_Grid1() const { return m_linhaGrid1; }
     const QDate& DataValidade() const { return m_dataValidade; }
+    // The record length of the quotation as the last pass over it detected.
+    int TamRegistroLido() const { return m_tamRegistro; }
+    // What the last Salvar, "Gerar arquivo para enviar" or Imprimir wrote, for whoever turns
+    // it into an outcome (the command-line companion's exit status).
+    struct ResultadoGeracao {
+        QString arquivoProposta;   // full path; empty when no proposal file was written
+        QStringList paginas;       // the pages written and opened
+        bool falhouPagina = false; // a page could not be written or opened; its message was shown
+    };
+    const ResultadoGeracao& UltimaGeracao() const { return m_ultimaGeracao; }
     // Where the open dialog starts and where the folder list points.
     const QString& PastaPadrao() const { return m_pastaPadrao; }
     const QString& PastaDestino() const { return m_pastaDestino; }
@@ -78,6 +88,9 @@ public:
     // Grid_DadosArq; the window keeps the table's current cell up to date first.
     void TeclaGrid_DadosArq(int codigo);              // KeyPress
     void TeclaBaixoGrid_DadosArq(int tecla);          // KeyDown (Delete = 46)
+    // Ctrl+V: the clipboard's text. One line is typed into the current cell through the
+    // key rules; a block of lines fills the column downwards, a line a row, to the grid's end.
+    void ColaGrid_DadosArq(const QString& texto);
     void RowColChangeGrid_DadosArq();
     void SelChangeGrid_DadosArq();
     void LostFocusGrid_DadosArq();
@@ -93,6 +106,10 @@ public:
     void Localizar() {}
     void Imprimir();
     void ajudar() {}
+    // Values or brands typed since the last proposal written, which closing would lose.
+    bool ValoresNaoGravados() const { return m_valoresNaoGravados; }
+    // Closing the screen: true when nothing typed would be lost or the person says to go.
+    bool ConfirmaSaida();
     // The price spreadsheet, through the save and open dialogs.
     void ExportarPlanilha();
     void ImportarPlanilha();
@@ -100,8 +117,9 @@ public:
     // --- operations the commands are made of (public for the tests and the companion tool) ---
     void CarregaArquivo();
     void CarregaArquivoDe(const QString& caminho); // as if chosen in the open dialog
-    void SomaTotal();
-    void RecalculaTotais();
+    // False (and the common error box shown) when a total or the sum leaves the money range.
+    bool SomaTotal();
+    bool RecalculaTotais();
     void CarregaLote();
     void RestauraLote();
     void AtualizaLote();
@@ -144,6 +162,9 @@ private:
     void EscolheTipoPessoa(bool juridica);
     void AplicaCabecalho(const CabecalhoCotacao& cabecalho);
     bool ArquivoLegivel(const QString& caminho);
+    bool LoteNaGrade() const;
+    int LinhaNaCopia(int linhaItem) const;
+    bool TotaisNoLimite(bool lote);
     bool VerificaZerados();
     bool VerificaValidade();
     bool VerificaDocumentoFornecedor();
@@ -162,7 +183,6 @@ private:
     TabelaTexto m_itens;
     TabelaTexto m_lotes;
     TabelaTexto m_copia;
-    std::unique_ptr<CopiaIndexada> m_indice;
 
     QString m_caminhoArquivo;
     int m_tamRegistro = 9640;
@@ -171,7 +191,9 @@ private:
     int m_loteSelecionado = 0;
     bool m_celulaNova = false;
     int m_linhaGrid1 = 0;
+    bool m_valoresNaoGravados = false;
     QDate m_dataValidade;
+    ResultadoGeracao m_ultimaGeracao;
     QString m_pastaPadrao;
     QString m_pastaDestino;
     QString m_foco;

@@ -51,9 +51,18 @@ inline const QString ArquivoIlegivel = QStringLiteral(
     "Não foi possível abrir o arquivo de cotação:\n%1\n\nVerifique se o arquivo existe e se pode ser lido.");
 inline const QString ArquivoVazio = QStringLiteral(
     "O arquivo escolhido está vazio e não é um arquivo de cotação:\n%1");
+inline const QString NaoCotacao = QStringLiteral("O arquivo escolhido não é um arquivo de cotação:\n%1");
+inline const QString ArquivoCortado = QStringLiteral(
+    "O arquivo de cotação parece estar incompleto (cortado):\n%1\n\n"
+    "O seu tamanho não corresponde a um número inteiro de registros. Confira os itens carregados "
+    "ou peça ao seu cliente uma nova cópia do arquivo.");
+inline const QString OutroFornecedor = QStringLiteral(
+    "Este arquivo é a proposta de outro fornecedor (%1). A proposta será gravada com o documento da identificação.");
 inline const QString ProcessoInvalido = QStringLiteral(
     "O número do processo e o ano lidos do arquivo de cotação (\"%1\") não são válidos: "
     "esperam-se 6 dígitos para o processo e 4 para o ano.\n\nNenhum arquivo foi gerado.");
+inline const QString ValoresNaoGravados = QStringLiteral(
+    "Existem valores digitados que ainda não foram gravados. Deseja sair assim mesmo?");
 inline const QString FalhaGravacao = QStringLiteral(
     "Não foi possível gravar o arquivo da proposta na pasta:\n%1\n\n%2\n\n"
     "O arquivo de proposta que já havia nessa pasta, se havia um, continua como estava. "

@@ -20,10 +20,10 @@ QString ValorExibido(QStringView valorArquivo, int casas)
 
 QString TotalDoItem(QStringView quantidade, QStringView valorUnitario)
 {
-    const auto q = NumeroTexto::LeDouble(quantidade);
-    const auto v = NumeroTexto::LeDouble(valorUnitario);
+    const auto q = NumeroTexto::Le(quantidade);
+    const auto v = NumeroTexto::Le(valorUnitario);
     if (!q || !v) return kZeroQuatro;
-    return NumeroTexto::Formata(*q * *v, 4);
+    return NumeroTexto::Formata(NumeroTexto::Produto(*q, *v), 4);
 }
 
 void FormataLinha(TabelaTexto& grade, int linha)
@@ -48,6 +48,20 @@ void RecalculaLinhas(TabelaTexto& grade)
     }
 }
 
+namespace {
+
+// A total adds to the sum; one that does not read as a number counts nothing, one beyond
+// the money range makes the whole sum fail.
+bool Acumula(Dinheiro& soma, const QString& total)
+{
+    if (total.isEmpty()) return true;
+    const NumeroTexto::ValorLido lido = NumeroTexto::LeValor(total);
+    if (!lido.numero) return true;
+    return lido.dinheiro && soma.Soma(*lido.dinheiro);
+}
+
+} // namespace
+
 std::optional<QString> SomaTotal(TabelaTexto& grade)
 {
     Dinheiro soma;
@@ -57,12 +71,18 @@ std::optional<QString> SomaTotal(TabelaTexto& grade)
         const NumeroTexto::ValorLido valor = NumeroTexto::LeValor(grade.Texto(l, ColItens::Valor));
         // Empty or no number counts as zero, and zero is shown with four decimals.
         if (!valor.numero || valor.zero) grade.DefineTexto(l, ColItens::Valor, kZeroQuatro);
-        const QString& total = grade.Texto(l, ColItens::Total);
-        if (!total.isEmpty() && coube)
-            coube = soma.Soma(NumeroTexto::LeValor(total).dinheiro.value_or(Dinheiro{}));
+        if (coube) coube = Acumula(soma, grade.Texto(l, ColItens::Total));
     }
     if (!coube) return std::nullopt;
     return NumeroTexto::Formata(soma, 4);
+}
+
+bool TotaisCabem(const TabelaTexto& grade, int colunaTotal)
+{
+    Dinheiro soma;
+    for (int l = 1; l < grade.Linhas(); ++l)
+        if (!Acumula(soma, grade.Texto(l, colunaTotal))) return false;
+    return true;
 }
 
 } // namespace TotaisGrade

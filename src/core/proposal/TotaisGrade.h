@@ -16,7 +16,9 @@ namespace TotaisGrade {
 // like a number) shows as zero.
 QString ValorExibido(QStringView valorArquivo, int casas);
 
-// Quantity × unit value in double, rounded to four decimals; zero when either is no number.
+// Quantity × unit value, exact on their decimal digits and rounded once, half away from
+// zero, to four decimals; zero when either is no number. A product beyond the money range
+// is written all the same: it is the sum that refuses it.
 QString TotalDoItem(QStringView quantidade, QStringView valorUnitario);
 
 // Unit value rewritten with four decimals (empty becomes zero) and the total recomputed.
@@ -26,7 +28,12 @@ void FormataLinha(TabelaTexto& grade, int linha);
 void RecalculaLinhas(TabelaTexto& grade);
 
 // Normalises the unit values (empty or not a number → "0", zero → "0,0000") and sums the
-// totals; the text for the total label, or nullopt when the sum leaves the money range.
+// totals; the text for the total label, or nullopt when a total or the sum leaves the
+// money range.
 std::optional<QString> SomaTotal(TabelaTexto& grade);
+
+// Whether every total of that column, and their sum, lie in the money range: what a
+// writer checks before a single record goes to the file.
+bool TotaisCabem(const TabelaTexto& grade, int colunaTotal);
 
 } // namespace TotaisGrade

@@ -1,18 +1,15 @@
 #include "FabricaTelas.h"
 
 #include "MDIPrincipal.h"
-#include "TelaProvisoria.h"
-#include "app/TextosPrincipal.h"
 #include "proposal/FrmRecebimentoProposta.h"
-#include "platform/Twips.h"
+#include "registration/FrmCadForDados.h"
 
 QWidget* CriaTelaProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao)
 {
     return new FrmRecebimentoProposta(principal, identificacao, interacao);
 }
 
-QWidget* CriaTelaCadastro(MDIPrincipal&, IdentificacaoFornecedor&, Interacao&)
+QWidget* CriaTelaCadastro(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao)
 {
-    return new TelaProvisoria(QStringLiteral("frm_cad_for_dados"), TextosPrincipal::TituloTelaCadastro.toString(),
-                              QSize(Twips::Pixels(13815), Twips::Pixels(8685)));
+    return new FrmCadForDados(principal, identificacao, interacao);
 }

@@ -24,6 +24,9 @@ MDIPrincipal::MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& in
     setWindowTitle(TextosPrincipal::TituloJanela());
     m_area->setObjectName(QStringLiteral("AreaFilhas"));
     m_area->setBackground(palette().brush(QPalette::Dark));
+    // A screen larger than the work area is scrolled to, never left off the screen.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
 
     m_mnuMov->setObjectName(QStringLiteral("MnuMov"));
@@ -167,7 +170,13 @@ void MDIPrincipal::MenuDaTelaDestruido(QObject* menu)
 
 void MDIPrincipal::closeEvent(QCloseEvent* evento)
 {
-    // Every screen gets its own close, as when each is closed by hand; none may refuse.
-    m_area->closeAllSubWindows();
+    // Every screen gets its own close, as when each is closed by hand; a screen that would
+    // lose typed work asks first, and a No keeps the application open.
+    for (QMdiSubWindow* janela : m_area->subWindowList()) {
+        if (!janela->close()) {
+            evento->ignore();
+            return;
+        }
+    }
     evento->accept();
 }

@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,6 +37,7 @@ namespace {
 
 constexpr int kEsc = 27;
 constexpr int kDelete = 46;
+constexpr int kCtrlV = 22;
 
 // The height of a one-line field and of the caption beside it.
 constexpr int kAlturaCampo = 285;
@@ -58,6 +61,14 @@ QToolButton* BotaoFigura(const QString& nome, QStyle::StandardPixmap figura, QWi
     // focus recomputes the totals before the button acts.
     botao->setFocusPolicy(Qt::StrongFocus);
     return botao;
+}
+
+// A button that fills a low frame below its caption, which it must not cover: the caption's
+// height is the font's, whatever the screen's DPI.
+void AbaixoDoTitulo(const QGroupBox& quadro, QPushButton& botao)
+{
+    const int topo = quadro.fontMetrics().height() + 1;
+    botao.setGeometry(Twips::Pixels(120, &quadro), topo, Twips::Pixels(2760, &quadro), quadro.height() - topo - 2);
 }
 
 // Rows as low as the text allows, so a long quotation shows many at once; a cell's text
@@ -88,10 +99,7 @@ FrmRecebimentoProposta::FrmRecebimentoProposta(MDIPrincipal& principal, Identifi
     setObjectName(QStringLiteral("frm_Recebimento_Proposta"));
     setWindowTitle(TextosProposta::Titulo);
 
-    const QSize area = principal.Area()->size();
-    const TelaProposta::Dimensoes d =
-        TelaProposta::CalculaDimensoes(Twips::DePixels(area.width(), this), Twips::DePixels(area.height(), this));
-    setFixedSize(Twips::Pixels(d.larguraTela, this), Twips::Pixels(d.alturaTela, this));
+    const TelaProposta::Dimensoes d = DimensoesDaArea();
 
     MontaCabecalho();
     MontaComandos();
@@ -115,6 +123,9 @@ FrmRecebimentoProposta::FrmRecebimentoProposta(MDIPrincipal& principal, Identifi
     MontaMenu();
     LigaEventos();
     PreparaTeclas();
+    AplicaDimensoes(d);
+    // The resize rule holds for the main window as it is now, not only as it was at the start.
+    principal.Area()->installEventFilter(this);
 
     Encaminha([this] { m_tela.Carrega(); });
     m_diretorio->DefinePasta(m_tela.PastaDestino());
@@ -252,13 +263,13 @@ void FrmRecebimentoProposta::MontaComandos()
     auto* frame11 = Quadro(QStringLiteral("Frame11"), R::Frame11, this, 8160, 1500, 3000, 555);
     auto* cadastro = new QPushButton(R::CompletarCadastro, frame11);
     cadastro->setObjectName(QStringLiteral("Cmd_CadastroFornecedor"));
-    Twips::Posiciona(*cadastro, 120, 195, 2760, 315);
+    AbaixoDoTitulo(*frame11, *cadastro);
     Registra(cadastro);
 
     auto* frame7 = Quadro(QStringLiteral("Frame7"), R::Frame7, this, 8160, 2085, 3000, 555);
     auto* dados = new QPushButton(R::InformarDados, frame7);
     dados->setObjectName(QStringLiteral("Cmd_CadDados"));
-    Twips::Posiciona(*dados, 120, 195, 2760, 315);
+    AbaixoDoTitulo(*frame7, *dados);
     Registra(dados);
 }
 
@@ -281,8 +292,6 @@ void FrmRecebimentoProposta::MontaFornecedor()
 
 void FrmRecebimentoProposta::MontaGrades(const TelaProposta::Dimensoes& d)
 {
-    // The grid leaves a row of the frame for the total below it.
-    constexpr int kLinhaTotal = 420;
     auto* frame6 = Quadro(QStringLiteral("Frame6"), R::Frame6, this, 60, 2700, d.larguraFrame6, d.alturaFrame6);
     m_gridDadosArq = new GradeFlexivel(frame6);
     m_gridDadosArq->setObjectName(QStringLiteral("Grid_DadosArq"));
@@ -290,23 +299,16 @@ void FrmRecebimentoProposta::MontaGrades(const TelaProposta::Dimensoes& d)
     m_gridDadosArq->DefineNegrito(true);
     PreparaLinhas(*m_gridDadosArq);
     m_visorGrade = m_gridDadosArq->viewport();
-    Twips::Posiciona(*m_gridDadosArq, 120, 240, d.larguraGrade, d.alturaGrade - kLinhaTotal);
     Registra(m_gridDadosArq);
-
-    const int topoTotal = 240 + d.alturaGrade - kLinhaTotal + 30;
-    const int larguraTotal = 3000;
-    const int esquerdaTotal = d.larguraFrame6 - 120 - larguraTotal;
     auto* label3 = new QLabel(frame6);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setFont(Fontes::Tamanho(QApplication::font().pointSizeF() + 1, true));
     label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Twips::Posiciona(*label3, esquerdaTotal - 4260, topoTotal, 4200, 330);
     Registra(label3);
     auto* total = new QLabel(frame6);
     total->setObjectName(QStringLiteral("Label_Total"));
     Destaca(total);
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Twips::Posiciona(*total, esquerdaTotal, topoTotal, larguraTotal, 330);
     Registra(total);
 
     auto* frmLote = Quadro(QStringLiteral("Frm_lote"), R::FrmLote, this, 60, 2670, 3375, 5145);
@@ -387,6 +389,8 @@ void FrmRecebimentoProposta::MontaDadosPessoais()
             const int x = esquerda + larguraRotulo + 30;
             if (c.limite > 0)
                 Texto(QString::fromLatin1(c.nome), painel, x, y, c.largura, c.limite);
+            else if (c.mascara == Mascaras::MascaraTelefone)
+                Mascara(QString::fromLatin1(c.nome), c.mascara, painel, x, y, c.largura)->DefineTelefone();
             else
                 Mascara(QString::fromLatin1(c.nome), c.mascara, painel, x, y, c.largura);
         }
@@ -394,8 +398,8 @@ void FrmRecebimentoProposta::MontaDadosPessoais()
     const Campo fornecedor[] = {
         {"Insc. Estadual:", "Txt_IncEstadual", 25, {}, 3900}, {"Endereço:", "Txt_Endereco", 60, {}, 3900},
         {"Cidade:", "Txt_CidFrn", 60, {}, 3900},               {"Estado:", "Txt_Estado", 36, {}, 3900},
-        {"Telefone 1:", "Msk_TelFrn", 0, Mascaras::MascaraTelefone, 1500},
-        {"Telenone 2:", "Msk_FaxFrn", 0, Mascaras::MascaraTelefone, 1500},
+        {"Telefone 1:", "Msk_TelFrn", 0, Mascaras::MascaraTelefone, 1700},
+        {"Telenone 2:", "Msk_FaxFrn", 0, Mascaras::MascaraTelefone, 1700},
         {"e - mail:", "Txt_Email", 36, {}, 3900},
     };
     const Campo pagamento[] = {
@@ -431,28 +435,23 @@ void FrmRecebimentoProposta::MontaDadosPessoais()
     Registra(fechar);
 }
 
-void FrmRecebimentoProposta::MontaDescricao(const TelaProposta::Dimensoes& d)
+void FrmRecebimentoProposta::MontaDescricao(const TelaProposta::Dimensoes&)
 {
-    // Opens over the whole screen, at its top left.
+    // Opens over the whole screen, at its top left (sized with the screen).
     auto* visor = new QFrame(this);
     visor->setObjectName(QStringLiteral("FrameDescricao"));
     visor->setFrameShape(QFrame::Panel);
     visor->setFrameShadow(QFrame::Raised);
     visor->setAutoFillBackground(true);
-    const int largura = d.larguraTela - 100;
-    const int altura = d.alturaTela - 500;
-    Twips::Posiciona(*visor, 5, 0, largura, altura);
     Registra(visor);
 
     auto* titulo = new QLabel(visor);
     titulo->setObjectName(QStringLiteral("Label6"));
     titulo->setFont(Fontes::Tamanho(12, true));
-    Twips::Posiciona(*titulo, 60, 60, largura - 1500, 360);
     Registra(titulo);
 
     auto* fechar = new QPushButton(R::Fechar, visor);
     fechar->setObjectName(QStringLiteral("Cmd_FecharDescricao"));
-    Twips::Posiciona(*fechar, largura - 1380, 45, 1320, 375);
     Registra(fechar);
 
     m_textDescricao = new QPlainTextEdit(visor);
@@ -464,8 +463,48 @@ void FrmRecebimentoProposta::MontaDescricao(const TelaProposta::Dimensoes& d)
     cores.setColor(QPalette::Base, QColor(0, 0, 64));
     cores.setColor(QPalette::Text, QColor(255, 255, 0));
     m_textDescricao->setPalette(cores);
-    Twips::Posiciona(*m_textDescricao, 50, 450, largura - 100, altura - 500);
     Registra(m_textDescricao);
+}
+
+TelaProposta::Dimensoes FrmRecebimentoProposta::DimensoesDaArea() const
+{
+    const QSize area = m_principal.Area()->size();
+    return TelaProposta::CalculaDimensoes(Twips::DePixels(area.width(), this), Twips::DePixels(area.height(), this));
+}
+
+void FrmRecebimentoProposta::AplicaDimensoes(const TelaProposta::Dimensoes& d)
+{
+    setFixedSize(Twips::Pixels(d.larguraTela, this), Twips::Pixels(d.alturaTela, this));
+
+    // The grid leaves a row of the frame for the total below it.
+    constexpr int kLinhaTotal = 420;
+    Twips::Posiciona(*W("Frame6"), 60, 2700, d.larguraFrame6, d.alturaFrame6);
+    Twips::Posiciona(*m_gridDadosArq, 120, 240, d.larguraGrade, d.alturaGrade - kLinhaTotal);
+    const int topoTotal = 240 + d.alturaGrade - kLinhaTotal + 30;
+    const int larguraTotal = 3000;
+    const int esquerdaTotal = d.larguraFrame6 - 120 - larguraTotal;
+    Twips::Posiciona(*W("Label3"), esquerdaTotal - 4260, topoTotal, 4200, 330);
+    Twips::Posiciona(*W("Label_Total"), esquerdaTotal, topoTotal, larguraTotal, 330);
+
+    const int largura = d.larguraTela - 100;
+    const int altura = d.alturaTela - 500;
+    Twips::Posiciona(*W("FrameDescricao"), 5, 0, largura, altura);
+    Twips::Posiciona(*W("Label6"), 60, 60, largura - 1500, 360);
+    Twips::Posiciona(*W("Cmd_FecharDescricao"), largura - 1380, 45, 1320, 375);
+    Twips::Posiciona(*m_textDescricao, 50, 450, largura - 100, altura - 500);
+
+    // The child window around the screen follows its size.
+    if (auto* janela = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        janela->setMinimumSize(0, 0);
+        janela->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        janela->adjustSize();
+        janela->setFixedSize(janela->size());
+    }
+}
+
+QWidget* FrmRecebimentoProposta::W(const char* nome) const
+{
+    return m_espelho.Widget(QString::fromLatin1(nome));
 }
 
 void FrmRecebimentoProposta::MontaMenu()
@@ -521,8 +560,14 @@ void FrmRecebimentoProposta::LigaEventos()
     connect(m_diretorio, &PainelDiretorio::pastaMudou, this,
             [this](const QString& pasta) { Encaminha([&] { m_tela.DefinePastaDestino(pasta); }); });
 
-    connect(m_gridDadosArq, &GradeFlexivel::teclaDigitada, this,
-            [this](int codigo) { Encaminha([&] { m_tela.TeclaGrid_DadosArq(codigo); }); });
+    connect(m_gridDadosArq, &GradeFlexivel::teclaDigitada, this, [this](int codigo) {
+        if (codigo == kCtrlV) {
+            const QString colado = QGuiApplication::clipboard()->text();
+            Encaminha([&] { m_tela.ColaGrid_DadosArq(colado); });
+            return;
+        }
+        Encaminha([&] { m_tela.TeclaGrid_DadosArq(codigo); });
+    });
     connect(m_gridDadosArq, &GradeFlexivel::teclaAbaixada, this, [this](int tecla, Qt::KeyboardModifiers) {
         if (tecla == Qt::Key_Delete) Encaminha([this] { m_tela.TeclaBaixoGrid_DadosArq(kDelete); });
     });
@@ -565,6 +610,10 @@ bool FrmRecebimentoProposta::eventFilter(QObject* objeto, QEvent* evento)
 {
     // Going away: the controls' last events are no one's.
     if (!m_gridDadosArq) return false;
+    if (objeto == m_principal.Area()) {
+        if (evento->type() == QEvent::Resize) AplicaDimensoes(DimensoesDaArea());
+        return false;
+    }
     if (objeto == m_gridDadosArq && evento->type() == QEvent::FocusIn) m_gradeEntrando = true;
     if ((objeto == m_gridDadosArq || objeto == m_visorGrade)
         && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::MouseButtonPress
@@ -630,6 +679,12 @@ void FrmRecebimentoProposta::Sai()
 
 void FrmRecebimentoProposta::closeEvent(QCloseEvent* evento)
 {
+    bool sai = true;
+    Encaminha([&] { sai = m_tela.ConfirmaSaida(); });
+    if (!sai) {
+        evento->ignore();
+        return;
+    }
     QWidget::closeEvent(evento);
     if (evento->isAccepted()) m_principal.HabilitaMenus();
 }

@@ -46,6 +46,9 @@ private:
     void MontaDadosPessoais();
     void MontaDescricao(const TelaProposta::Dimensoes& d);
     void MontaOcupado();
+    TelaProposta::Dimensoes DimensoesDaArea() const;
+    void AplicaDimensoes(const TelaProposta::Dimensoes& d);
+    QWidget* W(const char* nome) const;
     void MontaMenu();
     void LigaEventos();
     void PreparaTeclas();

@@ -200,4 +200,57 @@ TEST_F(MeroLctTest, InfoDeArquivoGrandeDemaisERecusado)
     EXPECT_TRUE(erro.contains("3,0 GiB (3.221.225.472 bytes)")) << erro.toStdString();
 }
 
+
+TEST_F(MeroLctTest, PropostaComCnpjAlfanumerico)
+{
+    const QString csv = PlanilhaPreenchida("COTACAO_SEM_LOTES.LCT");
+    const QString nome = "12ABC34501DE35" "2026" "000457" ".LCT";
+    // Punctuated as the box shows it, or its characters as typed in small letters.
+    for (const char* documento : {"12.ABC.345/01DE-35", "12abc34501de35"}) {
+        QFile::remove(pasta.filePath(nome));
+        ASSERT_EQ(Roda({"proposta", Exemplo("COTACAO_SEM_LOTES.LCT"), "--planilha", csv, "--cnpj", documento, "--nome",
+                        "empresa nova ltda", "--validade", "31/01/2027", "--pasta", pasta.path()}),
+                  MeroLct::Sucesso)
+            << documento << ": " << erro.toStdString();
+        const QByteArray proposta = Le(pasta.filePath(nome));
+        ASSERT_EQ(proposta.size(), 10 * 9640) << documento;
+        for (int n = 1; n <= 10; ++n) EXPECT_EQ(proposta.mid((n - 1) * 9640 + 24, 15), "1" "12ABC34501DE35");
+    }
+
+    ASSERT_EQ(Roda({"info", pasta.filePath(nome), "--json"}), MeroLct::Sucesso) << erro.toStdString();
+    const QJsonObject j = QJsonDocument::fromJson(saida.toUtf8()).object();
+    EXPECT_EQ(j["tipoPessoa"].toString(), "juridica");
+    EXPECT_EQ(j["documentoFornecedor"].toString(), "12.ABC.345/01DE-35");
+    ASSERT_EQ(Roda({"info", pasta.filePath(nome)}), MeroLct::Sucesso);
+    EXPECT_TRUE(saida.contains("Fornecedor: CNPJ 12.ABC.345/01DE-35")) << saida.toStdString();
+}
+
+struct CasoCnpjRecusado {
+    const char* nome;
+    const char* documento;
+};
+
+void PrintTo(const CasoCnpjRecusado& caso, std::ostream* os) { *os << caso.nome; }
+
+class MeroLctCnpjRecusadoTest : public MeroLctTest, public testing::WithParamInterface<CasoCnpjRecusado> {};
+
+TEST_P(MeroLctCnpjRecusadoTest, NadaEhGravado)
+{
+    const QString csv = PlanilhaPreenchida("COTACAO_SEM_LOTES.LCT");
+    EXPECT_EQ(Roda({"proposta", Exemplo("COTACAO_SEM_LOTES.LCT"), "--planilha", csv, "--cnpj", GetParam().documento,
+                    "--nome", "EMPRESA", "--validade", "31/01/2027", "--pasta", pasta.path()}),
+              MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("CNPJ Inválido.")) << erro.toStdString();
+    EXPECT_TRUE(QDir(pasta.path()).entryList({"*.LCT", "*.HTML"}).isEmpty());
+}
+
+// CNPJ roots identify no one: their check digit is right, but a proposal needs the whole
+// document.
+INSTANTIATE_TEST_SUITE_P(Casos, MeroLctCnpjRecusadoTest,
+                         testing::Values(CasoCnpjRecusado{"AlfanumericoDigitoErrado", "12.ABC.345/01DE-36"},
+                                         CasoCnpjRecusado{"LetraNoDigitoVerificador", "12ABC34501DE3A"},
+                                         CasoCnpjRecusado{"Raiz", "11111116"},
+                                         CasoCnpjRecusado{"RaizPontuada", "12.345.674"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 } // namespace

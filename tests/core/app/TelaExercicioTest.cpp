@@ -77,14 +77,46 @@ TEST_F(TelaExercicioTest, CpfValidoEhGuardadoComPontuacaoENomeComBrancos)
     EXPECT_EQ(m_identificacao.DocumentoFormatado, QStringLiteral("529.982.247-25"));
 }
 
-TEST_F(TelaExercicioTest, RaizDeCnpjComOitoDigitosEhAceitaComOsMarcadores)
-{
-    m_tela.DefineNome(QStringLiteral("EMPRESA"));
-    m_tela.DefineTextoCgc(Cnpj("12345674"));
+struct CasoCnpj {
+    const char* nome;
+    const char16_t* exibido;
+    bool aceito;
+};
 
-    EXPECT_EQ(m_tela.Confirma(), Resultado::AbreProposta);
-    EXPECT_EQ(m_identificacao.DocumentoFormatado, QStringLiteral("12.345.674/____-__"));
+void PrintTo(const CasoCnpj& caso, std::ostream* os) { *os << caso.nome; }
+
+class TelaExercicioCnpjTest : public TelaExercicioTest, public testing::WithParamInterface<CasoCnpj> {};
+
+// A supplier is identified by its whole document: a root whose eighth digit is right is
+// not a CNPJ one can answer a quotation with.
+TEST_P(TelaExercicioCnpjTest, SoODocumentoInteiroIdentifica)
+{
+    const QString exibido = QString::fromUtf16(GetParam().exibido);
+    m_tela.DefineNome(QStringLiteral("EMPRESA"));
+    m_tela.DefineTextoCgc(exibido);
+
+    if (GetParam().aceito) {
+        EXPECT_EQ(m_tela.Confirma(), Resultado::AbreProposta);
+        EXPECT_TRUE(m_pessoa.mensagens.isEmpty());
+        EXPECT_EQ(m_identificacao.DocumentoFormatado, exibido);
+    } else {
+        EXPECT_EQ(m_tela.Confirma(), Resultado::Recusada);
+        EsperaUmaMensagem(u"CNPJ Inválido.", u"Atenção");
+        EsperaFormularioVazio(Opcao::Juridica);
+        EXPECT_TRUE(m_identificacao.DocumentoFormatado.isEmpty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TelaExercicioCnpjTest,
+    testing::Values(CasoCnpj{"Numerico", u"11.222.333/0001-81", true},
+                    CasoCnpj{"Alfanumerico", u"12.ABC.345/01DE-35", true},
+                    CasoCnpj{"ComecaComLetras", u"AB.CDE.FGH/IJKL-80", true},
+                    CasoCnpj{"AlfanumericoDigitoErrado", u"12.ABC.345/01DE-36", false},
+                    CasoCnpj{"RaizValida", u"12.345.674/____-__", false},
+                    CasoCnpj{"RaizSeteUnsEUmSeis", u"11.111.116/____-__", false},
+                    CasoCnpj{"TrezeCaracteres", u"12.ABC.345/01DE-3_", false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(TelaExercicioTest, CnpjInvalidoRecusaELimpaOFormulario)
 {

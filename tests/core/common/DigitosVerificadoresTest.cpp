@@ -83,7 +83,34 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"RaizDigitoErrado", u"12345675", false},
         // Odd digits are doubled by value, not by position: 1,1,2,2,2,3,3 give 22.
         Caso{"RaizDobraPorValor", u"11222338", true},
-        Caso{"RaizComBrancoNoFim", u"1111111 ", false}),
+        Caso{"RaizComBrancoNoFim", u"1111111 ", false},
+        // Alphanumeric CNPJ: each of the first twelve a digit or a capital letter worth its
+        // code minus 48 (A = 17 ... Z = 42); the check digits are digits.
+        Caso{"AlfanumericoValido", u"12ABC34501DE35", true},
+        Caso{"AlfanumericoDigitoErrado", u"12ABC34501DE36", false},
+        Caso{"AlfanumericoTrezeDigitoErrado", u"12ABC34501DE45", false},
+        Caso{"AlfanumericoMinusculas", u"12abc34501de35", false},
+        Caso{"LetraNoDigitoVerificador", u"12ABC34501DE3A", false},
+        Caso{"LetraNoTrezeDigito", u"12ABC34501DEA5", false},
+        Caso{"LetraForaDoAscii", u"12ÁBC34501DE35", false},
+        Caso{"PontuacaoEntreOsDoze", u"12-BC34501DE35", false},
+        // Not all zeros, though no digit comes first.
+        Caso{"ComecaComLetras", u"ABCDEFGHIJKL80", true},
+        Caso{"SoUmaLetra", u"00000000000A04", true},
+        Caso{"SoLetrasZ", u"ZZZZZZZZZZZZ62", true},
+        // The root rule is for digits only: a letter no longer counts as 0 there.
+        Caso{"RaizComLetra", u"111111A8", false}),
     NomeDoCaso);
+
+// What identifies a supplier: the whole CNPJ, never the root that CheckCGC also accepts.
+TEST(CheckCGCCompletoTest, SoOsCatorzeCaracteres)
+{
+    EXPECT_TRUE(CheckCGCCompleto(u"11222333000181"));
+    EXPECT_TRUE(CheckCGCCompleto(u"12ABC34501DE35"));
+    EXPECT_TRUE(CheckCGC(u"11111116"));
+    EXPECT_FALSE(CheckCGCCompleto(u"11111116"));
+    EXPECT_FALSE(CheckCGCCompleto(u"12ABC34501DE36"));
+    EXPECT_FALSE(CheckCGCCompleto(u""));
+}
 
 } // namespace

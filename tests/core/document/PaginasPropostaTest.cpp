@@ -118,7 +118,8 @@ TEST_P(PaginasGravadas, CadaPaginaComSuasLinhasESeuTotalAbertaLogoApos)
                   Std(QStringList{SomaFaixa(p.linhaInicial, p.linhaFinal, 3)}));
     }
     ASSERT_TRUE(totais.Label_Total.has_value());
-    EXPECT_EQ(Std(*totais.Label_Total), Std(SomaFaixa(paginas.last().linhaInicial, paginas.last().linhaFinal, 4)));
+    // Each page totals its own rows; the screen's label the whole proposal.
+    EXPECT_EQ(Std(*totais.Label_Total), Std(SomaFaixa(1, GetParam().linhas, 4)));
     EXPECT_FALSE(totais.Label_Total_Gasparzinho.has_value());
 }
 
@@ -202,7 +203,7 @@ TEST_F(DocumentoItens, NavegadorQueNaoAbreAvisaACadaPaginaEOPassoSegue)
         EXPECT_FALSE(m.pergunta);
     }
     EXPECT_TRUE(QFile::exists(Caminho(u"PROPOSTA2.HTML"_s)));
-    EXPECT_EQ(Std(totais.Label_Total.value_or(u"-"_s)), Std(SomaFaixa(201, 301, 4)));
+    EXPECT_EQ(Std(totais.Label_Total.value_or(u"-"_s)), Std(SomaFaixa(1, 301, 4)));
 }
 
 TEST_F(DocumentoItens, PastaSemEscritaAvisaSemAbrirNada)
@@ -223,7 +224,7 @@ TEST_F(DocumentoItens, PastaSemEscritaAvisaSemAbrirNada)
     const QString motivo = u"A pasta \"%1\" não existe."_s.arg(QDir::toNativeSeparators(impossivel));
     EXPECT_EQ(Std(interacao.Textos()), Std(QStringList(3, motivo)));
     for (const auto& m : interacao.mensagens) EXPECT_EQ(m.icone, Icone::Erro);
-    EXPECT_EQ(Std(totais.Label_Total.value_or(u"-"_s)), Std(SomaFaixa(201, 301, 4)));
+    EXPECT_EQ(Std(totais.Label_Total.value_or(u"-"_s)), Std(SomaFaixa(1, 301, 4)));
 }
 
 TEST_F(DocumentoItens, UmaPaginaSubstituiADeMesmoNome)

@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "123456780001950001232019111222333000181"},
         CasoComposicao{"Cpf", "123456780001950001232019", false, "12345678909",
                        "123456780001950001232019012345678909   "},
+        CasoComposicao{"CnpjAlfanumerico", "123456780001950001232019", true, "12ABC34501DE35",
+                       "123456780001950001232019112ABC34501DE35"},
         CasoComposicao{"CnpjComZerosAEsquerda", "123456780001950001232019", true, "1222333000181",
                        "123456780001950001232019101222333000181"},
         CasoComposicao{"CpfComZerosAEsquerda", "123456780001950001232019", false, "345678909",

@@ -19,6 +19,15 @@ QByteArray ComChave(QByteArray arquivo, int registro, QByteArrayView chave)
     return arquivo;
 }
 
+// Every record of the file, in its own layout, keyed by a body with an alphanumeric CNPJ.
+QByteArray ComCnpjAlfanumerico(LayoutItem layout, int quantos)
+{
+    QByteArray arquivo = Arquivo(layout, quantos);
+    const qsizetype tamanho = layout == LayoutItem::Atual ? TamRegistroAtual : TamRegistroAntigo;
+    for (qsizetype n = 0; n < quantos; ++n) arquivo.replace(n * tamanho, 14, "12ABC34501DE35");
+    return arquivo;
+}
+
 QByteArray SemMarcador(QByteArray arquivo, int registro, char no = ' ')
 {
     arquivo[qsizetype(registro) * TamRegistroAtual - 1] = no;
@@ -65,6 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeteccao{"ChaveDezElevadoAQuinze", [] { return ComChave(Arquivo(LayoutItem::Atual, 2), 1, "1000000000000000"); }, true},
         CasoDeteccao{"ChaveComBrancosNoMeio", [] { return ComChave(Arquivo(LayoutItem::Atual, 2), 1, "123 456"); }, false},
         CasoDeteccao{"ChaveDePropostaCpf", [] { return ComChave(Arquivo(LayoutItem::Atual, 2), 1, "123456780001950001232019012345678909   "); }, false},
+        // An alphanumeric CNPJ's leading number is only the digits before its first letter.
+        CasoDeteccao{"ChaveComCnpjAlfanumerico", [] { return ComCnpjAlfanumerico(LayoutItem::Atual, 3); }, false},
+        CasoDeteccao{"ChaveComCnpjSoDeLetras", [] { return ComChave(Arquivo(LayoutItem::Atual, 2), 1, "ABCDEFGHIJKL800001232019"); }, false},
+        CasoDeteccao{"AntigoComCnpjAlfanumerico", [] { return ComCnpjAlfanumerico(LayoutItem::Antigo, 3); }, true},
+        CasoDeteccao{"ChaveComCnpjEmMinusculas", [] { return ComChave(Arquivo(LayoutItem::Atual, 2), 1, "12abc34501de350001232019"); }, true},
+        CasoDeteccao{"ChaveComLetraNosDigitosVerificadores", [] { return ComChave(Arquivo(LayoutItem::Atual, 2), 1, "12ABC34501DE3X0001232019"); }, true},
         CasoDeteccao{"Vazio", [] { return QByteArray(); }, true},
         // Two whole records and a half-record tail, counted as two: the tail is not read.
         CasoDeteccao{"DoisEMeio", [] { return Arquivo(LayoutItem::Atual, 3).left(2 * TamRegistroAtual + 4820); }, false},

@@ -125,7 +125,7 @@ TEST_F(CarregaArquivoTest, CancelarODialogoNaoCarregaNadaEArquivoRuimAvisa)
 
     pessoa.arquivosAbrir = {QString()};
     tela->ClicaCmd_LocalizarArq();
-    EXPECT_EQ(Texto("Msk_DatMovimento"), "__/__/____");
+    EXPECT_EQ(Texto("Msk_DatMovimento"), "21/12/2026"); // the loaded quotation keeps its date
     EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 1);
     EXPECT_TRUE(pessoa.mensagens.isEmpty());
 
@@ -147,11 +147,21 @@ TEST_F(CarregaArquivoTest, CancelarODialogoNaoCarregaNadaEArquivoRuimAvisa)
 
 TEST_F(CarregaArquivoTest, PropostaComLotesReabertaRestauraFornecedorDaChave)
 {
-    Abre(CnpjFornecedor, "1");
+    Abre(CpfFornecedor, "2");
     Carrega({{.codigo = "a", .lote = 1, .chave = CotacaoProposta::Prefixo + "052998224725   "}});
     EXPECT_TRUE(tela->Controles().Marcado("Opt_Cpf"));
     EXPECT_EQ(Texto("Msk_CpfFrn"), "529.982.247-25");
     EXPECT_EQ(Texto("Msk_CnpjFrn"), "__.___.___/____-__");
+    EXPECT_EQ(pessoa.Textos(), QStringList{EscolhaLote}); // one's own proposal: nothing to say
+}
+
+// The box shows a CNPJ's letters in capitals; the screen keeps the text the box shows.
+TEST_F(CarregaArquivoTest, CnpjDaChaveEmMinusculasFicaComoACaixaMostra)
+{
+    Abre("12.ABC.345/01DE-35", "1");
+    Carrega({{.codigo = "a", .lote = 1, .chave = CotacaoProposta::Prefixo + "112abc34501de35"}});
+    EXPECT_TRUE(tela->Controles().Marcado("Opt_Cnpj"));
+    EXPECT_EQ(Texto("Msk_CnpjFrn"), "12.ABC.345/01DE-35");
 }
 
 TEST(CarregaArquivoDadosRuinsTest, BytesQuaisquerNuncaDerrubam)

@@ -11,7 +11,7 @@ QByteArray Monta(const std::vector<Item>& itens, LayoutItem layout)
     for (const Item& i : itens) {
         ++n;
         RegistroItem r(layout);
-        r.Define(CampoItem::Chave, i.chave.isEmpty() ? Prefixo : i.chave);
+        r.Define(CampoItem::Chave, i.chave.isEmpty() ? Prefixo : i.chave == QLatin1String(" ") ? QString() : i.chave);
         r.Define(i.lote > 0 ? CampoItem::CodItemLote : CampoItem::CodItem, i.codigo);
         r.Define(CampoItem::Unidade, i.unidade);
         r.Define(CampoItem::Descricao, i.descricao);
@@ -23,7 +23,7 @@ QByteArray Monta(const std::vector<Item>& itens, LayoutItem layout)
         r.Define(CampoItem::Observacoes, Observacoes);
         r.Define(CampoItem::NumLote, QString::number(i.lote));
         r.Define(CampoItem::Sequencia, QString::number(100 + n));
-        r.Define(CampoItem::SeqRegistro, QString::number(n));
+        r.Define(CampoItem::SeqRegistro, i.seqRegistro.value_or(QString::number(n)));
         r.Define(CampoItem::Marcador, i.marcador);
         bytes += r.Dados().toByteArray();
     }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // Quotations as public bodies write them, built in the test that reads them.
@@ -24,7 +25,9 @@ struct Item {
     QString total;
     int lote = 0;
     QString marcador = QStringLiteral("#");
-    QString chave; // empty: Prefixo
+    QString chave; // empty: Prefixo; a single blank: a blank key
+    // SeqRegistro as the public body wrote it; unset: the record's own number.
+    std::optional<QString> seqRegistro;
 };
 
 // One record per item, in order; lot items get their code in CodItemLote.

@@ -88,7 +88,7 @@ TEST_F(EdicaoGradeTest, SairDaGradeRecalculaTudo)
     VaiPara(1, ColItens::Valor);
     Digita("2");
     VaiPara(2, ColItens::Valor);
-    Digita("1,2,3"); // two commas: no number
+    Digita(","); // a comma alone: no number
     tela->LostFocusGrid_DadosArq();
     EXPECT_EQ(Item(1, ColItens::Valor), "2,0000");
     EXPECT_EQ(Item(1, ColItens::Total), "6,0000");

@@ -206,6 +206,76 @@ TEST_F(GeraPropostaTest, DocumentoDoFornecedorInvalido)
     EXPECT_EQ(pessoa.Textos(), QStringList{InformeCpf});
 }
 
+// A company registered with an alphanumeric CNPJ answers a public body that has one too.
+TEST_F(GeraPropostaTest, CnpjAlfanumericoNaChaveNoNomeENaReleitura)
+{
+    const QString prefixo = QStringLiteral("ABCDEFGHIJKL80" "000457" "2026");
+    Abre("12.ABC.345/01DE-35", "1");
+    Carrega({{.codigo = "L1-a", .quantidade = "2", .lote = 1, .chave = prefixo},
+             {.codigo = "L1-b", .quantidade = "3", .lote = 1, .chave = prefixo}});
+    EXPECT_EQ(Texto("Msk_CnpjCliente"), "AB.CDE.FGH/IJKL-80");
+    EXPECT_EQ(Texto("Txt_PrsLct"), "000457/2026");
+    ASSERT_EQ(tela->Grid_Atualizacao().LinhasItens(), 1);
+    tela->AbreLote(1);
+    Preenche(1, "10", "Acme");
+    Preenche(2, "2", "Bravo");
+    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    pessoa.respostas = {Resposta::Sim};
+    tela->Salvar();
+    pessoa.Limpa();
+    tela->Salvar();
+
+    const QString nome = "12ABC34501DE35" "2026" "000457" ".LCT";
+    ASSERT_EQ(pessoa.mensagens.size(), 1) << pessoa.Textos().join('|').toStdString();
+    EXPECT_EQ(pessoa.mensagens[0].texto, Gerado + "\r\n" + nome + "\r\n" + Diretorio + "\r\n" + QDir::toNativeSeparators(Destino()));
+    const auto r = Registros(QDir(Destino()).filePath(nome), 9640);
+    ASSERT_EQ(r.size(), 2u);
+    for (const auto& reg : r) EXPECT_EQ(Em(reg, 1, 39), prefixo.toLatin1() + "1" "12ABC34501DE35");
+    EXPECT_EQ(Campo(r[0], 8190, 100), "10,000");
+
+    // Read back: the key gives the supplier's document and the body's CNPJ again.
+    pessoa.arquivosAbrir = {QDir(Destino()).filePath(nome)};
+    tela->ClicaCmd_LocalizarArq();
+    EXPECT_TRUE(tela->Controles().Marcado("Opt_Cnpj"));
+    EXPECT_EQ(Texto("Msk_CnpjFrn"), "12.ABC.345/01DE-35");
+    EXPECT_EQ(Texto("Msk_CnpjCliente"), "AB.CDE.FGH/IJKL-80");
+    EXPECT_EQ(Lote(1, ColLotes::Valor), "26,000");
+}
+
+struct CasoDocumento {
+    const char* nome;
+    const char16_t* exibido;
+};
+
+void PrintTo(const CasoDocumento& caso, std::ostream* os) { *os << caso.nome; }
+
+class DocumentoIncompletoTest : public GeraPropostaTest, public testing::WithParamInterface<CasoDocumento> {};
+
+// Only a whole CNPJ with right check digits goes into the key and the file name: a root
+// would be zero-padded into another company's document.
+TEST_P(DocumentoIncompletoTest, NaoGeraArquivo)
+{
+    Abre(QString::fromUtf16(GetParam().exibido), "1");
+    Carrega({{.codigo = "A", .quantidade = "1"}});
+    Preenche(1, "5", "M");
+    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    pessoa.Limpa();
+    tela->ClicaCmd_GerarArq();
+    EXPECT_EQ(pessoa.Textos(), QStringList{CnpjInvalido});
+    EXPECT_EQ(tela->Foco(), "Msk_CnpjFrn");
+    EXPECT_TRUE(QDir(Destino()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DocumentoIncompletoTest,
+    testing::Values(CasoDocumento{"RaizSeteUnsEUmSeis", u"11.111.116/____-__"},
+                    CasoDocumento{"RaizValida", u"12.345.674/____-__"},
+                    CasoDocumento{"AlfanumericoDigitoErrado", u"12.ABC.345/01DE-36"},
+                    CasoDocumento{"LetraNoDigitoVerificador", u"12.ABC.345/01DE-3A"},
+                    CasoDocumento{"AlfanumericoIncompleto", u"12.ABC.345/01DE-__"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST_F(GeraPropostaTest, GerarDuasVezesDeixaUmArquivoEFalhaMantemOAnterior)
 {
     const auto gera = [&](const QString& valor) {

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTeclas{"BackspaceNaoLimpaCelulaNova", false, "12", true, "\b7", "7", false},
         CasoTeclas{"LetraIgnorada", false, "12", false, "a-. ", "12", false},
         CasoTeclas{"Virgula", false, "12", false, ",5", "12,5", false},
+        CasoTeclas{"SegundaVirgulaRecusada", false, "1,2", false, ",3", "1,23", false},
+        CasoTeclas{"VirgulaEmCelulaNovaSubstitui", false, "1,5000", true, ",5", ",5", false},
         CasoTeclas{"NoveDigitos", false, "", false, "123456789", "123456789", false},
         CasoTeclas{"DecimoDigitoExcede", false, "123456789", false, "0", "123456789", true},
         CasoTeclas{"DecimaisSemLimite", false, "123456789,", false, "123456789", "123456789,123456789", false},

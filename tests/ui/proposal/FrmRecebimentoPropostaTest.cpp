@@ -559,4 +559,23 @@ TEST_F(FrmRecebimentoPropostaTest, LoteAbertoPrecificadoEConfirmadoNaListaDeLote
     EXPECT_EQ(Rotulo("Label_Total"), QStringLiteral("70,0000"));
 }
 
+TEST_F(FrmRecebimentoPropostaTest, CaixasDeCnpjMostramOCnpjAlfanumerico)
+{
+    principal.reset();
+    id.DocumentoFormatado = QStringLiteral("12.ABC.345/01DE-35");
+    principal = std::make_unique<MDIPrincipal>(id, caixa, programa.path());
+    principal->show();
+    principal->AbreTelaProposta();
+    tela = qobject_cast<FrmRecebimentoProposta*>(
+        principal->JanelaDaTela(QStringLiteral("frm_Recebimento_Proposta"))->widget());
+    ASSERT_NE(tela, nullptr);
+    itens = W<GradeFlexivel>("Grid_DadosArq");
+    EXPECT_EQ(Mascara("Msk_CnpjFrn"), QStringLiteral("12.ABC.345/01DE-35"));
+
+    Abre({{.codigo = "A", .chave = QStringLiteral("ABCDEFGHIJKL80" "000457" "2026")}});
+    EXPECT_EQ(Mascara("Msk_CnpjCliente"), QStringLiteral("AB.CDE.FGH/IJKL-80"));
+    EXPECT_EQ(W<QLineEdit>("Txt_PrsLct")->text(), QStringLiteral("000457/2026"));
+    EXPECT_EQ(itens->model()->rowCount(), 1);
+}
+
 } // namespace

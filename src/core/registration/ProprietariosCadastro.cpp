@@ -1,0 +1,333 @@
+#include "ProprietariosCadastro.h"
+
+#include "ColunasProprietario.h"
+#include "ControlesCadastro.h"
+#include "Destaques.h"
+#include "ListasCadastro.h"
+#include "TextosCadastro.h"
+#include "common/DigitosVerificadores.h"
+#include "common/DocumentoContribuinte.h"
+#include "common/EstadoControles.h"
+#include "common/Interacao.h"
+#include "common/Mascaras.h"
+
+#include <vector>
+
+using namespace ControlesCadastro;
+namespace T = TextosCadastro;
+
+namespace {
+
+struct Coluna {
+    QString cabecalho;
+    int largura; // twips; 0 hides it
+    Alinhamento alinhamento;
+};
+
+// The owners grid, column by column. "Centre, top" cells show centred: the rows are one
+// line high, so the top of the cell is its middle.
+const std::vector<Coluna>& Colunas()
+{
+    static const std::vector<Coluna> colunas = {
+        {QString(), 0, Alinhamento::Centro},
+        {QStringLiteral("Nome/Razão Social"), 3500, Alinhamento::Esquerda},
+        {QStringLiteral("CPF/CNPJ"), 2000, Alinhamento::Esquerda},
+        {QStringLiteral("UF"), 600, Alinhamento::Centro},
+        {QStringLiteral("Tipo de Participação"), 2500, Alinhamento::Esquerda},
+        {QStringLiteral("Endereço"), 3600, Alinhamento::Esquerda},
+        {QStringLiteral("Cidade"), 3500, Alinhamento::Esquerda},
+        {QStringLiteral("Bairro"), 0, Alinhamento::Centro},
+        {QStringLiteral("Tipo Logradouro"), 0, Alinhamento::Centro},
+        {QStringLiteral("Nome Logradouro"), 0, Alinhamento::Centro},
+        {QStringLiteral("Número"), 0, Alinhamento::Centro},
+        {QStringLiteral("Complemento"), 0, Alinhamento::Centro},
+        {QStringLiteral("R.G."), 1700, Alinhamento::Centro},
+        {QStringLiteral("Orgão Expedidor"), 1700, Alinhamento::Centro},
+        {QStringLiteral("Estado Cívil"), 1700, Alinhamento::Centro},
+        {QStringLiteral("Nacionalidade"), 1800, Alinhamento::Centro},
+        {QStringLiteral("TipFrn"), 0, Alinhamento::Centro},
+        {QStringLiteral("CEP"), 1400, Alinhamento::Centro},
+    };
+    return colunas;
+}
+
+const QString kCpfVazio = Mascaras::VazioCpf.toString();
+const QString kCnpjVazio = Mascaras::VazioCnpj.toString();
+const QString kCepVazio = Mascaras::VazioCep.toString();
+
+// One failed check: its message, and the boxes it turns yellow (the last one takes the focus).
+struct Falha {
+    const QString& mensagem;
+    std::vector<QString> caixas;
+};
+
+} // namespace
+
+ProprietariosCadastro::ProprietariosCadastro(EstadoControles& controles, Interacao& interacao,
+                                             std::function<void(const QString&)> pedeFoco,
+                                             std::function<void()> mostraAba)
+    : m_ctl(controles),
+      m_interacao(interacao),
+      m_pedeFoco(std::move(pedeFoco)),
+      m_mostraAba(std::move(mostraAba)),
+      m_grade(ColProprietario::Quantas)
+{
+    FormataGridProprietario();
+}
+
+QString& ProprietariosCadastro::Texto(const QString& controle) { return m_ctl.Controle(controle).texto; }
+
+QString ProprietariosCadastro::Aparado(const QString& controle) const
+{
+    return m_ctl.Controle(controle).texto.trimmed();
+}
+
+void ProprietariosCadastro::EscolheFisica()
+{
+    if (Destaques::Destacado(m_ctl, Msk_CnpjProp)) {
+        Destaques::Clareia(m_ctl, Msk_CnpjProp);
+        Destaques::Destaca(m_ctl, Msk_CpfProp);
+    }
+    m_ctl.Controle(Lbl_CnpjProp).visivel = false;
+    m_ctl.Controle(Lbl_cpfProp).visivel = true;
+    Texto(Msk_CnpjProp) = kCnpjVazio;
+    m_ctl.Controle(Msk_CnpjProp).visivel = false;
+    m_ctl.Controle(Msk_CpfProp).visivel = true;
+    m_ctl.Controle(Frame_PessFisicaPro).visivel = true;
+    m_pessoa = PessoaCadastro::Fisica;
+}
+
+void ProprietariosCadastro::EscolheJuridica()
+{
+    if (Destaques::Destacado(m_ctl, Msk_CpfProp)) {
+        Destaques::Clareia(m_ctl, Msk_CpfProp);
+        Destaques::Destaca(m_ctl, Msk_CnpjProp);
+    }
+    m_ctl.Controle(Lbl_CnpjProp).visivel = true;
+    m_ctl.Controle(Lbl_cpfProp).visivel = false;
+    Texto(Msk_CpfProp) = kCpfVazio;
+    m_ctl.Controle(Msk_CpfProp).visivel = false;
+    m_ctl.Controle(Msk_CnpjProp).visivel = true;
+    m_ctl.Controle(Frame_PessFisicaPro).visivel = false;
+    m_pessoa = PessoaCadastro::Juridica;
+}
+
+void ProprietariosCadastro::ClicaFisica()
+{
+    if (m_pessoa != PessoaCadastro::Fisica) EscolheFisica();
+}
+
+void ProprietariosCadastro::ClicaJuridica()
+{
+    if (m_pessoa != PessoaCadastro::Juridica) EscolheJuridica();
+}
+
+void ProprietariosCadastro::FormataGridProprietario()
+{
+    m_grade.ComecaAlteracao();
+    m_grade.LimpaItens();
+    const auto& colunas = Colunas();
+    for (int c = 0; c < ColProprietario::Quantas; ++c)
+        m_grade.DefineColuna(c, colunas[size_t(c)].cabecalho, colunas[size_t(c)].largura,
+                             colunas[size_t(c)].alinhamento);
+    m_grade.DefineCelulaAtual(0, 0);
+    m_grade.TerminaAlteracao();
+}
+
+void ProprietariosCadastro::CarregaListaParticipacao()
+{
+    ListasCadastro::Carrega(m_ctl, Cmb_tipoParticipacao, ListasCadastro::Participacao());
+}
+
+void ProprietariosCadastro::CarregaListaEstadoCivil()
+{
+    ListasCadastro::Carrega(m_ctl, Cmb_EstadoCivil, ListasCadastro::EstadoCivil());
+}
+
+void ProprietariosCadastro::AbreListaParticipacao()
+{
+    if (m_grade.LinhaAtual() < 1 || m_grade.LinhasItens() == 0) {
+        CarregaListaParticipacao();
+        return;
+    }
+    // A supplier has one legal representative: once one is listed, further owners are
+    // members of the partnership. Every row counts, not only the first.
+    m_grade.DefineCelulaAtual(1, m_grade.ColunaAtual());
+    bool haRepresentante = false;
+    for (int linha = 1; linha < m_grade.Linhas(); ++linha)
+        if (ListasCadastro::NumeroParticipacao(m_grade.Texto(linha, ColProprietario::Participacao)) == 1)
+            haRepresentante = true;
+    if (haRepresentante)
+        ListasCadastro::Carrega(m_ctl, Cmb_tipoParticipacao, {ListasCadastro::MembroQuadro});
+    else
+        CarregaListaParticipacao();
+}
+
+ResultadoCadastro ProprietariosCadastro::Insere()
+{
+    Destaques::LimpaDestaques(m_ctl);
+
+    const bool fisica = m_pessoa == PessoaCadastro::Fisica;
+    std::vector<Falha> falhas;
+    if (fisica) {
+        if (Texto(Msk_CpfProp) != kCpfVazio) {
+            if (!CheckCPF(Mascaras::Digitos(Texto(Msk_CpfProp)))) falhas.push_back({T::CpfPropInvalido, {Msk_CpfProp}});
+        } else {
+            falhas.push_back({T::CpfPropFalta, {Msk_CpfProp}});
+        }
+    } else if (Texto(Msk_CnpjProp) != kCnpjVazio) {
+        // A CNPJ root names no one company: an owner's CNPJ is whole, letters and all.
+        if (!CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, Texto(Msk_CnpjProp))))
+            falhas.push_back({T::CnpjPropInvalido, {Msk_CnpjProp}});
+    } else {
+        falhas.push_back({T::CnpjPropFalta, {Msk_CnpjProp}});
+    }
+    if (Aparado(Txt_NomeProprietario).isEmpty()) falhas.push_back({T::NomePropFalta, {Txt_NomeProprietario}});
+    if (Aparado(Txt_NacionalidadePro).isEmpty())
+        falhas.push_back({T::NacionalidadePropFalta, {Txt_NacionalidadePro}});
+    if (Aparado(Cmb_TipoLogradouroProp).isEmpty())
+        falhas.push_back({T::TipoLogradouroPropFalta, {Cmb_TipoLogradouroProp}});
+    if (Aparado(Txt_LogradouroProprietario).isEmpty())
+        falhas.push_back({T::LogradouroPropFalta, {Cmb_TipoLogradouroProp, Txt_LogradouroProprietario}});
+    if (Aparado(Txt_BairroProprietario).isEmpty()) falhas.push_back({T::BairroPropFalta, {Txt_BairroProprietario}});
+    if (Aparado(Txt_CidadeSocio).isEmpty()) falhas.push_back({T::CidadePropFalta, {Txt_CidadeSocio}});
+    if (Aparado(Cmb_UfProprietario).isEmpty()) falhas.push_back({T::UfPropFalta, {Cmb_UfProprietario}});
+    // Only the empty mask is refused: a postal code partly typed passes.
+    if (Texto(Msk_CepProprietario) == kCepVazio) falhas.push_back({T::CepPropFalta, {Msk_CepProprietario}});
+    if (ListasCadastro::NumeroParticipacao(Texto(Cmb_tipoParticipacao)) == 0)
+        falhas.push_back({T::ParticipacaoFalta, {Cmb_tipoParticipacao}});
+
+    if (!falhas.empty()) {
+        QString mensagens;
+        for (const Falha& f : falhas) {
+            mensagens += f.mensagem + T::QuebraLinha;
+            for (const QString& caixa : f.caixas) Destaques::Destaca(m_ctl, caixa);
+        }
+        const QString lembrada = falhas.front().caixas.back();
+        const QString texto = T::CamposNaoInformados + T::QuebraLinha + T::QuebraLinha + mensagens;
+        m_mostraAba();
+        m_interacao.Mensagem(texto, T::Atencao, Icone::Informacao);
+        m_ctl.Controle(lembrada).habilitado = true;
+        m_pedeFoco(lembrada);
+        return {ResultadoCadastro::Desfecho::Recusado, texto};
+    }
+
+    const QString documento = fisica ? T::PrefixoCpf + Aparado(Msk_CpfProp) : T::PrefixoCnpj + Aparado(Msk_CnpjProp);
+    const QString participacao = Aparado(Cmb_tipoParticipacao);
+    bool achou = false;
+    for (int linha = 1; linha < m_grade.Linhas(); ++linha) {
+        if (m_grade.Texto(linha, ColProprietario::Documento).trimmed().compare(documento, Qt::CaseInsensitive) == 0
+            && m_grade.Texto(linha, ColProprietario::Participacao).trimmed().compare(participacao, Qt::CaseInsensitive)
+                   == 0) {
+            MontaLinhaProprietario(false, linha, m_grade.Texto(linha, ColProprietario::Participacao));
+            achou = true;
+        }
+    }
+    if (!achou) {
+        if (ListasCadastro::NumeroParticipacao(participacao) != 3) {
+            MontaLinhaProprietario(true, 0, participacao);
+        } else {
+            // Both roles at once are listed as the two of them.
+            MontaLinhaProprietario(true, 0, ListasCadastro::RepresentanteLegal);
+            MontaLinhaProprietario(true, 0, ListasCadastro::MembroQuadro);
+        }
+    }
+    ReiniciaEntrada();
+    return {ResultadoCadastro::Desfecho::Feito, QString()};
+}
+
+void ProprietariosCadastro::MontaLinhaProprietario(bool nova, int linha, const QString& participacao)
+{
+    if (nova) linha = m_grade.AdicionaLinha();
+    const bool juridica = m_pessoa == PessoaCadastro::Juridica;
+    const QString endereco = Aparado(Cmb_TipoLogradouroProp) + QStringLiteral(" ") + Aparado(Txt_LogradouroProprietario)
+                             + T::SeparadorNumero + Texto(TxT_NroEndPrp) + T::SeparadorComplemento
+                             + Aparado(Txt_ComplementoPrp);
+    const std::pair<int, QString> celulas[] = {
+        {ColProprietario::Zero, QStringLiteral("0")},
+        {ColProprietario::Nome, Aparado(Txt_NomeProprietario)},
+        {ColProprietario::Documento, juridica ? T::PrefixoCnpj + Texto(Msk_CnpjProp) : T::PrefixoCpf + Texto(Msk_CpfProp)},
+        {ColProprietario::TipFrn, juridica ? QStringLiteral("2") : QStringLiteral("1")},
+        {ColProprietario::Uf, Aparado(Cmb_UfProprietario)},
+        {ColProprietario::Participacao, participacao},
+        {ColProprietario::Endereco, endereco},
+        {ColProprietario::Cidade, Aparado(Txt_CidadeSocio)},
+        {ColProprietario::Bairro, Aparado(Txt_BairroProprietario)},
+        {ColProprietario::TipoLogradouro, Aparado(Cmb_TipoLogradouroProp)},
+        {ColProprietario::Logradouro, Aparado(Txt_LogradouroProprietario)},
+        {ColProprietario::Numero, Aparado(TxT_NroEndPrp)},
+        {ColProprietario::Complemento, Aparado(Txt_ComplementoPrp)},
+        {ColProprietario::Rg, Aparado(Txt_RgProprietario)},
+        {ColProprietario::OrgaoExpedidor, Aparado(Txt_OrgExpProp)},
+        {ColProprietario::EstadoCivil, Aparado(Cmb_EstadoCivil)},
+        {ColProprietario::Nacionalidade, Aparado(Txt_NacionalidadePro)},
+        {ColProprietario::Cep, Aparado(Msk_CepProprietario)},
+    };
+    for (const auto& [coluna, texto] : celulas) m_grade.DefineTexto(linha, coluna, texto);
+}
+
+void ProprietariosCadastro::CarregaLinhaProprietario(int linha)
+{
+    const auto celula = [&](int coluna) { return m_grade.Texto(linha, coluna).trimmed(); };
+    Texto(Txt_NomeProprietario) = celula(ColProprietario::Nome);
+    const QString documento = celula(ColProprietario::Documento);
+    if (documento.size() > 19) {
+        Texto(Msk_CnpjProp) = Mascaras::TextoExibido(Mascaras::MascaraCnpj, documento.mid(6, 18));
+        EscolheJuridica();
+    } else {
+        Texto(Msk_CpfProp) = Mascaras::TextoExibido(Mascaras::MascaraCpf, documento.mid(5, 14));
+        EscolheFisica();
+    }
+    ListasCadastro::Escolhe(m_ctl, Cmb_UfProprietario, celula(ColProprietario::Uf));
+    CarregaListaParticipacao();
+    ListasCadastro::Escolhe(m_ctl, Cmb_tipoParticipacao, celula(ColProprietario::Participacao));
+    Texto(Txt_CidadeSocio) = celula(ColProprietario::Cidade);
+    Texto(Txt_BairroProprietario) = celula(ColProprietario::Bairro);
+    ListasCadastro::Escolhe(m_ctl, Cmb_TipoLogradouroProp, celula(ColProprietario::TipoLogradouro));
+    Texto(Txt_LogradouroProprietario) = celula(ColProprietario::Logradouro);
+    Texto(TxT_NroEndPrp) = celula(ColProprietario::Numero);
+    Texto(Txt_ComplementoPrp) = celula(ColProprietario::Complemento);
+    Texto(Txt_RgProprietario) = celula(ColProprietario::Rg);
+    Texto(Txt_OrgExpProp) = celula(ColProprietario::OrgaoExpedidor);
+    CarregaListaEstadoCivil();
+    if (!celula(ColProprietario::EstadoCivil).isEmpty())
+        ListasCadastro::Escolhe(m_ctl, Cmb_EstadoCivil, celula(ColProprietario::EstadoCivil));
+    Texto(Txt_NacionalidadePro) = celula(ColProprietario::Nacionalidade);
+    Texto(Msk_CepProprietario) = Mascaras::TextoExibido(Mascaras::MascaraCep, celula(ColProprietario::Cep));
+}
+
+void ProprietariosCadastro::DuploClique()
+{
+    const int itens = m_grade.LinhasItens();
+    if (itens == 0) return;
+    if (itens == 1) {
+        CarregaLinhaProprietario(1);
+        m_grade.LimpaItens();
+        return;
+    }
+    const int atual = m_grade.LinhaAtual();
+    if (atual < 1) return;
+    CarregaLinhaProprietario(atual);
+    m_grade.RemoveLinha(atual);
+}
+
+void ProprietariosCadastro::ReiniciaEntrada()
+{
+    EscolheFisica();
+    m_ctl.Controle(Opt_PessoaFisicaProp).habilitado = true;
+    m_pedeFoco(Msk_CpfProp);
+    Texto(Msk_CpfProp) = kCpfVazio;
+    Texto(Msk_CnpjProp) = kCnpjVazio;
+    for (const QString* caixa : {&Txt_NomeProprietario, &Txt_NacionalidadePro, &Txt_RgProprietario, &Txt_OrgExpProp})
+        Texto(*caixa).clear();
+    CarregaListaEstadoCivil();
+    ListasCadastro::Escolhe(m_ctl, Cmb_EstadoCivil, ListasCadastro::EstadoCivilPadrao);
+    ListasCadastro::Escolhe(m_ctl, Cmb_TipoLogradouroProp, ListasCadastro::LogradouroPadrao);
+    for (const QString* caixa : {&Txt_LogradouroProprietario, &TxT_NroEndPrp, &Txt_BairroProprietario, &Txt_CidadeSocio})
+        Texto(*caixa).clear();
+    ListasCadastro::Escolhe(m_ctl, Cmb_UfProprietario, ListasCadastro::UfPadrao);
+    Texto(Txt_ComplementoPrp).clear();
+    Texto(Msk_CepProprietario) = kCepVazio;
+    CarregaListaParticipacao();
+    ListasCadastro::Escolhe(m_ctl, Cmb_tipoParticipacao, ListasCadastro::MembroQuadro);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ResultadoCadastro.h"
+#include "common/TabelaTexto.h"
+
+#include <QString>
+#include <functional>
+
+class EstadoControles;
+class Interacao;
+
+enum class PessoaCadastro { Fisica, Juridica };
+
+// The owners and partners of the registration screen: the entry frame "Cadastro de
+// Sócio/Proprietário", its checks, and the list Grid_Proprietario whose rows the
+// registration file stores. It works on the screen's control states; the screen passes
+// how to ask for the focus and how to show the owners' tab.
+class ProprietariosCadastro final {
+public:
+    ProprietariosCadastro(EstadoControles& controles, Interacao& interacao,
+                          std::function<void(const QString&)> pedeFoco, std::function<void()> mostraAba);
+
+    TabelaTexto& Grade() { return m_grade; }
+    PessoaCadastro PessoaAtual() const { return m_pessoa; }
+
+    void EscolheFisica();
+    void EscolheJuridica();
+    // The option clicked by the person: nothing happens when it was already selected.
+    void ClicaFisica();
+    void ClicaJuridica();
+
+    void FormataGridProprietario();
+    void CarregaListaParticipacao();
+    void CarregaListaEstadoCivil();
+    // The participation drop-down opens: with a data row current, a listed legal
+    // representative leaves only "2 - Membro do quadro societário" to choose.
+    void AbreListaParticipacao();
+
+    // Cmd_InserePrp.
+    ResultadoCadastro Insere();
+    // The entry into a row: a new last row when `nova`, else row `linha` overwritten.
+    void MontaLinhaProprietario(bool nova, int linha, const QString& participacao);
+    // Row `linha` back into the entry.
+    void CarregaLinhaProprietario(int linha);
+    // Double click on the list: the current row goes back to the entry for editing.
+    void DuploClique();
+    // The entry as after an insertion.
+    void ReiniciaEntrada();
+
+private:
+    QString& Texto(const QString& controle);
+    QString Aparado(const QString& controle) const;
+
+    EstadoControles& m_ctl;
+    Interacao& m_interacao;
+    std::function<void(const QString&)> m_pedeFoco;
+    std::function<void()> m_mostraAba;
+    TabelaTexto m_grade;
+    PessoaCadastro m_pessoa = PessoaCadastro::Fisica;
+};

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "ProprietariosCadastro.h"
+#include "ResultadoCadastro.h"
+#include "common/EstadoControles.h"
+#include "common/IdentificacaoFornecedor.h"
+#include "common/Interacao.h"
+#include "common/TabelaTexto.h"
+
+#include <QObject>
+#include <QString>
+
+// The registration screen (frm_cad_for_dados) without its window: the company, person
+// type and address boxes, the two tabs, the lines of business and, through
+// ProprietariosCadastro, the owners. The window hands each event to the handler of the
+// same name and then shows the new state (Controles(), the two grids, Foco()).
+class TelaCadastro final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TelaCadastro)
+public:
+    enum class Aba { DadosCadastrais = 0, InformacoesComplementares = 1 };
+    using Pessoa = PessoaCadastro;
+
+    TelaCadastro(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
+                 QObject* parent = nullptr);
+
+    // --- state ---
+    const EstadoControles& Controles() const { return m_ctl; }
+    // A declared control's text (a box's text, a masked box's displayed text, a list box's choice).
+    const QString& Texto(const QString& controle) const { return m_ctl.Controle(controle).texto; }
+    Aba AbaAtual() const { return m_aba; }
+    Pessoa PessoaFornecedor() const { return m_pessoa; }
+    Pessoa PessoaProprietario() const { return m_proprietarios.PessoaAtual(); }
+    TabelaTexto& Grid_Atividade() { return m_atividades; }
+    TabelaTexto& Grid_Proprietario() { return m_proprietarios.Grade(); }
+    // The control that should take the focus after the last event ("" when unchanged).
+    const QString& Foco() const { return m_foco; }
+    // The button that Enter activates ("" while the screen has none).
+    const QString& BotaoPadrao() const { return m_botaoPadrao; }
+    const QString& PastaAtual() const { return m_pastaAtual; }
+    // The window icon the load found ("" when it was missing).
+    const QString& Icone() const { return m_icone; }
+    // The name of the supplier's own registration file, as the last activation formed it
+    // from the identification ("" when the document is neither a CNPJ nor a CPF).
+    const QString& ArquivoFornecedor() const { return m_arquivoFornecedor; }
+
+    // --- loading and activation ---
+    ResultadoCadastro Carrega();
+    void Ativa();
+
+    // --- events of the window ---
+    void DefineTexto(const QString& controle, const QString& texto); // typed by the person
+    void PerdeFocoTxt_RazaoSocial();
+    void ClicaOpt_PessoaFisica();
+    void ClicaOpt_PessoaJuridica();
+    void ClicaChk_EmpresaEstrangeira(bool marcado);
+    void ClicaChk_MicroEmpresa(bool marcado);
+    void ClicaChk_CompanhiaAberta(bool marcado);
+    // A key typed into the CVM number, as its character code; false (and 0) when dropped.
+    bool TeclaTxt_NumeroCVM(int& codigo);
+    // The drop-down part of a list box opens / the person picks an entry.
+    void AbreLista(const QString& controle);
+    void EscolheLista(const QString& controle, const QString& texto);
+    void MostraAba(Aba aba);
+    void FocoCmb_Registro();
+    ResultadoCadastro ClicaCmd_AddAtividade();
+    void DblClickGrid_Atividade();
+    void ClicaOpt_PessoaFisicaProp();
+    void ClicaOpt_PessoaJuridicaProp();
+    ResultadoCadastro ClicaCmd_InserePrp();
+    void DblClickGrid_Proprietario();
+
+    // --- public commands ---
+    ResultadoCadastro Cancelar();
+
+    // --- operations the events are made of ---
+    void EscolhePessoaFisica();
+    void EscolhePessoaJuridica();
+    void CarregaListaUF(const QString& controle);
+    void CarregaListaLogradouro(const QString& controle);
+    void CarregaListaRegistro(const QString& controle);
+    void FormataGridAtividade();
+    void LimpaDestaques();
+    // A box that failed a validation turns light yellow.
+    void Destaca(const QString& controle);
+    ProprietariosCadastro& Proprietarios() { return m_proprietarios; }
+    // Reads the supplier's registration file into the screen; the activation calls it when
+    // the file is there. The file's reader is still to come: until then it leaves the
+    // screen as it is.
+    void LeArquivoCadastro(const QString& pasta, const QString& nomeArquivo);
+
+signals:
+    void mudou();
+
+private:
+    // Opens and closes one event of the window: the outermost clears the focus request at
+    // its start, brings the derived states up to date and announces the change at its end.
+    class Evento;
+    friend class Evento;
+
+    void Pede(const QString& controle) { m_foco = controle; }
+    void Mensagem(const QString& texto);
+    void AtualizaDerivados();
+    void DefineLista(const QString& controle, const QStringList& itens);
+    bool Escolhe(const QString& controle, const QString& texto);
+    void EscolheTipLgrFrn(const QString& texto);
+    void Habilita(const QString& controle, bool habilitado) { m_ctl.Controle(controle).habilitado = habilitado; }
+    void Define(const QString& controle, const QString& texto) { m_ctl.Controle(controle).texto = texto; }
+
+    IdentificacaoFornecedor& m_identificacao;
+    Interacao& m_interacao;
+    QString m_pastaPrograma;
+
+    EstadoControles m_ctl;
+    TabelaTexto m_atividades;
+    ProprietariosCadastro m_proprietarios;
+    Aba m_aba = Aba::DadosCadastrais;
+    Pessoa m_pessoa = Pessoa::Fisica;
+    QString m_foco;
+    QString m_botaoPadrao;
+    QString m_pastaAtual;
+    QString m_icone;
+    QString m_arquivoFornecedor;
+    int m_profundidade = 0;
+};

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QString>
+
+// Every text the registration screen shows, in one place; tests compare against these.
+namespace TextosCadastro {
+
+inline const QString Titulo = QStringLiteral("Dados Cadastrais do Fornecedor");
+inline const QString Atencao = QStringLiteral("Atenção");
+
+// Company, person type and files.
+inline const QString RazaoSocial = QStringLiteral("Razão Social");
+inline const QString NomeFantasia = QStringLiteral("Nome Fantasia");
+inline const QString EmpresaEstrangeira = QStringLiteral("Empresa Estrangeira");
+inline const QString DicaEmpresaEstrangeira =
+    QStringLiteral("Este Campo deverá ser selecionado se o Fornecedor for Estrangeiro");
+inline const QString Documento = QStringLiteral("Documento");
+inline const QString TipoPessoa = QStringLiteral("Tipo de Pessoa");
+inline const QString Fisica = QStringLiteral("Física");
+inline const QString Juridica = QStringLiteral("Jurídica");
+inline const QString Cpf = QStringLiteral("CPF");
+inline const QString Cnpj = QStringLiteral("CNPJ");
+inline const QString InscricaoEstadual = QStringLiteral("Inscrição Estadual");
+inline const QString Arquivos = QStringLiteral("Arquivos");
+inline const QString LocalizarArquivo = QStringLiteral("Localizar Arquivo");
+inline const QString DicaLocalizarArquivo =
+    QStringLiteral("Localizar Arquivos de Fornecedores que já cadastrados.");
+inline const QString GerarArquivo = QStringLiteral("Gerar arquivo para enviar");
+inline const QString DicaGerarArquivo = QStringLiteral("Gerar o Arquivo de Cadastro do Fornecedor");
+
+// Tabs.
+inline const QString AbaDadosCadastrais = QStringLiteral("Dados Cadastrais");
+inline const QString AbaInformacoesComplementares = QStringLiteral("Informações Complementares");
+
+// Tab 0.
+inline const QString ObjetoSocial = QStringLiteral("Objeto Social");
+inline const QString RamosAtividade = QStringLiteral("Ramos de Atividade Comercial");
+inline const QString Atividade = QStringLiteral("Atividade");
+inline const QString DicaAddAtividade = QStringLiteral("Adicionar Atividade Comercial na Lista");
+inline const QString DicaRemoverAtividade =
+    QStringLiteral("Para remover uma Atividade da Lista Acima, basta dar um duplo clique sobre a mesma.");
+inline const QString CabecalhoAtividade = QStringLiteral("Descrição do Ramo de Atividade");
+inline const QString EnderecoCompleto = QStringLiteral("Endereço Completo");
+inline const QString Logradouro = QStringLiteral("Logradouro");
+inline const QString DicaTipoLogradouro = QStringLiteral("Descrição do Tipo de Logradouro");
+inline const QString Numero = QStringLiteral("Número");
+inline const QString Complemento = QStringLiteral("Complemento");
+inline const QString Bairro = QStringLiteral("Bairro");
+inline const QString Cep = QStringLiteral("CEP");
+inline const QString Cidade = QStringLiteral("Cidade");
+inline const QString Uf = QStringLiteral("UF");
+inline const QString Telefones = QStringLiteral("Telefones");
+inline const QString Fax = QStringLiteral("Fax");
+inline const QString Contato = QStringLiteral("Contato");
+inline const QString Email = QStringLiteral("E-mail");
+inline const QString HomePage = QStringLiteral("Homepage");
+inline const QString Observacao = QStringLiteral("Observação");
+
+// Tab 1.
+inline const QString RegistroOrgao = QStringLiteral("Registro em Órgão Competente");
+inline const QString TipoRegistro = QStringLiteral("Tipo de Registro");
+inline const QString DataRegistro = QStringLiteral("Data de Registro");
+inline const QString MicroEmpresa = QStringLiteral("EPP / ME - Beneficiada pela Lei Complementar 123/06 ");
+inline const QString CompanhiaAberta = QStringLiteral("Companhia Aberta");
+inline const QString ComissaoMobil = QStringLiteral("Registro  CVM (Comissão de Valores Mobiliários)");
+inline const QString CadastroSocio = QStringLiteral("Cadastro de Sócio/Proprietário");
+inline const QString Proprietarios = QStringLiteral("Proprietário(s)");
+inline const QString CpfProp = QStringLiteral("C.P.F.");
+inline const QString CnpjProp = QStringLiteral("C.N.P.J.");
+inline const QString Nome = QStringLiteral("Nome");
+inline const QString Nacionalidade = QStringLiteral("Nacionalidade");
+inline const QString Rg = QStringLiteral("RG");
+inline const QString OrgExp = QStringLiteral("Org.Exp.");
+inline const QString EstadoCivil = QStringLiteral("Estado Civil");
+inline const QString TipoParticipacao = QStringLiteral("Tipo de Participação");
+inline const QString InserirSocio = QStringLiteral("Inserir Sócio/Proprietário na Lista");
+inline const QString DicaInserirSocio = QStringLiteral("Adiciona Sócio/Proprietário na Lista");
+inline const QString DicaRemoverSocio =
+    QStringLiteral("Para remover um Sócio/Proprietário da lista acima basta dar duplo clique sobre o mesmo.");
+
+// Folder panel, legend, menu.
+inline const QString FrameDiretorio = QStringLiteral("Local onde será gerado o arquivo");
+inline const QString ConfirmarLocal = QStringLiteral("Confirmar local -->>");
+inline const QString DicaConfirmarLocal = QStringLiteral("Confirmar local onde será gerado o arquivo.");
+inline const QString CamposObrigatorios = QStringLiteral("Campos Obrigatórios");
+inline const QString MenuArquivos = QStringLiteral("&Arquivos");
+inline const QString MenuSalvar = QStringLiteral("&Salvar");
+inline const QString MenuCancelar = QStringLiteral("&Cancelar");
+inline const QString MenuPrincipal = QStringLiteral("&Menu Principal");
+
+// Lines of business.
+inline const QString AtividadeVazia =
+    QStringLiteral("Favor informar a descrição da Atividade, antes de clicar no botão adicionar.");
+inline const QString AtividadeRepetida =
+    QStringLiteral("Já existe uma atividade com essá descrição inserida na lista.");
+
+// Every refusal of a validation: this heading, two line breaks, then the messages, each
+// ended by a line break.
+inline const QString CamposNaoInformados = QStringLiteral("Campo(s) obrigatório(s) não informado(s): ");
+inline const QString QuebraLinha = QStringLiteral("\n");
+
+// The owner entry.
+inline const QString CpfPropInvalido =
+    QStringLiteral("CPF inválido. Favor informar um CPF válido para o(a) Proprietário(a)/Representante.");
+inline const QString CpfPropFalta = QStringLiteral("O CPF do(a) Proprietário(a)/Representante deve ser informado!");
+inline const QString CnpjPropInvalido =
+    QStringLiteral("CNPJ inválido. Favor informar um CNPJ válido para o(a) Proprietário(a)/Representante.");
+inline const QString CnpjPropFalta = QStringLiteral("O CNPJ do(a) Proprietário(a)/Representante deve ser informado!");
+inline const QString NomePropFalta = QStringLiteral("O Nome do(a) Proprietário(a) deve ser informado!");
+inline const QString NacionalidadePropFalta =
+    QStringLiteral("A Nacionalidade do(a) Proprietário(a)/Representante deve ser informada!");
+inline const QString TipoLogradouroPropFalta =
+    QStringLiteral("O Tipo de Logradouro do endereço do proprietário deve ser informado!");
+inline const QString LogradouroPropFalta =
+    QStringLiteral("O Logradouro do Endereço do(a) Proprietário(a)/Representante deve ser informado!");
+inline const QString BairroPropFalta = QStringLiteral("O Bairro do(a) Proprietário(a)/Representante deve ser informado!");
+inline const QString CidadePropFalta = QStringLiteral("A Cidade do(a) Proprietário(a)/Representante deve ser informada!");
+inline const QString UfPropFalta = QStringLiteral("O Estado(UF) do(a) Proprietário(a)/Representante deve ser informado!");
+inline const QString CepPropFalta = QStringLiteral("O CEP do(a) Proprietário(a)/Representante deve ser informado!");
+inline const QString ParticipacaoFalta = QStringLiteral("O Tipo de Participação na sociedade deve ser informado!");
+
+// The owner's document in the owners list.
+inline const QString PrefixoCpf = QStringLiteral("CPF. ");
+inline const QString PrefixoCnpj = QStringLiteral("CNPJ. ");
+// The composed address: type, blank, street, ", ", number, " comple. ", complement.
+inline const QString SeparadorNumero = QStringLiteral(", ");
+inline const QString SeparadorComplemento = QStringLiteral(" comple. ");
+
+// The supplier's own registration file.
+inline const QString PrefixoArquivoCnpj = QStringLiteral("Cadastro_Fornecedor_CNPJ_");
+inline const QString PrefixoArquivoCpf = QStringLiteral("Cadastro_Fornecedor_CPF_");
+inline const QString ExtensaoArquivo = QStringLiteral(".LCT");
+
+} // namespace TextosCadastro
