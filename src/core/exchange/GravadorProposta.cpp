@@ -24,8 +24,15 @@ QString NormalizaValor(TabelaTexto& grade, int linha, int coluna, int casas, boo
 bool ForaDoLimite(const QString& texto) { return NumeroTexto::EhNumero(texto) && !NumeroTexto::LeDinheiro(texto); }
 
 // The grids show a one-letter unit with a blank before it (" M"); the file, like every
-// field, gets it trimmed.
-QStringView Unidade(const QString& naGrade) { return QStringView(naGrade).trimmed(); }
+// field, gets it trimmed of blanks, and of blanks only, as the readers trim: a unit ending in
+// another space character (a no-break space) keeps it and reads back the same.
+QStringView Unidade(const QString& naGrade)
+{
+    QStringView u(naGrade);
+    while (!u.isEmpty() && u.front() == u' ') u = u.sliced(1);
+    while (!u.isEmpty() && u.back() == u' ') u.chop(1);
+    return u;
+}
 
 template <typename PreencheRegistro>
 ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool substituiSomenteLeitura, int colValor,
