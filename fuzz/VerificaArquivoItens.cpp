@@ -84,7 +84,9 @@ QString ConfereCarga(const Carga& c, int tamRegistro, qint64 registros)
     for (int l = 1; l < c.lotes.Linhas(); ++l) {
         if (NumeroTexto::LeInteiroInicial(c.lotes.Texto(l, ColLotes::Numero)) != l)
             return QStringLiteral("a linha %1 da lista de lotes tem o lote %2").arg(l).arg(c.lotes.Texto(l, ColLotes::Numero));
-        if (!NumeroTexto::EhNumero(c.lotes.Texto(l, ColLotes::Valor)))
+        // A lot whose value is beyond the money range shows no value, and the load says so.
+        const QString& valor = c.lotes.Texto(l, ColLotes::Valor);
+        if (!NumeroTexto::EhNumero(valor) && !(valor.isEmpty() && r.valorForaDoLimite))
             return QStringLiteral("o lote %1 vale \"%2\"").arg(l).arg(c.lotes.Texto(l, ColLotes::Valor));
     }
     return {};
