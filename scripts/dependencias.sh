@@ -1,16 +1,56 @@
 #!/usr/bin/env bash
-# Installs the Debian packages and the npm dependency the build needs, only what is missing.
+# Installs what is missing on Debian 12, and the pinned npm package the stylesheet step reads.
+#   scripts/dependencias.sh            what building and running MERO need
+#   scripts/dependencias.sh --testes   that, and what the tests need besides
+# One package a line, so that additions merge cleanly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pacotes=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n
-         libgl-dev libgtest-dev libgmock-dev libbenchmark-dev chromium)
+# Building and running: compiler, CMake, Qt (with its Portuguese texts), the workbook and
+# PDF libraries.
+pacotes=(
+  build-essential
+  cmake
+  ninja-build
+  pkg-config
+  qt6-base-dev
+  qt6-translations-l10n
+  qt6-webengine-dev
+  libgl-dev
+  libxlsxwriter-dev
+  zlib1g-dev
+)
+
+# The tests: GoogleTest and Google Benchmark, a real browser, LibreOffice and the PDF tools
+# that read what we write, clang and its libFuzzer runtime, the desktop-file and AppStream
+# validators, and what building and checking the Debian package uses.
+pacotes_testes=(
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  chromium
+  libreoffice-calc-nogui
+  poppler-utils
+  clang
+  libclang-rt-14-dev
+  desktop-file-utils
+  appstream
+  shared-mime-info
+  dpkg-dev
+)
+
+case "${1:-}" in
+  "") ;;
+  --testes) pacotes+=("${pacotes_testes[@]}") ;;
+  *) echo "uso: $0 [--testes]" >&2; exit 2 ;;
+esac
+
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || faltando+=("$p")
 done
-# Node.js and npm may come from elsewhere than Debian (Debian's npm then conflicts with it):
-# only ask Debian for them when they are missing.
+# Node.js and npm (the stylesheet step) may come from elsewhere than Debian (Debian's npm then
+# conflicts with it): only ask Debian for them when they are missing.
 command -v node >/dev/null 2>&1 || faltando+=(nodejs)
 command -v npm >/dev/null 2>&1 || faltando+=(npm)
 if [ ${#faltando[@]} -gt 0 ]; then

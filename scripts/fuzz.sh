@@ -14,9 +14,9 @@ cd "$(dirname "$0")/.."
 segundos=${1:-60}
 case "$segundos" in ''|*[!0-9]*) echo "fuzz.sh: SECONDS must be a whole number" >&2; exit 2;; esac
 
-# What building needs, then clang and its runtime (libFuzzer lives in libclang-rt-N-dev,
-# N being clang's major version).
-scripts/dependencias.sh
+# What building and testing need (clang and libFuzzer's runtime among it); should the clang
+# found be another version than the runtime listed there, its own libclang-rt-N-dev too.
+scripts/dependencias.sh --testes
 faltando=()
 command -v clang++ >/dev/null 2>&1 || faltando+=(clang)
 if [ ${#faltando[@]} -eq 0 ]; then

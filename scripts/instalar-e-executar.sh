@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds MERO and starts it.
+# Installs what building and running need (not the test tools), builds MERO and starts it.
+# Arguments go to the program: scripts/instalar-e-executar.sh examples/COTACAO_SEM_LOTES.LCT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/dependencias.sh

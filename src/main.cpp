@@ -1,30 +1,69 @@
+#include "app/LinhaComando.h"
 #include "app/MDIPrincipal.h"
 #include "app/Traducao.h"
 #include "app/TextosPrincipal.h"
 #include "common/IdentificacaoFornecedor.h"
 #include "common/PastasTrabalho.h"
+#include "impressao/MotorWeb.h"
+#include "impressao/OpcoesSanitizador.h"
 #include "platform/Fontes.h"
 #include "platform/InteracaoQt.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <cstdio>
+
+namespace {
+
+QStringList ArgumentosBrutos(int argc, char** argv)
+{
+    QStringList lista;
+    for (int i = 1; i < argc; ++i) lista.append(QString::fromLocal8Bit(argv[i]));
+    return lista;
+}
+
+int Escreve(std::FILE* destino, const QString& texto, int status)
+{
+    std::fputs(texto.toUtf8().constData(), destino);
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // --help and --version need no display: answered before any window exists.
+    const LinhaComando::Pedido bruto = LinhaComando::Le(ArgumentosBrutos(argc, argv));
+    if (bruto.acao == LinhaComando::Acao::Ajuda) return Escreve(stdout, LinhaComando::TextoAjuda(), 0);
+    if (bruto.acao == LinhaComando::Acao::Versao) return Escreve(stdout, LinhaComando::TextoVersao() + u'\n', 0);
+
+    PreparaMotorWeb();
     QApplication app(argc, argv);
+    // What Qt left once it took its own options (-platform, -style, ...).
+    const LinhaComando::Pedido pedido = LinhaComando::Le(QCoreApplication::arguments().mid(1));
+    if (pedido.acao == LinhaComando::Acao::ErroDeUso)
+        return Escreve(stderr, QStringLiteral("mero: ") + pedido.erro + u'\n' + LinhaComando::TextoAjuda(), 2);
+
     QApplication::setFont(Fontes::Padrao());
     QCoreApplication::setApplicationName(QStringLiteral("MERO"));
     QCoreApplication::setApplicationVersion(TextosPrincipal::Versao());
-    const QString pastaPrograma = QCoreApplication::applicationDirPath();
-    InstalaTraducaoPortugues(app, pastaPrograma);
-    QApplication::setWindowIcon(QIcon(PastasTrabalho::CaminhoIcone(pastaPrograma)));
+    QGuiApplication::setDesktopFileName(QStringLiteral("br.com.mero.cotacao"));
+    const QString pastaExecutavel = QCoreApplication::applicationDirPath();
+    InstalaTraducaoPortugues(app, PastasTrabalho::PastaRecursos(pastaExecutavel));
+    QApplication::setWindowIcon(QIcon(PastasTrabalho::CaminhoIcone(pastaExecutavel)));
+    // An installed copy cannot write beside itself: its files go to the person's documents.
+    const QString pastaTrabalho =
+        PastasTrabalho::PastaDeTrabalho(pastaExecutavel, PastasTrabalho::PastaDocumentosDoUsuario());
 
     // The one state shared by the screens, for the whole run.
     IdentificacaoFornecedor identificacao;
     InteracaoQt interacao;
-    MDIPrincipal principal(identificacao, interacao, pastaPrograma);
+    MDIPrincipal principal(identificacao, interacao, pastaTrabalho);
+    principal.DefinePastaExecutavel(pastaExecutavel);
     interacao.DefineJanela(&principal);
     principal.MostraMaximizada();
+    if (!pedido.arquivo.isEmpty()) principal.DefineArquivoInicial(QFileInfo(pedido.arquivo).absoluteFilePath());
     principal.AbreIdentificacao();
     return app.exec();
 }

@@ -1,17 +1,39 @@
 #include "app/MeroLct.h"
+#include "common/PastasTrabalho.h"
+#include "impressao/GeradorPdfWeb.h"
+#include "impressao/MotorWeb.h"
+#include "impressao/OpcoesSanitizador.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i) argumentos.append(QString::fromLocal8Bit(argv[i]));
+    // Only a PDF needs the web engine, and the engine a graphics platform: the offscreen
+    // one, so the companion never needs a display.
+    std::unique_ptr<QCoreApplication> app;
+    std::unique_ptr<GeradorPdfWeb> pdf;
+    if (MeroLct::PedePdf(argumentos)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        PreparaMotorWeb();
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        pdf = std::make_unique<GeradorPdfWeb>();
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QTextStream saida(stdout);
     QTextStream erro(stderr);
     saida.setEncoding(QStringConverter::Utf8);
     erro.setEncoding(QStringConverter::Utf8);
-    const int status = MeroLct::Executa(app.arguments().mid(1), saida, erro, QCoreApplication::applicationDirPath());
+    // The same folders as the window's: an installed copy keeps them in the person's documents.
+    const QString pastaTrabalho = PastasTrabalho::PastaDeTrabalho(QCoreApplication::applicationDirPath(),
+                                                                  PastasTrabalho::PastaDocumentosDoUsuario());
+    const int status = MeroLct::Executa(QCoreApplication::arguments().mid(1), saida, erro, pastaTrabalho, pdf.get());
     saida.flush();
     erro.flush();
     return status;

@@ -1,22 +1,29 @@
 #include "MeroLct.h"
 
+#include "InfoCadastro.h"
 #include "InteracaoTerminal.h"
+#include "LinhaComando.h"
 #include "TelaExercicio.h"
 #include "common/CodigoPagina.h"
 #include "common/IdentificacaoFornecedor.h"
 #include "common/Mascaras.h"
 #include "common/NumeroTexto.h"
-#include "common/GravacaoSegura.h"
+#include "document/DocumentoImpressao.h"
+#include "document/GeradorPdf.h"
+#include "document/GravacaoDocumento.h"
 #include "exchange/CampoItem.h"
 #include "exchange/ChaveItem.h"
 #include "exchange/DeteccaoLayout.h"
 #include "exchange/LeitorArquivoItens.h"
 #include "exchange/RegistroItem.h"
 #include "exchange/PlanilhaPrecos.h"
+#include "proposal/CamposDadosPessoais.h"
 #include "proposal/ColunasProposta.h"
 #include "proposal/PlanilhaTela.h"
 #include "proposal/TelaProposta.h"
 #include "proposal/TextosProposta.h"
+#include "document/TextosImpressao.h"
+#include "registration/ArquivoCadastro.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +36,6 @@
 namespace MeroLct {
 
 namespace {
-
-constexpr int TamRegistroCadastro = 2138;
 
 const QString kArquivoIlegivel = QStringLiteral("Não foi possível abrir o arquivo: %1");
 const QString kTipoDesconhecido = QStringLiteral(
@@ -110,20 +115,6 @@ struct TelaSemJanela {
     }
 };
 
-// A supplier registration file: records of 2138 bytes, every one ending in the marker.
-bool EhCadastro(const QString& caminho)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const qint64 tamanho = f.size();
-    if (tamanho == 0 || tamanho % TamRegistroCadastro != 0) return false;
-    for (qint64 fim = TamRegistroCadastro - 1; fim < tamanho; fim += TamRegistroCadastro) {
-        char c = 0;
-        if (!f.seek(fim) || !f.getChar(&c) || c != '#') return false;
-    }
-    return true;
-}
-
 QJsonArray Linhas(TabelaTexto& t)
 {
     QJsonArray linhas;
@@ -148,24 +139,10 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
         erro << recusa << Qt::endl;
         return Recusado;
     }
+    // A supplier registration file is described as the registration screen rebuilds it.
+    if (EhArquivoCadastro(caminho)) return InfoCadastro::Mostra(caminho, o.chaves.contains("--json"), saida, erro);
     const bool emJson = o.chaves.contains(QStringLiteral("--json"));
     const qint64 tamanhoArquivo = QFileInfo(caminho).size();
-
-    if (EhCadastro(caminho)) {
-        const qint64 registros = LeitorArquivoItens::ContaRegistros(tamanhoArquivo, TamRegistroCadastro);
-        if (emJson) {
-            const QJsonObject json{{"tipo", "cadastro"},   {"tamanhoRegistro", TamRegistroCadastro},
-                                   {"registros", double(registros)}, {"cnpjCliente", ""},
-                                   {"processo", ""},       {"cliente", ""},
-                                   {"lotes", QJsonArray()}, {"itens", QJsonArray()}};
-            saida << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
-        } else {
-            saida << "Tipo: cadastro do fornecedor\n"
-                  << "Tamanho do registro: " << TamRegistroCadastro << "\n"
-                  << "Registros: " << registros << "\n";
-        }
-        return Sucesso;
-    }
 
     // Any other file is read exactly as the proposal screen reads it, through its checks,
     // its layout detection and its loader: what the screen refuses is refused here with
@@ -291,17 +268,93 @@ int Planilha(const QStringList& args, QTextStream& saida, QTextStream& erro, con
         return Recusado;
     }
     const QFileInfo alvo(destino);
-    if (QString motivo; !GravacaoSegura::Grava(destino, EscrevePlanilha(PlanilhaTela::LinhasDaTela(t.tela)), &motivo)) {
-        erro << TextosProposta::PlanilhaNaoGravada.arg(QDir::toNativeSeparators(destino)) << "\n\n" << motivo << Qt::endl;
+    const auto bytes = PlanilhaTela::Exporta(t.tela, destino);
+    if (QString motivo; !bytes || !GravacaoDocumento::Grava(alvo.absolutePath(), alvo.fileName(), *bytes, &motivo)) {
+        erro << TextosProposta::PlanilhaNaoGravada.arg(QDir::toNativeSeparators(destino));
+        if (!motivo.isEmpty()) erro << "\n\n" << motivo;
+        erro << Qt::endl;
         return Recusado;
     }
     saida << TextosProposta::PlanilhaGravada.arg(QDir::toNativeSeparators(alvo.absoluteFilePath())) << Qt::endl;
     return Sucesso;
 }
 
-int Proposta(const QStringList& args, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma)
+// --pdf takes the next argument as its file only when that names a PDF, so the option may
+// stand anywhere, also right before the quotation.
+struct OpcaoPdf {
+    bool pedido = false;
+    QString arquivo;
+    QString erro;
+};
+
+OpcaoPdf SeparaPdf(QStringList& args)
 {
-    const QStringList comValor = {"--planilha", "--cnpj", "--cpf", "--nome", "--validade", "--pasta"};
+    OpcaoPdf pdf;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] != QLatin1String("--pdf")) continue;
+        if (pdf.pedido) {
+            pdf.erro = QStringLiteral("A opção --pdf foi dada mais de uma vez.");
+            return pdf;
+        }
+        pdf.pedido = true;
+        if (i + 1 < args.size() && !args[i + 1].startsWith(u'-')
+            && args[i + 1].endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+            pdf.arquivo = args[i + 1];
+            args.remove(i + 1);
+        }
+        args.remove(i);
+        --i;
+    }
+    return pdf;
+}
+
+constexpr qint64 TamanhoMaximoDados = 1024 * 1024;
+
+// DADOS.json: one text per box of the personal-data panel, keyed by the box's control name;
+// masked boxes take their digits (or the text as the box shows it). Returns an empty text
+// when every box was filled, else what is wrong with the file.
+QString AplicaDados(const QString& caminho, TelaProposta& tela)
+{
+    const QString nome = QDir::toNativeSeparators(caminho);
+    QFile f(caminho);
+    if (!QFileInfo(caminho).isFile() || f.size() > TamanhoMaximoDados || !f.open(QIODevice::ReadOnly))
+        return kArquivoIlegivel.arg(nome);
+    QJsonParseError falha;
+    const QJsonDocument json = QJsonDocument::fromJson(f.readAll(), &falha);
+    if (falha.error != QJsonParseError::NoError || !json.isObject())
+        return QStringLiteral("O arquivo %1 não é um objeto JSON com os dados pessoais.").arg(nome);
+    const QJsonObject dados = json.object();
+    QList<QPair<QString, QString>> textos;
+    for (auto i = dados.begin(); i != dados.end(); ++i) {
+        const auto campo = std::find_if(std::begin(CamposDadosPessoais), std::end(CamposDadosPessoais),
+                                        [&](const CampoDadosPessoais& c) { return i.key() == QLatin1String(c.nome); });
+        if (campo == std::end(CamposDadosPessoais))
+            return QStringLiteral("O campo %1 de %2 não é um campo dos dados pessoais.").arg(i.key(), nome);
+        if (!i.value().isString())
+            return QStringLiteral("O campo %1 de %2 deve ser um texto.").arg(i.key(), nome);
+        QString texto = i.value().toString();
+        if (campo->limite > 0 && texto.size() > campo->limite)
+            return QStringLiteral("O campo %1 de %2 passa de %3 caracteres.").arg(i.key(), nome).arg(campo->limite);
+        // A telephone box takes the fixed-line or the mobile form, as its digits call for.
+        if (campo->limite == 0)
+            texto = campo->mascara == Mascaras::MascaraTelefone ? Mascaras::TelefoneExibido(texto)
+                                                                : Mascaras::TextoExibido(campo->mascara, texto);
+        textos.append({i.key(), texto});
+    }
+    for (const auto& [controle, texto] : textos) tela.DefineTextoCampo(controle, texto);
+    return QString();
+}
+
+int Proposta(QStringList args, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma,
+             GeradorPdf* gerador)
+{
+    const OpcaoPdf pdf = SeparaPdf(args);
+    if (!pdf.erro.isEmpty()) return Uso(erro, pdf.erro);
+    if (pdf.pedido && !gerador) {
+        erro << QStringLiteral("Esta instalação não gera PDF.") << Qt::endl;
+        return Recusado;
+    }
+    const QStringList comValor = {"--planilha", "--cnpj", "--cpf", "--nome", "--validade", "--pasta", "--dados"};
     const Opcoes o = LeOpcoes(args, comValor, {});
     if (!o.erro.isEmpty()) return Uso(erro, o.erro);
     if (o.posicionais.size() != 1) return Uso(erro, QStringLiteral("proposta espera um arquivo de cotação."));
@@ -354,6 +407,13 @@ int Proposta(const QStringList& args, QTextStream& saida, QTextStream& erro, con
         erro << importacao.mensagem << Qt::endl;
         return Recusado;
     }
+    if (o.valores.contains("--dados")) {
+        const QString falha = AplicaDados(o.valores.value("--dados"), t.tela);
+        if (!falha.isEmpty()) {
+            erro << falha << Qt::endl;
+            return Recusado;
+        }
+    }
     t.tela.DefineTextoCampo("Msk_VldProp", o.valores.value("--validade"));
     t.tela.Salvar();
     // Done only when the proposal file and every page were written; whatever failed has
@@ -361,6 +421,23 @@ int Proposta(const QStringList& args, QTextStream& saida, QTextStream& erro, con
     const TelaProposta::ResultadoGeracao& g = t.tela.UltimaGeracao();
     if (g.arquivoProposta.isEmpty() || g.falhouPagina) return Recusado;
     for (const QString& p : g.paginas) saida << QDir::toNativeSeparators(p) << '\n';
+    if (!pdf.pedido) return Sucesso;
+
+    // The PDF of the pages just written, beside them unless a file was named.
+    const auto& proposta = t.tela.UltimaProposta();
+    QString falha = TextosImpressao::FalhaPreparo;
+    const auto documento = proposta ? DocumentoImpressao::MontaDeArquivos(*proposta, falha) : std::nullopt;
+    if (!documento) {
+        erro << falha << Qt::endl;
+        return Recusado;
+    }
+    const QString destino = QFileInfo(pdf.arquivo.isEmpty() ? QDir(pasta).filePath(proposta->nomePdf) : pdf.arquivo)
+                                .absoluteFilePath();
+    if (!gerador->GravaPdf(*documento, destino, falha)) {
+        erro << falha << Qt::endl;
+        return Recusado;
+    }
+    saida << QDir::toNativeSeparators(destino) << '\n';
     return Sucesso;
 }
 
@@ -372,25 +449,42 @@ QString TextoUso()
         "Uso:\n"
         "  mero-lct info ARQUIVO.LCT [--json]\n"
         "      mostra o que o arquivo de cotação, de proposta ou de cadastro contém\n"
-        "  mero-lct planilha COTACAO.LCT [-o PLANILHA.csv]\n"
-        "      grava a planilha de preços da cotação (padrão: ao lado dela, com extensão .csv)\n"
-        "  mero-lct proposta COTACAO.LCT --planilha PLANILHA.csv (--cnpj DOC | --cpf DOC)\n"
+        "  mero-lct planilha COTACAO.LCT [-o PLANILHA.xlsx|PLANILHA.csv]\n"
+        "      grava a planilha de preços da cotação: pasta de trabalho do Excel quando o nome\n"
+        "      termina em .xlsx, senão CSV (padrão: ao lado dela, com extensão .csv)\n"
+        "  mero-lct proposta COTACAO.LCT --planilha PLANILHA (--cnpj DOC | --cpf DOC)\n"
         "           --nome \"RAZÃO SOCIAL\" --validade DD/MM/AAAA [--pasta PASTA]\n"
-        "      preenche a cotação com a planilha e gera o arquivo da proposta e a proposta em HTML\n"
-        "      na pasta (padrão: a pasta atual)\n"
+        "           [--dados DADOS.json] [--pdf [PROPOSTA.pdf]]\n"
+        "      preenche a cotação com a planilha (.xlsx, .ods ou CSV) e gera o arquivo da proposta\n"
+        "      e a proposta em HTML na pasta (padrão: a pasta atual); --dados preenche os dados\n"
+        "      pessoais (um campo por caixa de \"Informar Dados\", pelo nome do controle,\n"
+        "      ex.: {\"Txt_Endereco\": \"...\"}); --pdf grava também a proposta em PDF (padrão:\n"
+        "      Proposta_<documento>_<ano>_<processo>.pdf na pasta), sem precisar de tela gráfica\n"
+        "  mero-lct --version\n"
+        "      mostra a versão do programa\n"
         "Saída: 0 feito; 1 dados recusados (a mensagem vai para a saída de erros); 2 uso incorreto.\n");
 }
 
-int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma)
+bool PedePdf(const QStringList& argumentos)
+{
+    return !argumentos.isEmpty() && argumentos[0] == QLatin1String("proposta") && argumentos.contains(QStringLiteral("--pdf"));
+}
+
+int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma,
+            GeradorPdf* pdf)
 {
     if (argumentos.isEmpty()) return Uso(erro, QString());
     const QString comando = argumentos[0];
     const QStringList resto = argumentos.mid(1);
     if (comando == QLatin1String("info")) return Info(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("planilha")) return Planilha(resto, saida, erro, pastaPrograma);
-    if (comando == QLatin1String("proposta")) return Proposta(resto, saida, erro, pastaPrograma);
+    if (comando == QLatin1String("proposta")) return Proposta(resto, saida, erro, pastaPrograma, pdf);
     if (comando == QLatin1String("--help") || comando == QLatin1String("-h") || comando == QLatin1String("ajuda")) {
         saida << TextoUso();
+        return Sucesso;
+    }
+    if (comando == QLatin1String("--version") || comando == QLatin1String("-v")) {
+        saida << LinhaComando::TextoVersao() << Qt::endl;
         return Sucesso;
     }
     return Uso(erro, QStringLiteral("Comando desconhecido: %1").arg(comando));

@@ -4,10 +4,13 @@
 #include <QStringList>
 #include <QTextStream>
 
+class GeradorPdf;
+
 // mero-lct, the companion of the proposal screen for work without a window:
 //   info FILE [--json]          what an exchange file holds
-//   planilha COTACAO [-o CSV]   the price spreadsheet of a quotation
-//   proposta COTACAO --planilha CSV (--cnpj DOC | --cpf DOC) --nome NOME --validade DD/MM/AAAA [--pasta DIR]
+//   planilha COTACAO [-o CSV|XLSX]  the price spreadsheet of a quotation
+//   proposta COTACAO --planilha CSV|XLSX|ODS (--cnpj DOC | --cpf DOC) --nome NOME --validade DD/MM/AAAA [--pasta DIR]
+//            [--dados DADOS.json] [--pdf [ARQUIVO.pdf]]
 // Everything goes through the screens' own models and writers. Exit status: 0 done,
 // 1 input refused (with the screen's message on standard error), 2 usage error.
 namespace MeroLct {
@@ -16,8 +19,13 @@ inline constexpr int Sucesso = 0;
 inline constexpr int Recusado = 1;
 inline constexpr int ErroDeUso = 2;
 
-// `argumentos` without the program name; `pastaPrograma` is where the working folders live.
-int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma);
+// `argumentos` without the program name; `pastaPrograma` is where the working folders live;
+// `pdf` makes the PDF of --pdf (without one, --pdf is refused).
+int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma,
+            GeradorPdf* pdf = nullptr);
+
+// True when the arguments ask for a PDF: the executable then starts the engine's platform.
+bool PedePdf(const QStringList& argumentos);
 
 QString TextoUso();
 

@@ -122,6 +122,17 @@ QByteArray Codifica(QStringView texto)
     return r;
 }
 
+qsizetype PrimeiroForaDoCodigo(QStringView texto)
+{
+    const Tabelas& t = tabelas();
+    for (qsizetype k = 0; k < texto.size(); ++k) {
+        const char16_t c = texto[k].unicode();
+        if (c == u'?') continue;
+        if (QChar::isSurrogate(c) || ByteDe(c, t) == '?') return k;
+    }
+    return -1;
+}
+
 void CodificaEm(QStringView texto, char* destino, qsizetype largura)
 {
     const Tabelas& t = tabelas();

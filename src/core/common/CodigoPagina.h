@@ -15,6 +15,8 @@ QString Decodifica(QByteArrayView bytes);
 // Writes the bytes' characters, one for each byte, at `destino` (room for bytes.size()).
 void DecodificaEm(QByteArrayView bytes, char16_t* destino);
 QByteArray Codifica(QStringView texto);
+// Where the first character the code page cannot hold is (a lone surrogate is one), or -1.
+qsizetype PrimeiroForaDoCodigo(QStringView texto);
 // Writes the text into exactly `largura` bytes at `destino`: cut, or padded with blanks.
 void CodificaEm(QStringView texto, char* destino, qsizetype largura);
 

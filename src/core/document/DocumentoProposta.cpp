@@ -2,6 +2,8 @@
 
 #include "SegmentoHtml.h"
 
+#include "common/Mascaras.h"
+
 using SegmentoHtml::Acrescenta;
 using SegmentoHtml::Escapa;
 
@@ -14,6 +16,17 @@ QString LinhaDocumento(const QString& textoCpf, const QString& textoCnpj)
 namespace {
 
 QString Valor(const QString& texto) { return Escapa(texto.trimmed()); }
+
+// A masked box nobody filled shows its mask's placeholders on screen; on paper it is left
+// empty, as a text box is, so the supplier can write the number in by hand.
+// A box is empty when it shows placeholders and literals only, in whichever form its mask
+// takes (a telephone box has a fixed-line and a mobile form).
+QString SemMascaraVazia(const QString& texto)
+{
+    for (const QChar c : texto)
+        if (c.isLetterOrNumber()) return texto;
+    return texto.contains(Mascaras::Marcador) ? QString() : texto;
+}
 
 // A label segment of the data lines, then its value and the closing text.
 void Campo(QString& t, QStringView rotulo, int recuo, int largura, const QString& valor, QStringView fim = u"</p>")
@@ -66,8 +79,8 @@ QString MontaCabecalhoProposta(const QString& nomeOrgaoLicitante, const QString&
     t += Valor(d.Txt_Estado);
     t += u"</p>";
     Campo(t, u"<p><strong>Endereço:</strong>", 20, 50, d.Txt_Endereco);
-    Campo(t, u"<p><strong>Telefone:</strong>", 20, 50, d.Msk_TelFrn, u" </p>");
-    Campo(t, u"<p><strong>Fax: </strong>", 20, 46, d.Msk_FaxFrn, u" </p>");
+    Campo(t, u"<p><strong>Telefone:</strong>", 20, 50, SemMascaraVazia(d.Msk_TelFrn), u" </p>");
+    Campo(t, u"<p><strong>Fax: </strong>", 20, 46, SemMascaraVazia(d.Msk_FaxFrn), u" </p>");
     Campo(t, u"<p><strong>Email:</strong>", 20, 47, d.Txt_Email);
     Acrescenta(t, u"<hr>", 20, 156);
     Acrescenta(t, u"", 156, 156);
@@ -89,7 +102,7 @@ QString MontaCabecalhoProposta(const QString& nomeOrgaoLicitante, const QString&
     t += u" &nbsp; <strong>Nacionalidade:</strong> ";
     t += Valor(d.Txt_Nacionalidade);
     t += u"</p>";
-    Campo(t, u"<p><strong>CPF:</strong>", 20, 45, d.Msk_CpfRep);
+    Campo(t, u"<p><strong>CPF:</strong>", 20, 45, SemMascaraVazia(d.Msk_CpfRep));
     Campo(t, u"<p><strong>E-mail:</strong>", 20, 49, d.Txt_EmailRep);
     Acrescenta(t, u"</div>", 16, 156);
     Acrescenta(t, u"</div>", 12, 156);

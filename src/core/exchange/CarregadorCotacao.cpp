@@ -309,6 +309,62 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
     return resultado;
 }
 
+namespace {
+
+// A row of the item grid for a record of a lot, as opening the lot shows it.
+class LinhaDeLote {
+public:
+    explicit LinhaDeLote(LayoutItem layout) : m_layout(layout) {}
+
+    // `r` with every field trimmed.
+    const std::vector<QString>& Monta(qint64 n, const VistaRegistroItem& r)
+    {
+        const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
+        const QString numero = m_textos.Numero(n);
+        m_linha = {m_chaves.De(r.BytesAparados(CampoItem::Chave), Chave24),
+                   m_layout == LayoutItem::Antigo ? numero : m_textos.Texto(r.BytesAparados(CampoItem::Sequencia)),
+                   m_textos.Texto(r.BytesAparados(CampoItem::CodItemLote)),
+                   m_unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade),
+                   m_textos.Texto(r.BytesAparados(CampoItem::Descricao)),
+                   m_textos.Texto(r.BytesAparados(CampoItem::Quantidade)),
+                   TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4),
+                   m_textos.Texto(r.BytesAparados(CampoItem::MarcaItem)),
+                   semValor ? QString() : m_zeroPonto,
+                   m_numerosLote.De(r.Bytes(CampoItem::NumLote), CodigoPagina::Decodifica),
+                   numero};
+        return m_linha;
+    }
+
+private:
+    LayoutItem m_layout;
+    const QString m_zeroPonto = QStringLiteral("0.0000");
+    TextosRepetidos m_chaves, m_unidades, m_numerosLote;
+    // The texts the rows keep; a text only looked at is made apart, so it does not take room in the rows' blocks.
+    FabricaTextos m_textos;
+    std::vector<QString> m_linha;
+};
+
+// What the records of one lot said of the header, as the last of them read.
+struct CabecalhoDoLote {
+    UltimoCampo chave, nome;
+
+    void Aplica(CabecalhoCotacao& c) const
+    {
+        if (chave.Tem()) AplicaChave(chave.Bytes(), c);
+        if (nome.Tem()) {
+            c.temNome = true;
+            c.nomeCliente = CodigoPagina::Decodifica(AparaBrancos(nome.Bytes()));
+        }
+    }
+    void Guarda(const VistaRegistroItem& r)
+    {
+        if (ChaveInformada(r.Bytes(CampoItem::Chave))) chave.Guarda(r.Bytes(CampoItem::Chave));
+        nome.Guarda(r.Bytes(CampoItem::NomeCliente));
+    }
+};
+
+} // namespace
+
 ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& interacao, TabelaTexto& itens)
 {
     ResultadoCarga resultado;
@@ -321,16 +377,12 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
         return resultado;
     }
 
-    const QString zeroPonto = QStringLiteral("0.0000");
     auto carrega = [&] {
         itens.LimpaItens();
         resultado = ResultadoCarga{};
         resultado.tamRegistro = TamRegistro(layout);
-        UltimoCampo chave, nome;
-        TextosRepetidos chaves, unidades, numerosLote;
-        // The texts the rows keep; a text only looked at is made apart, so it does not take room in the rows' blocks.
-        FabricaTextos textos;
-        std::vector<QString> linha;
+        LinhaDeLote linhas(layout);
+        CabecalhoDoLote cabecalho;
         for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
             const QByteArrayView v = leitor.Vista(n);
             if (v.isEmpty()) {
@@ -347,30 +399,96 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
                 resultado.versaoIncompativel = true;
                 break;
             }
-            const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
-            const QString numero = textos.Numero(n);
-            linha = {chaves.De(r.BytesAparados(CampoItem::Chave), Chave24),
-                     layout == LayoutItem::Antigo ? numero : textos.Texto(r.BytesAparados(CampoItem::Sequencia)),
-                     textos.Texto(r.BytesAparados(CampoItem::CodItemLote)),
-                     unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade),
-                     textos.Texto(r.BytesAparados(CampoItem::Descricao)),
-                     textos.Texto(r.BytesAparados(CampoItem::Quantidade)),
-                     TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4),
-                     textos.Texto(r.BytesAparados(CampoItem::MarcaItem)),
-                     semValor ? QString() : zeroPonto,
-                     numerosLote.De(r.Bytes(CampoItem::NumLote), CodigoPagina::Decodifica),
-                     numero};
-            itens.AdicionaLinha(linha);
-            if (ChaveInformada(r.Bytes(CampoItem::Chave))) chave.Guarda(r.Bytes(CampoItem::Chave));
-            nome.Guarda(r.Bytes(CampoItem::NomeCliente));
+            itens.AdicionaLinha(linhas.Monta(n, r));
+            cabecalho.Guarda(r);
         }
-        if (chave.Tem()) AplicaChave(chave.Bytes(), resultado.cabecalho);
-        if (nome.Tem()) {
-            resultado.cabecalho.temNome = true;
-            resultado.cabecalho.nomeCliente = CodigoPagina::Decodifica(AparaBrancos(nome.Bytes()));
+        cabecalho.Aplica(resultado.cabecalho);
+    };
+    do carrega();
+    while (leitor.RecomecaPassagem());
+    return resultado;
+}
+
+ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lotes, Interacao& interacao)
+{
+    ResultadoLotes resultado;
+    LeitorArquivoItens leitor;
+    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao);
+    resultado.tamRegistro = TamRegistro(layout);
+    if (!leitor.Aberto()) {
+        AvisoDadosInconsistentes(interacao);
+        return resultado;
+    }
+    resultado.aberto = true;
+
+    auto carrega = [&] {
+        resultado.lotes.clear();
+        resultado.ultimoRegistro.clear();
+        resultado.falhou = false;
+        LinhaDeLote linhas(layout);
+        QHash<qint64, CabecalhoDoLote> cabecalhos;
+        for (qint64 lote : lotes) resultado.lotes.insert(lote, LoteLido{});
+        for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
+            const QByteArrayView v = leitor.Vista(n);
+            if (v.isEmpty()) {
+                // Opening each lot by hand would meet the failure once per lot.
+                resultado.falhou = true;
+                break;
+            }
+            if (n == leitor.TotRegistros()) resultado.ultimoRegistro = v.toByteArray();
+            VistaRegistroItem r(v, layout);
+            const auto lido = resultado.lotes.find(NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::NumLote)));
+            if (lido == resultado.lotes.end() || lido->versaoIncompativel) continue;
+            r.AparaTodos();
+            if (!Marcado(r)) {
+                lido->versaoIncompativel = true;
+                continue;
+            }
+            lido->linhas.push_back(linhas.Monta(n, r));
+            cabecalhos[lido.key()].Guarda(r);
+        }
+        // Lots nearly always repeat one key and one name: their header is made once.
+        QByteArray chaveAnterior, nomeAnterior;
+        CabecalhoCotacao anterior;
+        bool temAnterior = false;
+        for (auto it = resultado.lotes.begin(); it != resultado.lotes.end(); ++it) {
+            const auto c = cabecalhos.constFind(it.key());
+            if (c == cabecalhos.constEnd()) continue;
+            const QByteArrayView chave = c->chave.Tem() ? c->chave.Bytes() : QByteArrayView();
+            const QByteArrayView nome = c->nome.Tem() ? c->nome.Bytes() : QByteArrayView();
+            if (!temAnterior || chave != chaveAnterior || nome != nomeAnterior || c->chave.Tem() != anterior.temChave
+                || c->nome.Tem() != anterior.temNome) {
+                anterior = CabecalhoCotacao{};
+                c->Aplica(anterior);
+                chaveAnterior = chave.toByteArray();
+                nomeAnterior = nome.toByteArray();
+                temAnterior = true;
+            }
+            it->cabecalho = anterior;
         }
     };
     do carrega();
     while (leitor.RecomecaPassagem());
     return resultado;
+}
+
+std::vector<QString> UnidadesCotacao(const QString& caminho, Interacao& interacao)
+{
+    std::vector<QString> unidades;
+    LeitorArquivoItens leitor;
+    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao);
+    if (!leitor.Aberto()) return unidades;
+    auto le = [&] {
+        unidades.clear();
+        TextosRepetidos repetidas;
+        for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
+            const QByteArrayView v = leitor.Vista(n);
+            if (v.isEmpty()) break;
+            const VistaRegistroItem r(v, layout);
+            unidades.push_back(repetidas.De(AparaBrancos(r.Bytes(CampoItem::Unidade)), CodigoPagina::Decodifica));
+        }
+    };
+    do le();
+    while (leitor.RecomecaPassagem());
+    return unidades;
 }

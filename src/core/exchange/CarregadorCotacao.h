@@ -4,7 +4,10 @@
 #include "common/TabelaTexto.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <vector>
 
 // What the key and the records tell the screen's header while a quotation is read.
 struct CabecalhoCotacao {
@@ -36,6 +39,26 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
 
 // The items of one lot, read again from the file, into the (emptied) item grid.
 ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& interacao, TabelaTexto& itens);
+
+// The items of several lots read in one pass over the file: each lot as CarregaItensLote
+// reads it (its rows, what its records say of the header, whether a record without the
+// marker ended it), so many lots cost one reading instead of one each.
+struct LoteLido {
+    std::vector<std::vector<QString>> linhas;
+    CabecalhoCotacao cabecalho;
+    bool versaoIncompativel = false;
+};
+struct ResultadoLotes {
+    int tamRegistro = 9640;
+    bool aberto = false;   // false: the file could not be read (already said through `interacao`)
+    bool falhou = false;   // a record could not be read: opening a lot would show the failure
+    QByteArray ultimoRegistro;
+    QHash<qint64, LoteLido> lotes;
+};
+ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lotes, Interacao& interacao);
+
+// Each record's unit as the file holds it (trimmed), record n at n - 1.
+std::vector<QString> UnidadesCotacao(const QString& caminho, Interacao& interacao);
 
 // The lot values of the lot list from the working copy, with its unit values normalised;
 // false when a lot's value leaves the money range (that lot's row is left empty).

@@ -28,17 +28,27 @@ bool GravadorArquivoItens::Falha(const QString& erro)
 
 bool GravadorArquivoItens::Comeca(const QString& caminho, LayoutItem layout, bool substituiSomenteLeitura)
 {
+    const LayoutItem normal = layout == LayoutItem::Antigo ? LayoutItem::Antigo : LayoutItem::Atual;
+    const bool ok = Comeca(caminho, DescricaoDe(normal), substituiSomenteLeitura);
+    m_layout = normal;
+    return ok;
+}
+
+bool GravadorArquivoItens::Comeca(const QString& caminho, DescricaoRegistro descricao, bool substituiSomenteLeitura)
+{
     Cancela();
     m_erro.clear();
     m_registros = 0;
     m_caminho = caminho;
-    m_layout = layout == LayoutItem::Antigo ? LayoutItem::Antigo : LayoutItem::Atual;
+    m_descricao = descricao;
+
+    if (!descricao.Valida()) return Falha(QStringLiteral("Descrição de registro inválida."));
 
     m_arquivo = std::make_unique<GravacaoSegura>();
     if (!m_arquivo->Comeca(caminho, substituiSomenteLeitura)) return Falha(m_arquivo->Erro());
-    const qsizetype porBloco = qMax<qsizetype>(1, BytesPorBloco / TamRegistro(m_layout));
+    const qsizetype porBloco = qMax<qsizetype>(1, BytesPorBloco / m_descricao.tamanho);
     m_bloco.clear();
-    m_bloco.reserve(porBloco * TamRegistro(m_layout));
+    m_bloco.reserve(porBloco * m_descricao.tamanho);
     return true;
 }
 
@@ -57,7 +67,16 @@ bool GravadorArquivoItens::Acrescenta(const RegistroItem& registro)
         return Falha(QStringLiteral("Registro de %1 caracteres num arquivo de registros de %2.")
                          .arg(registro.TamRegistro())
                          .arg(TamRegistro(m_layout)));
-    const QByteArrayView dados = registro.Dados();
+    return Acrescenta(registro.Dados());
+}
+
+bool GravadorArquivoItens::Acrescenta(QByteArrayView dados)
+{
+    if (!m_arquivo) return Falha(QStringLiteral("O arquivo não está aberto para gravação."));
+    if (dados.size() != m_descricao.tamanho)
+        return Falha(QStringLiteral("Registro de %1 caracteres num arquivo de registros de %2.")
+                         .arg(dados.size())
+                         .arg(m_descricao.tamanho));
     if (m_bloco.size() + dados.size() > m_bloco.capacity() && !EscreveBloco()) return false;
     m_bloco.append(dados.data(), dados.size());
     ++m_registros;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "CampoItem.h"
+#include "DescricaoRegistro.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <memory>
 
@@ -37,8 +39,12 @@ public:
     // substituiSomenteLeitura: a read-only file of that name is replaced all the same
     // (otherwise it is refused and stays).
     bool Comeca(const QString& caminho, LayoutItem layout, bool substituiSomenteLeitura = false);
+    // The same for records of any other description (the registration file's).
+    bool Comeca(const QString& caminho, DescricaoRegistro descricao, bool substituiSomenteLeitura = false);
     // The record must be of the layout given to Comeca.
     bool Acrescenta(const RegistroItem& registro);
+    // A whole record's bytes, exactly as long as the description given to Comeca.
+    bool Acrescenta(QByteArrayView registro);
     bool Conclui();
     // Drops what was written; the old file stays.
     void Cancela();
@@ -53,6 +59,7 @@ private:
     std::unique_ptr<GravacaoSegura> m_arquivo;
     QString m_caminho;
     LayoutItem m_layout = LayoutItem::Atual;
+    DescricaoRegistro m_descricao = DescricaoDe(LayoutItem::Atual);
     qint64 m_registros = 0;
     QByteArray m_bloco; // whole records not written yet
     QString m_erro;

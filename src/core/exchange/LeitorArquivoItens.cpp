@@ -40,6 +40,18 @@ bool LeitorArquivoItens::Falha(const QString& erro)
 
 bool LeitorArquivoItens::Abre(const QString& caminho, LayoutItem layout)
 {
+    m_layout = layout == LayoutItem::Antigo ? LayoutItem::Antigo : LayoutItem::Atual;
+    return Abre(caminho, DescricaoDe(m_layout));
+}
+
+bool LeitorArquivoItens::Abre(QIODevice* dispositivo, LayoutItem layout)
+{
+    m_layout = layout == LayoutItem::Antigo ? LayoutItem::Antigo : LayoutItem::Atual;
+    return Abre(dispositivo, DescricaoDe(m_layout));
+}
+
+bool LeitorArquivoItens::Abre(const QString& caminho, DescricaoRegistro descricao)
+{
     Fecha();
     m_caminho = caminho;
     const QFileInfo info(caminho);
@@ -56,7 +68,7 @@ bool LeitorArquivoItens::Abre(const QString& caminho, LayoutItem layout)
         return Falha(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
                          .arg(caminho, arquivo->errorString()));
     m_proprio = std::move(arquivo);
-    if (!Abre(m_proprio.get(), layout)) {
+    if (!Abre(m_proprio.get(), descricao)) {
         m_proprio.reset();
         return false;
     }
@@ -65,26 +77,33 @@ bool LeitorArquivoItens::Abre(const QString& caminho, LayoutItem layout)
     return true;
 }
 
-bool LeitorArquivoItens::Abre(QIODevice* dispositivo, LayoutItem layout)
+bool LeitorArquivoItens::Abre(QIODevice* dispositivo, DescricaoRegistro descricao)
 {
     if (dispositivo != m_proprio.get()) {
         Fecha();
         m_caminho.clear();
     }
     m_erro.clear();
+    if (!descricao.Valida()) return Falha(QStringLiteral("Descrição de registro inválida."));
     if (dispositivo == nullptr || !dispositivo->isOpen() || !dispositivo->isReadable())
         return Falha(QStringLiteral("O arquivo não está aberto para leitura."));
     if (dispositivo->isSequential())
         return Falha(QStringLiteral("O arquivo não permite acesso direto aos registros."));
     m_dispositivo = dispositivo;
     m_tamanho = qMax<qint64>(0, dispositivo->size());
-    DefineLayout(layout);
+    DefineDescricao(descricao);
     return true;
 }
 
 void LeitorArquivoItens::DefineLayout(LayoutItem layout)
 {
     m_layout = layout == LayoutItem::Antigo ? LayoutItem::Antigo : LayoutItem::Atual;
+    DefineDescricao(DescricaoDe(m_layout));
+}
+
+void LeitorArquivoItens::DefineDescricao(DescricaoRegistro descricao)
+{
+    m_descricao = descricao;
     m_totRegistros = ContaRegistros(m_tamanho, TamRegistro());
     const qint64 porBloco = qMax<qint64>(1, BytesPorBloco / TamRegistro());
     m_registrosNoBloco = qMin(porBloco, m_totRegistros);
@@ -224,6 +243,8 @@ QByteArrayView LeitorArquivoItens::Vista(qint64 n)
 
 bool LeitorArquivoItens::Le(qint64 n, RegistroItem& registro)
 {
+    if (m_descricao != DescricaoDe(m_layout))
+        return Falha(QStringLiteral("O arquivo não é de registros de itens."));
     const QByteArrayView v = Vista(n);
     if (v.isEmpty()) return false;
     if (registro.Layout() != m_layout) registro = RegistroItem(m_layout);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CampoItem.h"
+#include "DescricaoRegistro.h"
 #include "MapaArquivo.h"
 #include "RegistroItem.h"
 
@@ -40,13 +41,18 @@ public:
     bool Abre(const QString& caminho, LayoutItem layout);
     // Reads from a device already open for reading and able to seek; it is not taken over.
     bool Abre(QIODevice* dispositivo, LayoutItem layout);
+    // The same for records of any other description (the registration file's): Vista()
+    // serves them; Le() into an item record refuses them.
+    bool Abre(const QString& caminho, DescricaoRegistro descricao);
+    bool Abre(QIODevice* dispositivo, DescricaoRegistro descricao);
     void Fecha();
     bool Aberto() const { return m_dispositivo != nullptr; }
 
     LayoutItem Layout() const { return m_layout; }
     // Reads the same file in records of another length from now on (TotRegistros with it).
     void DefineLayout(LayoutItem layout);
-    int TamRegistro() const { return int(m_layout); }
+    const DescricaoRegistro& Descricao() const { return m_descricao; }
+    int TamRegistro() const { return m_descricao.tamanho; }
     qint64 TotRegistros() const { return m_totRegistros; }
     qint64 TamanhoArquivo() const { return m_tamanho; }
 
@@ -75,6 +81,7 @@ private:
     void DeixaMapa();
     QByteArrayView Parcial(const char* dados, qint64 presentes);
     bool Falha(const QString& erro);
+    void DefineDescricao(DescricaoRegistro descricao);
 
     std::unique_ptr<QFile> m_proprio; // the file opened by path
     QIODevice* m_dispositivo = nullptr;
@@ -82,6 +89,7 @@ private:
     bool m_perdeuMapa = false;
     QString m_caminho;
     LayoutItem m_layout = LayoutItem::Atual;
+    DescricaoRegistro m_descricao = DescricaoDe(LayoutItem::Atual);
     qint64 m_tamanho = 0;
     qint64 m_totRegistros = 0;
 

@@ -1,6 +1,7 @@
 #include "PlanilhaConferencia.h"
 
 #include "PlanilhaTextos.h"
+#include "common/CodigoPagina.h"
 #include "common/NumeroTexto.h"
 
 namespace {
@@ -22,12 +23,114 @@ QStringView SemZerosIniciais(QStringView digitos)
     return digitos.sliced(i);
 }
 
+bool DigitosEPontos(QStringView texto)
+{
+    bool digito = false;
+    for (QChar c : texto) {
+        if (c >= u'0' && c <= u'9') digito = true;
+        else if (c != u'.') return false;
+    }
+    return digito;
+}
+
+QString SemPontosNemZeros(QStringView texto)
+{
+    QString digitos = texto.toString();
+    digitos.remove(u'.');
+    return SemZerosIniciais(digitos).toString();
+}
+
+// A positive number as its significant digits (no zeros at either end) and the power of ten
+// of the last one: 1,00E+05 is {"1", 5}; 30001 is {"30001", 0}.
+struct Numero {
+    QString digitos;
+    int expoente = 0;
+    friend bool operator==(const Numero&, const Numero&) = default;
+};
+
+Numero Normaliza(QString digitos, int expoente)
+{
+    while (!digitos.isEmpty() && digitos.front() == u'0') digitos.remove(0, 1);
+    while (!digitos.isEmpty() && digitos.back() == u'0') {
+        digitos.chop(1);
+        ++expoente;
+    }
+    if (digitos.isEmpty()) return {QString(), 0};
+    return {digitos, expoente};
+}
+
+// "1E5", "1,00E+05", "1.23456789012346E+016": a mantissa (decimals after "," or ".") and a
+// power of ten. `mostrados` is how many digits the mantissa shows, zeros included.
+std::optional<Numero> LeCientifico(QStringView t, int& mostrados)
+{
+    const qsizetype e = t.indexOf(u'E', 0, Qt::CaseInsensitive);
+    if (e <= 0 || e + 1 >= t.size()) return std::nullopt;
+    const QStringView mantissa = t.first(e);
+    QStringView potencia = t.sliced(e + 1);
+    bool negativa = false;
+    if (potencia.front() == u'+' || potencia.front() == u'-') {
+        negativa = potencia.front() == u'-';
+        potencia = potencia.sliced(1);
+    }
+    if (!SoDigitos(potencia) || potencia.size() > 4) return std::nullopt;
+    QString digitos;
+    int decimais = 0;
+    bool separador = false;
+    for (QChar c : mantissa) {
+        if (c >= u'0' && c <= u'9') {
+            digitos.append(c);
+            if (separador) ++decimais;
+        } else if ((c == u',' || c == u'.') && !separador) {
+            separador = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitos.isEmpty()) return std::nullopt;
+    mostrados = int(SemZerosIniciais(digitos).size());
+    const int expoente = (negativa ? -1 : 1) * potencia.toInt() - decimais;
+    return Normaliza(digitos, expoente);
+}
+
+// The number rounded, half up, to `casas` significant digits.
+Numero Arredonda(const Numero& n, int casas)
+{
+    if (casas <= 0 || n.digitos.size() <= casas) return n;
+    QString digitos = n.digitos.left(casas);
+    int expoente = n.expoente + int(n.digitos.size() - casas);
+    if (n.digitos[casas] >= u'5') {
+        qsizetype i = digitos.size() - 1;
+        for (; i >= 0 && digitos[i] == u'9'; --i) digitos[i] = u'0';
+        if (i < 0) digitos.prepend(u'1');
+        else digitos[i] = QChar(digitos[i].unicode() + 1);
+    }
+    return Normaliza(digitos, expoente);
+}
+
+// Codes compared as a spreadsheet program gives them back: "30.001" read as the number
+// 30001, "0001.002" as 1002, "1E5" written "1,00E+05", a 17-digit code written with the
+// 15 digits the program keeps. Anything else must be the same text.
 bool CodigosConferem(QStringView daPlanilha, QStringView daCotacao)
 {
     daPlanilha = daPlanilha.trimmed();
     daCotacao = daCotacao.trimmed();
     if (daPlanilha == daCotacao) return true;
-    return SoDigitos(daPlanilha) && SoDigitos(daCotacao) && SemZerosIniciais(daPlanilha) == SemZerosIniciais(daCotacao);
+    if (DigitosEPontos(daPlanilha) && DigitosEPontos(daCotacao))
+        return SemPontosNemZeros(daPlanilha) == SemPontosNemZeros(daCotacao);
+    // The cotation's code as a number: digits (and grouping dots), or scientific itself.
+    int mostradosCotacao = 0;
+    std::optional<Numero> cotacao;
+    if (DigitosEPontos(daCotacao)) cotacao = Normaliza(SemPontosNemZeros(daCotacao), 0);
+    else cotacao = LeCientifico(daCotacao, mostradosCotacao);
+    if (!cotacao || cotacao->digitos.isEmpty()) return false;
+    int mostrados = 0;
+    if (const auto lido = LeCientifico(daPlanilha, mostrados))
+        // The program wrote only the digits it showed: the code rounded to them.
+        return *lido == Arredonda(*cotacao, mostrados);
+    // A code written in scientific notation in the quotation, read back as the number.
+    if (mostradosCotacao > 0 && DigitosEPontos(daPlanilha))
+        return Normaliza(SemPontosNemZeros(daPlanilha), 0) == *cotacao;
+    return false;
 }
 
 // "." may only group thousands: "1.234.567,5" yes; "12.5", "1.23", ".5", "1..234" no.
@@ -60,7 +163,8 @@ bool TemControle(QStringView texto)
 
 void ConfereValor(const LinhaPlanilha& l, QList<FalhaPlanilha>& falhas)
 {
-    const QStringView valor = QStringView(l.valorUnitario).trimmed();
+    const QString semMoeda = ValorSemMoeda(l.valorUnitario);
+    const QStringView valor = semMoeda;
     if (valor.isEmpty()) return;
     const auto numero = NumeroTexto::Le(valor);
     if (!numero) {
@@ -82,9 +186,27 @@ void ConfereMarca(const LinhaPlanilha& l, QList<FalhaPlanilha>& falhas)
     if (caracteres > MaximoCaracteresMarca)
         falhas.append(FalhaPlanilha::NaLinha(l.linha, MarcaLonga.arg(caracteres).arg(MaximoCaracteresMarca)));
     if (TemControle(marca)) falhas.append(FalhaPlanilha::NaLinha(l.linha, MarcaControle));
+    // The proposal file would hold a "?" instead.
+    const qsizetype fora = CodigoPagina::PrimeiroForaDoCodigo(marca);
+    if (fora >= 0) {
+        const qsizetype tamanho = fora + 1 < marca.size() && marca[fora].isHighSurrogate() && marca[fora + 1].isLowSurrogate() ? 2 : 1;
+        falhas.append(FalhaPlanilha::NaLinha(l.linha, MarcaForaDoCodigo.arg(marca.sliced(fora, tamanho))));
+    }
 }
 
 } // namespace
+
+QString ValorSemMoeda(QStringView valor)
+{
+    valor = valor.trimmed();
+    if (valor.startsWith(QLatin1String("R$"))) {
+        valor = valor.sliced(2);
+        // Blanks after the symbol: a space, or the no-break space spreadsheets put there.
+        while (!valor.isEmpty() && (valor.front() == u' ' || valor.front() == QChar(0xA0))) valor = valor.sliced(1);
+        if (valor.isEmpty()) return QStringLiteral("R$");
+    }
+    return valor.toString();
+}
 
 std::optional<qint64> LeRegistro(QStringView texto)
 {

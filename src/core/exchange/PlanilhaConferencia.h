@@ -23,6 +23,10 @@ inline constexpr int MaximoFalhasNaMensagem = 10;
 // anything else, or a number too long to be any record.
 std::optional<qint64> LeRegistro(QStringView texto);
 
+// The unit value as the screen takes it: trimmed, and without a leading "R$" (with or
+// without blanks after it), as a currency format writes it.
+QString ValorSemMoeda(QStringView valor);
+
 // Every line is checked, and every fault of it listed, in line order:
 // - "Registro" is a whole number of a record of the quotation, not seen on an earlier line;
 // - "Código" is that record's code, both trimmed (codes made only of digits are compared

@@ -1,23 +1,15 @@
 #include "PlanilhaPrecos.h"
 
 #include "PlanilhaCsv.h"
+#include "PlanilhaMontagem.h"
 #include "PlanilhaTextos.h"
 
 #include <array>
 
-namespace {
-
-struct Coluna {
-    const QString& nome;
-    QString LinhaPlanilha::*campo;
-    bool numerica;     // holds a number: a negative one is not taken for a formula
-    bool obrigatoria;  // on reading
-};
-
-const std::array<Coluna, 9>& Colunas()
+const std::array<ColunaPlanilha, 9>& ColunasPlanilha()
 {
     using namespace PlanilhaTextos;
-    static const std::array<Coluna, 9> colunas{{
+    static const std::array<ColunaPlanilha, 9> colunas{{
         {ColRegistro, &LinhaPlanilha::registro, true, true},
         {ColLote, &LinhaPlanilha::lote, true, false},
         {ColSequencia, &LinhaPlanilha::sequencia, false, false},
@@ -30,6 +22,11 @@ const std::array<Coluna, 9>& Colunas()
     }};
     return colunas;
 }
+
+namespace {
+
+using Coluna = ColunaPlanilha;
+const std::array<ColunaPlanilha, 9>& Colunas() { return ColunasPlanilha(); }
 
 constexpr QChar Separador = u';';
 constexpr QStringView FimDeLinha = u"\r\n";
@@ -91,7 +88,127 @@ QByteArray EscrevePlanilha(const QList<LinhaPlanilha>& linhas)
     return QByteArray("\xEF\xBB\xBF") + texto.toUtf8();
 }
 
-ResultadoPlanilha LePlanilha(QByteArrayView bytes)
+bool MontagemPlanilha::Cabecalho(int, const QStringList& nomes)
+{
+    m_temCabecalho = true;
+    const auto& colunas = Colunas();
+    m_posicao.fill(-1);
+    m_camposCabecalho = nomes.size();
+    QList<FalhaPlanilha> falhas;
+    for (qsizetype campo = 0; campo < nomes.size(); ++campo) {
+        const int c = ColunaDoNome(nomes[campo]);
+        if (c < 0) continue;
+        if (m_posicao[size_t(c)] >= 0) {
+            falhas.append(FalhaPlanilha::DoArquivo(PlanilhaTextos::ColunaRepetida.arg(colunas[size_t(c)].nome)));
+            continue;
+        }
+        m_posicao[size_t(c)] = campo;
+    }
+    for (size_t c = 0; c < colunas.size(); ++c)
+        if (colunas[c].obrigatoria && m_posicao[c] < 0)
+            falhas.append(FalhaPlanilha::DoArquivo(PlanilhaTextos::FaltaColuna.arg(colunas[c].nome)));
+    // Without the columns the lines mean nothing: nothing after the header is read.
+    m_r.falhas.append(falhas);
+    m_parou = !falhas.isEmpty();
+    return !m_parou;
+}
+
+// A data row past the limit ends the reading: it is refused as a whole before anything
+// else is held.
+bool MontagemPlanilha::Item(int numero, qsizetype campos, const auto& celula)
+{
+    m_algumItem = true;
+    if (++m_itens > m_maximo) {
+        m_r.linhas.clear();
+        m_r.falhas = {FalhaPlanilha::DoArquivo(PlanilhaTextos::LinhasDemais.arg(m_maximo))};
+        m_parou = true;
+        return false;
+    }
+    if (m_origem == Origem::Csv && campos != m_camposCabecalho) {
+        const QString motivo = campos == 1 ? PlanilhaTextos::ColunasErradasUma.arg(m_camposCabecalho)
+                                           : PlanilhaTextos::ColunasErradas.arg(m_camposCabecalho).arg(campos);
+        m_r.falhas.append(FalhaPlanilha::NaLinha(numero, motivo));
+        return true;
+    }
+    const auto& colunas = Colunas();
+    LinhaPlanilha item;
+    item.linha = numero;
+    for (size_t c = 0; c < colunas.size(); ++c) {
+        if (m_posicao[c] < 0) continue;
+        const CelulaPlanilha* cel = celula(m_posicao[c]);
+        if (!cel) continue;
+        if (cel->data && colunas[c].campo == &LinhaPlanilha::valorUnitario) {
+            m_r.falhas.append(FalhaPlanilha::NaLinha(numero, PlanilhaTextos::ValorData.arg(cel->texto)));
+            continue;
+        }
+        item.*colunas[c].campo =
+            m_origem == Origem::Csv ? PlanilhaCsv::DesprotegeTexto(cel->texto, colunas[c].numerica) : cel->texto;
+    }
+    m_r.linhas.append(std::move(item));
+    return true;
+}
+
+bool MontagemPlanilha::Linha(const PlanilhaCsv::LinhaCsv& l)
+{
+    if (m_parou) return false;
+    if (!m_temCabecalho) {
+        if (PlanilhaCsv::AntesDoCabecalho(l)) return true;
+        if (!l.valida) {
+            // Its fault is already there; nothing can be told apart.
+            m_temCabecalho = true;
+            m_parou = true;
+            return false;
+        }
+        return Cabecalho(l.linha, l.campos);
+    }
+    if (!l.valida) {
+        // Its fault is already there; it still counts against the limit.
+        if (m_itens + 1 > m_maximo) return Item(l.linha, 0, [](qsizetype) -> const CelulaPlanilha* { return nullptr; });
+        ++m_itens;
+        m_algumItem = true;
+        return true;
+    }
+    if (EmBranco(l.campos)) return true;
+    CelulaPlanilha celula;
+    return Item(l.linha, l.campos.size(), [&](qsizetype k) -> const CelulaPlanilha* {
+        celula.texto = l.campos[k];
+        return &celula;
+    });
+}
+
+bool MontagemPlanilha::Linha(int numero, const QList<CelulaPlanilha>& celulas)
+{
+    if (m_parou) return false;
+    bool branco = true;
+    for (const CelulaPlanilha& c : celulas)
+        if (!QStringView(c.texto).trimmed().isEmpty()) branco = false;
+    if (branco) return true;
+    if (!m_temCabecalho) {
+        QStringList nomes;
+        for (const CelulaPlanilha& c : celulas) nomes.append(c.texto);
+        return Cabecalho(numero, nomes);
+    }
+    return Item(numero, celulas.size(), [&](qsizetype k) -> const CelulaPlanilha* {
+        return k < celulas.size() ? &celulas[k] : nullptr;
+    });
+}
+
+ResultadoPlanilha MontagemPlanilha::Termina(QList<FalhaPlanilha> falhasDoLeitor)
+{
+    ResultadoPlanilha r = std::move(m_r);
+    if (!falhasDoLeitor.isEmpty() && !(m_itens > m_maximo)) {
+        falhasDoLeitor.append(r.falhas);
+        r.falhas = std::move(falhasDoLeitor);
+    }
+    if (r.falhas.isEmpty()) {
+        if (!m_temCabecalho) r.falhas.append(FalhaPlanilha::DoArquivo(PlanilhaTextos::Vazia));
+        else if (!m_algumItem) r.falhas.append(FalhaPlanilha::DoArquivo(PlanilhaTextos::SemItens));
+    }
+    OrdenaFalhas(r.falhas);
+    return r;
+}
+
+ResultadoPlanilha LePlanilha(QByteArrayView bytes, qsizetype maximoItens)
 {
     ResultadoPlanilha r;
     if (bytes.size() > TamanhoMaximoPlanilha) {
@@ -101,67 +218,10 @@ ResultadoPlanilha LePlanilha(QByteArrayView bytes)
     const QString texto = PlanilhaCsv::Decodifica(bytes, r.falhas);
     if (!r.falhas.isEmpty()) return r;
 
-    PlanilhaCsv::LeituraCsv csv = PlanilhaCsv::Divide(texto, PlanilhaCsv::DetectaSeparador(texto));
-    r.falhas = std::move(csv.falhas);
-
-    qsizetype k = 0;
-    while (k < csv.linhas.size() && PlanilhaCsv::AntesDoCabecalho(csv.linhas[k])) ++k;
-    if (k == csv.linhas.size()) {
-        if (r.falhas.isEmpty()) r.falhas.append(FalhaPlanilha::DoArquivo(PlanilhaTextos::Vazia));
-        return r;
-    }
-    const PlanilhaCsv::LinhaCsv& cabecalho = csv.linhas[k];
-    if (!cabecalho.valida) return r; // its fault is already there; nothing can be told apart
-
-    const auto& colunas = Colunas();
-    std::array<qsizetype, 9> posicao;
-    posicao.fill(-1);
-    QList<FalhaPlanilha> falhasCabecalho;
-    for (qsizetype campo = 0; campo < cabecalho.campos.size(); ++campo) {
-        const int c = ColunaDoNome(cabecalho.campos[campo]);
-        if (c < 0) continue;
-        if (posicao[size_t(c)] >= 0) {
-            falhasCabecalho.append(FalhaPlanilha::DoArquivo(PlanilhaTextos::ColunaRepetida.arg(colunas[size_t(c)].nome)));
-            continue;
-        }
-        posicao[size_t(c)] = campo;
-    }
-    for (size_t c = 0; c < colunas.size(); ++c)
-        if (colunas[c].obrigatoria && posicao[c] < 0)
-            falhasCabecalho.append(FalhaPlanilha::DoArquivo(PlanilhaTextos::FaltaColuna.arg(colunas[c].nome)));
-    if (!falhasCabecalho.isEmpty()) {
-        // Without the columns the lines mean nothing; only the splitter's own faults stay.
-        falhasCabecalho.append(r.falhas);
-        r.falhas = std::move(falhasCabecalho);
-        OrdenaFalhas(r.falhas);
-        return r;
-    }
-
-    const qsizetype esperadas = cabecalho.campos.size();
-    bool algumItem = false;
-    for (++k; k < csv.linhas.size(); ++k) {
-        const PlanilhaCsv::LinhaCsv& l = csv.linhas[k];
-        if (!l.valida) {
-            algumItem = true;
-            continue;
-        }
-        if (EmBranco(l.campos)) continue;
-        algumItem = true;
-        if (l.campos.size() != esperadas) {
-            const QString motivo = l.campos.size() == 1
-                                       ? PlanilhaTextos::ColunasErradasUma.arg(esperadas)
-                                       : PlanilhaTextos::ColunasErradas.arg(esperadas).arg(l.campos.size());
-            r.falhas.append(FalhaPlanilha::NaLinha(l.linha, motivo));
-            continue;
-        }
-        LinhaPlanilha item;
-        item.linha = l.linha;
-        for (size_t c = 0; c < colunas.size(); ++c)
-            if (posicao[c] >= 0)
-                item.*colunas[c].campo = PlanilhaCsv::DesprotegeTexto(l.campos[posicao[c]], colunas[c].numerica);
-        r.linhas.append(std::move(item));
-    }
-    if (!algumItem && r.falhas.isEmpty()) r.falhas.append(FalhaPlanilha::DoArquivo(PlanilhaTextos::SemItens));
-    OrdenaFalhas(r.falhas);
-    return r;
+    PlanilhaCsv::DivisorCsv divisor(texto, PlanilhaCsv::DetectaSeparador(texto));
+    MontagemPlanilha montagem(MontagemPlanilha::Origem::Csv, maximoItens);
+    PlanilhaCsv::LinhaCsv linha;
+    while (divisor.Proxima(linha))
+        if (!montagem.Linha(linha)) break;
+    return montagem.Termina(std::move(divisor.Falhas()));
 }

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <limits>
 
 // The price spreadsheet: the quotation's items as CSV, for the supplier to price in a
 // spreadsheet program and bring back.
@@ -62,4 +63,9 @@ inline constexpr qsizetype TamanhoMaximoPlanilha = qsizetype(256) * 1024 * 1024;
 
 QByteArray EscrevePlanilha(const QList<LinhaPlanilha>& linhas);
 
-ResultadoPlanilha LePlanilha(QByteArrayView bytes);
+// No limit on the count of item lines.
+inline constexpr qsizetype SemLimiteItens = std::numeric_limits<qsizetype>::max();
+
+// `maximoItens`: more item lines than that (the quotation's count of items: blank lines do
+// not count) refuse the spreadsheet as soon as the line past it is met.
+ResultadoPlanilha LePlanilha(QByteArrayView bytes, qsizetype maximoItens = SemLimiteItens);

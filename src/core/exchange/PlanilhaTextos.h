@@ -28,6 +28,28 @@ inline const QString Utf16Invalido = QStringLiteral(
     "A planilha começa com a marca de UTF-16, mas tem bytes que não são UTF-16.");
 inline const QString FaltaColuna = QStringLiteral("A planilha não tem a coluna \"%1\".");
 inline const QString ColunaRepetida = QStringLiteral("A planilha tem a coluna \"%1\" mais de uma vez.");
+inline const QString LinhasDemais = QStringLiteral(
+    "A planilha tem mais linhas de item do que a cotação tem itens (%1); confira se é a planilha desta cotação.");
+
+// Faults of a workbook as a whole.
+inline const QString PastaNaoPlanilha = QStringLiteral(
+    "O arquivo é compactado (zip), mas não é uma planilha do Excel (.xlsx) nem do LibreOffice (.ods).");
+inline const QString PastaXls = QStringLiteral(
+    "Planilhas do Excel 97-2003 (.xls) não são aceitas: salve a planilha como pasta de trabalho do Excel (.xlsx), "
+    "do LibreOffice (.ods) ou como CSV.");
+inline const QString PastaDanificada = QStringLiteral(
+    "A planilha está danificada ou incompleta: não foi possível ler a parte \"%1\" de dentro dela.");
+inline const QString PastaXmlInvalido = QStringLiteral(
+    "A planilha está danificada: a parte \"%1\" não é um XML válido (linha %2 dessa parte).");
+inline const QString PastaGrandeDemais = QStringLiteral(
+    "A planilha é grande demais para ser importada: descompactada, passa de %1 MB.");
+inline const QString PastaAninhada = QStringLiteral(
+    "A planilha tem elementos aninhados demais (mais de %1 níveis) na parte \"%2\"; não parece ter sido gravada "
+    "por um programa de planilhas.");
+inline const QString CelulaLonga = QStringLiteral(
+    "A planilha tem uma célula com mais de %1 caracteres; nenhum programa de planilhas grava células assim.");
+inline const QString PastaSemPlanilha = QStringLiteral("A pasta de trabalho não tem nenhuma planilha.");
+inline const QString PastaLinhasDemais = QStringLiteral("A planilha passa de %1 linhas ou de %2 colunas.");
 
 // Faults of one line; %1 is the line number.
 inline const QString PrefixoLinha = QStringLiteral("Linha %1: ");
@@ -35,6 +57,11 @@ inline const QString AspasSemFechamento = QStringLiteral("aspas sem fechamento."
 inline const QString TextoAposAspas = QStringLiteral("há texto depois das aspas que fecham um campo.");
 inline const QString ColunasErradas = QStringLiteral("esperadas %1 colunas, encontradas %2.");
 inline const QString ColunasErradasUma = QStringLiteral("esperadas %1 colunas, encontrada 1.");
+inline const QString Utf8Invalido = QStringLiteral(
+    "há bytes que não são UTF-8, a codificação do resto da planilha; salve a planilha de novo como CSV em UTF-8.");
+inline const QString Utf16Invalido2 = QStringLiteral(
+    "há texto que não é UTF-16 válido, a codificação da planilha; salve a planilha de novo.");
+inline const QString ValorData = QStringLiteral("valor unitário é uma data (%1), não um número.");
 
 inline const QString FaltaRegistro = QStringLiteral("falta o número do registro.");
 inline const QString RegistroNaoInteiro = QStringLiteral("registro \"%1\" não é um número inteiro.");
@@ -48,6 +75,16 @@ inline const QString ValorPontoDecimal = QStringLiteral(
 inline const QString ValorDigitosDemais = QStringLiteral("valor unitário com mais de nove dígitos antes da vírgula.");
 inline const QString MarcaLonga = QStringLiteral("a marca tem %1 caracteres; o máximo é %2.");
 inline const QString MarcaControle = QStringLiteral("a marca tem quebra de linha, tabulação ou outro caractere de controle.");
+inline const QString MarcaForaDoCodigo = QStringLiteral(
+    "a marca tem o caractere \"%1\", que o arquivo da proposta não pode guardar.");
+inline const QString LoteInalcancavel = QStringLiteral(
+    "o registro %1 é do lote %2, que não está na lista de lotes (os lotes da cotação devem começar em 1 e seguir em "
+    "ordem); o valor e a marca não seriam guardados.");
+inline const QString SemLoteInalcancavel = QStringLiteral(
+    "o registro %1 não pertence a nenhum lote da lista; o valor e a marca não seriam guardados.");
+inline const QString LoteMarcaSemValor = QStringLiteral(
+    "O lote %1 recebe marca, mas nenhum valor (linha(s) %2): um lote de valor zero não é guardado, e as marcas se "
+    "perderiam. Informe os valores do lote ou deixe as marcas em branco.");
 
 // The refusal the screen shows.
 inline const QString Recusa = QStringLiteral("A planilha não foi importada. Corrija as linhas abaixo e tente de novo:");

@@ -2,9 +2,16 @@
 
 #include "ColunasProposta.h"
 #include "TelaProposta.h"
+#include "TextosProposta.h"
+#include "TotaisGrade.h"
 #include "common/NumeroTexto.h"
+#include "exchange/CarregadorCotacao.h"
 #include "exchange/PlanilhaConferencia.h"
+#include "exchange/PlanilhaPasta.h"
+#include "exchange/PlanilhaTextos.h"
+#include "exchange/PlanilhaXlsx.h"
 
+#include <QDir>
 #include <QHash>
 #include <QSet>
 
@@ -16,24 +23,57 @@ bool ComLotes(TelaProposta& tela) { return tela.Gasparzinho().LinhasItens() > 0;
 
 qint64 RegistroDaLinha(TabelaTexto& itens, int l) { return itens.Texto(l, ColItens::Seq).toLongLong(); }
 
-// Value and brand of a checked line into a row of the item grid; true when the item's
-// value or brand changed (a value equal to the one shown, "12,5" over "12,5000", is no change).
+// Whether a checked line changes an item that shows this value and brand (a value equal to
+// the one shown, "12,5" over "12,5000", is no change).
+bool Mudaria(const QString& valorAtual, const QString& marcaAtual, const LinhaPlanilha& linha)
+{
+    const QString valor = ValorSemMoeda(linha.valorUnitario);
+    const QString marca = linha.marca.trimmed();
+    if (!valor.isEmpty()) {
+        const auto antes = NumeroTexto::LeDinheiro(valorAtual);
+        const auto depois = NumeroTexto::LeDinheiro(valor);
+        if (!(antes && depois && *antes == *depois)) return true;
+    }
+    return !marca.isEmpty() && marca != marcaAtual;
+}
+
+bool MudariaMarca(const QString& marcaAtual, const LinhaPlanilha& linha)
+{
+    const QString marca = linha.marca.trimmed();
+    return !marca.isEmpty() && marca != marcaAtual;
+}
+
+// Value and brand of a checked line into a row of the item grid, as typing them would;
+// true when the item changed.
 bool Preenche(TabelaTexto& itens, int l, const LinhaPlanilha& linha)
 {
-    const QString valor = linha.valorUnitario.trimmed();
+    const bool mudou = Mudaria(itens.Texto(l, ColItens::Valor), itens.Texto(l, ColItens::Marca), linha);
+    const QString valor = ValorSemMoeda(linha.valorUnitario);
     const QString marca = linha.marca.trimmed();
-    bool mudou = false;
-    if (!valor.isEmpty()) {
-        const auto antes = NumeroTexto::LeDinheiro(itens.Texto(l, ColItens::Valor));
-        const auto depois = NumeroTexto::LeDinheiro(valor);
-        mudou = !(antes && depois && *antes == *depois);
-        itens.DefineTexto(l, ColItens::Valor, valor);
-    }
-    if (!marca.isEmpty() && marca != itens.Texto(l, ColItens::Marca)) {
-        itens.DefineTexto(l, ColItens::Marca, marca);
-        mudou = true;
-    }
+    if (!valor.isEmpty()) itens.DefineTexto(l, ColItens::Valor, valor);
+    if (!marca.isEmpty()) itens.DefineTexto(l, ColItens::Marca, marca);
     return mudou;
+}
+
+// A lot's items as opening it shows them: the file's, or the confirmed values over them.
+void PoeLoteLido(TabelaTexto& grade, const LoteLido& lido, TelaProposta& tela, const QString& valorLote)
+{
+    grade.LimpaItens();
+    for (const auto& l : lido.linhas) grade.AdicionaLinha(l);
+    if (NumeroTexto::LeDinheiroOuZero(valorLote).EhZero()) return;
+    TabelaTexto& copia = tela.Gasparzinho();
+    for (int l = 1; l < grade.Linhas(); ++l) {
+        // The item's working-copy row as the screen finds it: record n is row n, of the same lot.
+        const qint64 c = NumeroTexto::LeInteiroInicial(grade.Texto(l, ColItens::Seq));
+        if (c < 1 || c >= copia.Linhas()
+            || NumeroTexto::LeInteiroInicial(copia.Texto(int(c), ColCopia::Lote))
+                   != NumeroTexto::LeInteiroInicial(grade.Texto(l, ColItens::Lote)))
+            continue;
+        const QString& valor = copia.Texto(int(c), ColCopia::Valor);
+        grade.DefineTexto(l, ColItens::Valor, NumeroTexto::Reformata(valor, 4).value_or(valor));
+        grade.DefineTexto(l, ColItens::Marca, copia.Texto(int(c), ColCopia::Marca));
+        grade.DefineTexto(l, ColItens::Total, copia.Texto(int(c), ColCopia::Total));
+    }
 }
 
 } // namespace
@@ -41,11 +81,16 @@ bool Preenche(TabelaTexto& itens, int l, const LinhaPlanilha& linha)
 QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela)
 {
     QList<LinhaPlanilha> linhas;
+    const std::vector<QString> unidades = UnidadesCotacao(tela.CaminhoArquivo(), tela.InteracaoDaTela());
+    const auto unidade = [&](qint64 registro, const QString& daGrade) {
+        return registro >= 1 && registro <= qint64(unidades.size()) ? unidades[size_t(registro - 1)] : daGrade;
+    };
     TabelaTexto& itens = tela.Grid_DadosArq();
     if (!ComLotes(tela)) {
         for (int l = 1; l < itens.Linhas(); ++l)
             linhas.append({itens.Texto(l, ColItens::Seq), QString(), itens.Texto(l, ColItens::Sequencia),
-                           itens.Texto(l, ColItens::Codigo), itens.Texto(l, ColItens::Unidade),
+                           itens.Texto(l, ColItens::Codigo),
+                           unidade(RegistroDaLinha(itens, l), itens.Texto(l, ColItens::Unidade)),
                            itens.Texto(l, ColItens::Descricao), itens.Texto(l, ColItens::Quantidade),
                            itens.Texto(l, ColItens::Valor), itens.Texto(l, ColItens::Marca)});
         return linhas;
@@ -53,7 +98,7 @@ QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela)
     TabelaTexto& copia = tela.Gasparzinho();
     for (int n = 1; n < copia.Linhas(); ++n)
         linhas.append({QString::number(n), copia.Texto(n, ColCopia::Lote), QString(), copia.Texto(n, ColCopia::Codigo),
-                       copia.Texto(n, ColCopia::Unidade), copia.Texto(n, ColCopia::Descricao),
+                       unidade(n, copia.Texto(n, ColCopia::Unidade)), copia.Texto(n, ColCopia::Descricao),
                        copia.Texto(n, ColCopia::Quantidade), copia.Texto(n, ColCopia::Valor),
                        copia.Texto(n, ColCopia::Marca)});
     // A lot open on the screen shows values the copy does not have yet.
@@ -69,15 +114,23 @@ QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela)
     return linhas;
 }
 
+std::optional<QByteArray> Exporta(TelaProposta& tela, const QString& nomeArquivo)
+{
+    const QList<LinhaPlanilha> linhas = LinhasDaTela(tela);
+    if (PedeXlsx(nomeArquivo)) return EscrevePlanilhaXlsx(linhas);
+    return EscrevePlanilha(linhas);
+}
+
 ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
 {
     ResultadoImportacao resultado;
-    const ResultadoPlanilha lida = LePlanilha(bytes);
-
-    CodigosCotacao codigos;
     const bool comLotes = ComLotes(tela);
     TabelaTexto& itens = tela.Grid_DadosArq();
     TabelaTexto& copia = tela.Gasparzinho();
+    TabelaTexto& lotes = tela.Grid_Atualizacao();
+    const ResultadoPlanilha lida = LeArquivoPlanilha(bytes, comLotes ? copia.LinhasItens() : itens.LinhasItens());
+
+    CodigosCotacao codigos;
     if (comLotes) {
         for (int n = 1; n < copia.Linhas(); ++n) codigos.insert(n, copia.Texto(n, ColCopia::Codigo));
     } else {
@@ -85,14 +138,35 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
     }
     QList<FalhaPlanilha> falhas = lida.falhas;
     falhas += ConferePlanilha(lida.linhas, codigos);
+
+    QHash<qint64, const LinhaPlanilha*> porRegistro;
+    for (const LinhaPlanilha& l : lida.linhas)
+        if (const auto n = LeRegistro(l.registro); n && codigos.contains(*n)) porRegistro.insert(*n, &l);
+
+    // Lots the list reaches, by number → row of the list.
+    QHash<qint64, int> linhaDoLote;
+    for (int j = 1; j < lotes.Linhas(); ++j) linhaDoLote.insert(NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero)), j);
+    QSet<qint64> lotesComLinhas;
+    if (comLotes) {
+        // An item no lot of the list leads to is never written with a value: its line is
+        // refused rather than dropped.
+        for (const LinhaPlanilha& l : lida.linhas) {
+            const auto n = LeRegistro(l.registro);
+            if (!n || !codigos.contains(*n)) continue;
+            const qint64 lote = NumeroTexto::LeInteiroInicial(copia.Texto(int(*n), ColCopia::Lote));
+            if (linhaDoLote.contains(lote)) {
+                lotesComLinhas.insert(lote);
+            } else if (Mudaria(copia.Texto(int(*n), ColCopia::Valor), copia.Texto(int(*n), ColCopia::Marca), l)) {
+                falhas.append(FalhaPlanilha::NaLinha(
+                    l.linha, lote > 0 ? PlanilhaTextos::LoteInalcancavel.arg(*n).arg(lote)
+                                      : PlanilhaTextos::SemLoteInalcancavel.arg(*n)));
+            }
+        }
+    }
     if (!falhas.isEmpty()) {
         resultado.mensagem = MontaMensagemRecusa(falhas);
         return resultado;
     }
-
-    QHash<qint64, const LinhaPlanilha*> porRegistro;
-    for (const LinhaPlanilha& l : lida.linhas)
-        if (const auto n = LeRegistro(l.registro)) porRegistro.insert(*n, &l);
 
     if (!comLotes) {
         for (int l = 1; l < itens.Linhas(); ++l)
@@ -103,23 +177,82 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
         return resultado;
     }
 
-    // Lot by lot, as the supplier would: open it, fill it, total it, confirm it.
-    QSet<qint64> lotesComLinhas;
-    for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
-        lotesComLinhas.insert(NumeroTexto::LeInteiroInicial(copia.Texto(int(it.key()), ColCopia::Lote)));
-    TabelaTexto& lotes = tela.Grid_Atualizacao();
+    // Every lot with lines read in one pass over the quotation.
+    const ResultadoLotes leitura = CarregaItensLotes(tela.CaminhoArquivo(), lotesComLinhas, tela.InteracaoDaTela());
+    if (!leitura.aberto) {
+        resultado.mensagem = TextosProposta::ArquivoIlegivel.arg(QDir::toNativeSeparators(tela.CaminhoArquivo()));
+        return resultado;
+    }
+
+    // First, on a grid of its own, what each lot would hold: a lot whose total stays zero is
+    // not kept, so brands given to it would be lost.
+    TabelaTexto rascunho(ColItens::Quantas);
     for (int j = 1; j < lotes.Linhas(); ++j) {
-        if (!lotesComLinhas.contains(NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero)))) continue;
-        tela.AbreLote(j);
+        const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
+        if (!lotesComLinhas.contains(lote)) continue;
+        const auto achado = leitura.lotes.constFind(lote);
+        if (achado == leitura.lotes.constEnd()) continue;
+        const LoteLido& lido = *achado;
+        // Quick answer first: a value above zero for an item of positive quantity, and no
+        // negative quantity in the lot, make a total above zero.
+        bool positivo = false, negativo = false;
+        for (const auto& linhaLote : lido.linhas) {
+            const Dinheiro quantidade = NumeroTexto::LeDinheiroOuZero(linhaLote[ColItens::Quantidade]);
+            negativo = negativo || quantidade.DecimosMilesimos() < 0;
+            const LinhaPlanilha* linha = porRegistro.value(linhaLote[ColItens::Seq].toLongLong());
+            if (linha && quantidade.DecimosMilesimos() > 0)
+                positivo = positivo || NumeroTexto::LeDinheiroOuZero(ValorSemMoeda(linha->valorUnitario)).DecimosMilesimos() > 0;
+        }
+        if (positivo && !negativo) continue;
+        PoeLoteLido(rascunho, lido, tela, lotes.Texto(j, ColLotes::Valor));
+        QList<int> linhasComMarca;
+        for (int l = 1; l < rascunho.Linhas(); ++l) {
+            const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(rascunho, l));
+            if (!linha) continue;
+            if (MudariaMarca(rascunho.Texto(l, ColItens::Marca), *linha)) linhasComMarca.append(linha->linha);
+            Preenche(rascunho, l, *linha);
+        }
+        if (linhasComMarca.isEmpty()) continue;
+        TotaisGrade::RecalculaLinhas(rascunho);
+        const auto total = TotaisGrade::SomaTotal(rascunho);
+        if (total && NumeroTexto::LeDinheiroOuZero(*total).EhZero()) {
+            QStringList numeros;
+            for (int n : linhasComMarca) numeros.append(QString::number(n));
+            falhas.append(FalhaPlanilha::DoArquivo(
+                PlanilhaTextos::LoteMarcaSemValor.arg(lote).arg(numeros.join(QStringLiteral(", ")))));
+        }
+    }
+    if (!falhas.isEmpty()) {
+        resultado.mensagem = MontaMensagemRecusa(falhas);
+        return resultado;
+    }
+
+    // Then lot by lot, as the supplier would: open it, fill it, total it, confirm it. The
+    // grids' views see the whole import as one change, not two for every lot.
+    itens.ComecaAlteracao();
+    copia.ComecaAlteracao();
+    lotes.ComecaAlteracao();
+    for (int j = 1; j < lotes.Linhas(); ++j) {
+        const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
+        if (!lotesComLinhas.contains(lote)) continue;
+        const auto lido = leitura.lotes.constFind(lote);
+        if (lido == leitura.lotes.constEnd()) continue;
+        tela.AbreLoteLido(j, *lido, leitura);
+        int mudados = 0;
         for (int l = 1; l < itens.Linhas(); ++l)
             if (const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(itens, l)))
-                resultado.itens += Preenche(itens, l, *linha) ? 1 : 0;
+                mudados += Preenche(itens, l, *linha) ? 1 : 0;
         tela.RecalculaTotais();
-        if (NumeroTexto::LeDinheiroOuZero(tela.Texto("Label_Total")).EhZero())
-            tela.ConfirmaLote(); // nothing to keep: back to the list without a question
-        else
+        if (NumeroTexto::LeDinheiroOuZero(tela.Texto("Label_Total")).EhZero()) {
+            tela.ConfirmaLote(); // nothing is kept: back to the list without a question
+        } else {
             tela.GuardaLoteEVolta();
+            resultado.itens += mudados;
+        }
     }
+    lotes.TerminaAlteracao();
+    copia.TerminaAlteracao();
+    itens.TerminaAlteracao();
     resultado.ok = true;
     return resultado;
 }

@@ -2,8 +2,10 @@
 
 #include "exchange/PlanilhaPrecos.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 class TelaProposta;
 
@@ -13,8 +15,14 @@ class TelaProposta;
 namespace PlanilhaTela {
 
 // The quotation's items with the values the screen holds: the item grid without lots; the
-// working copy with lots, with the open lot's unconfirmed values over it.
+// working copy with lots, with the open lot's unconfirmed values over it. "Unidade" is the
+// unit as the quotation holds it, read again from the file (the grids keep only its last
+// two characters).
 QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela);
+
+// The spreadsheet of the screen in the format the name asks for: a workbook for ".xlsx",
+// else CSV. Nullopt when the workbook could not be made.
+std::optional<QByteArray> Exporta(TelaProposta& tela, const QString& nomeArquivo);
 
 struct ResultadoImportacao {
     bool ok = false;
@@ -22,10 +30,14 @@ struct ResultadoImportacao {
     int itens = 0;    // items whose value or brand changed
 };
 
-// Reads and checks the whole spreadsheet first; on any fault nothing changes. Otherwise,
-// without lots, the values go into the item grid, formatted and totalled as leaving the
-// grid does; with lots (from the lot list), each lot with lines is opened, filled, totalled
-// and confirmed. An empty value or brand, and an item left out, stay as they were.
+// Reads (CSV or workbook, told apart by the bytes) and checks the whole spreadsheet first;
+// on any fault nothing changes. Otherwise, without lots, the values go into the item grid,
+// formatted and totalled as leaving the grid does; with lots (from the lot list), each lot
+// with lines is opened, filled, totalled and confirmed, its items all read from the
+// quotation in one pass. An empty value or brand, and an item left out, stay as they were.
+// Refused besides the faults of the lines: a line whose item no lot of the list reaches,
+// and a lot that would get brands but no value (a lot of value zero is not kept). `itens`
+// counts the items whose change was kept.
 ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes);
 
 } // namespace PlanilhaTela

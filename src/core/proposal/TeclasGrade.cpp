@@ -1,5 +1,7 @@
 #include "TeclasGrade.h"
 
+#include "common/CodigoPagina.h"
+
 namespace TeclasGrade {
 
 namespace {
@@ -56,6 +58,9 @@ Efeito TeclaMarca(QString& celula, int codigo, bool& celulaNova)
     // Enter is dropped; so is any other control character (Esc, Ctrl+letters): it would
     // end up inside the brand in the proposal file.
     if (codigo < 32 || codigo == 127 || codigo > 0xFFFF) return Efeito::Nenhum;
+    // Nor is a character the proposal file cannot hold: it would be written as "?".
+    const QChar c{char16_t(codigo)};
+    if (CodigoPagina::PrimeiroForaDoCodigo(QStringView(&c, 1)) >= 0) return Efeito::Nenhum;
     return Acrescenta(celula, QChar(char16_t(codigo)), celulaNova, !celulaNova && celula.size() >= TamanhoMarca);
 }
 

@@ -18,8 +18,9 @@
 #include "exchange/GravadorProposta.h"
 #include "exchange/RegistroItem.h"
 #include "document/GeracaoDocumento.h"
+#include "document/PaginaProposta.h"
+#include "document/TextosImpressao.h"
 #include "document/GravacaoDocumento.h"
-#include "common/GravacaoSegura.h"
 #include "InteracaoObservada.h"
 #include "PlanilhaTela.h"
 
@@ -466,19 +467,59 @@ void TelaProposta::DblClickGrid_Atualizacao()
 void TelaProposta::AbreLote(int linha)
 {
     Evento e(*this);
-    if (m_lotes.LinhasItens() == 0 || linha < 1 || linha >= m_lotes.Linhas()) return;
-    m_ctl.DefineVisivel("Frame6", true);
-    m_ctl.DefineVisivel("Label28", true);
-    m_ctl.DefineVisivel("Label29", true);
-    m_loteSelecionado = int(NumeroTexto::LeInteiroInicial(m_lotes.Texto(linha, ColLotes::Numero)));
-    m_ctl.DefineTexto("Label29", m_lotes.Texto(linha, ColLotes::Numero));
-    m_ctl.DefineVisivel("Frm_lote", false);
-    m_ctl.DefineVisivel("Frame8", true);
+    if (!MostraVistaLote(linha)) return;
     CarregaLote();
     // Typing goes where the supplier looks: the first item's unit value.
     if (m_itens.LinhasItens() > 0) m_itens.DefineCelulaAtual(1, ColItens::Valor);
     // The list that had the focus is gone: the lot's items are what the supplier types in.
     if (m_foco.isEmpty()) Pede("Grid_DadosArq");
+}
+
+void TelaProposta::AbreLoteLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura)
+{
+    Evento e(*this);
+    if (!MostraVistaLote(linha)) return;
+    m_ctl.DefineTexto("Msk_DatMovimento", HojeTexto());
+    m_itens.ComecaAlteracao();
+    m_itens.LimpaItens();
+    m_itens.ReservaLinhas(int(lido.linhas.size()));
+    for (const auto& l : lido.linhas) m_itens.AdicionaLinha(l);
+    m_itens.TerminaAlteracao();
+    if (!leitura.aberto || leitura.falhou) AvisoDadosInconsistentes(m_interacao);
+    ResultadoCarga r;
+    r.tamRegistro = leitura.tamRegistro;
+    r.ultimoRegistro = leitura.ultimoRegistro;
+    r.cabecalho = lido.cabecalho;
+    r.versaoIncompativel = lido.versaoIncompativel;
+    MostraLoteCarregado(r);
+    if (m_itens.LinhasItens() > 0) m_itens.DefineCelulaAtual(1, ColItens::Valor);
+    if (m_foco.isEmpty()) Pede("Grid_DadosArq");
+}
+
+// Today as the date field shows it, made again only when the day changes: thousands of
+// lots opened by one import would format it once each.
+const QString& TelaProposta::HojeTexto()
+{
+    const QDate hoje = m_hoje();
+    if (hoje != m_hojeData || m_hojeTexto.isEmpty()) {
+        m_hojeData = hoje;
+        m_hojeTexto = hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    return m_hojeTexto;
+}
+
+bool TelaProposta::MostraVistaLote(int linha)
+{
+    if (m_lotes.LinhasItens() == 0 || linha < 1 || linha >= m_lotes.Linhas()) return false;
+    m_ctl.DefineVisivel("Frame6", true);
+    m_ctl.DefineVisivel("Label28", true);
+    m_ctl.DefineVisivel("Label29", true);
+    m_loteSelecionado = int(NumeroTexto::LeInteiroInicial(m_lotes.Texto(linha, ColLotes::Numero)));
+    m_linhaLote = linha;
+    m_ctl.DefineTexto("Label29", m_lotes.Texto(linha, ColLotes::Numero));
+    m_ctl.DefineVisivel("Frm_lote", false);
+    m_ctl.DefineVisivel("Frame8", true);
+    return true;
 }
 
 void TelaProposta::CarregaLote()
@@ -488,13 +529,19 @@ void TelaProposta::CarregaLote()
     m_itens.ComecaAlteracao();
     const ResultadoCarga r = CarregaItensLote(m_caminhoArquivo, m_loteSelecionado, m_interacao, m_itens);
     m_itens.TerminaAlteracao();
+    MostraLoteCarregado(r);
+}
+
+// What opening a lot does once its items are in the grid: the header its records gave,
+// and the values confirmed earlier over the file's.
+void TelaProposta::MostraLoteCarregado(const ResultadoCarga& r)
+{
     m_tamRegistro = r.tamRegistro;
     if (!r.ultimoRegistro.isEmpty()) m_ultimoRegistro = r.ultimoRegistro;
     AplicaCabecalho(r.cabecalho);
     if (r.versaoIncompativel) Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
 
-    for (int l = 1; l < m_lotes.Linhas(); ++l) {
-        if (NumeroTexto::LeInteiroInicial(m_lotes.Texto(l, ColLotes::Numero)) != m_loteSelecionado) continue;
+    if (const int l = LinhaDoLoteSelecionado(); l > 0) {
         if (!NumeroTexto::LeDinheiroOuZero(m_lotes.Texto(l, ColLotes::Valor)).EhZero()) {
             MostraOcupado(true);
             RestauraLote();
@@ -505,8 +552,20 @@ void TelaProposta::CarregaLote()
         } else {
             m_ctl.DefineTexto("Label_Total", NumeroTexto::Formata(Dinheiro{}, 4));
         }
-        break;
     }
+}
+
+// The lot list's numbers only grow from row to row (the loader's scan appends lot j + 1
+// after lot j), so the row opened is the only one with its number: found without a scan,
+// which thousands of lots opened one after another would pay for each.
+int TelaProposta::LinhaDoLoteSelecionado() const
+{
+    if (m_linhaLote > 0 && m_linhaLote < m_lotes.Linhas()
+        && NumeroTexto::LeInteiroInicial(m_lotes.Texto(m_linhaLote, ColLotes::Numero)) == m_loteSelecionado)
+        return m_linhaLote;
+    for (int l = 1; l < m_lotes.Linhas(); ++l)
+        if (NumeroTexto::LeInteiroInicial(m_lotes.Texto(l, ColLotes::Numero)) == m_loteSelecionado) return l;
+    return 0;
 }
 
 // The working-copy row of an item row of the open lot. Row n of the copy is record n of the
@@ -549,12 +608,8 @@ void TelaProposta::AtualizaLote()
         m_copia.DefineTexto(c, ColCopia::Total, m_itens.Texto(l, ColItens::Total));
     }
     m_copia.TerminaAlteracao();
-    for (int l = 1; l < m_lotes.Linhas(); ++l) {
-        if (NumeroTexto::LeInteiroInicial(m_lotes.Texto(l, ColLotes::Numero)) == m_loteSelecionado) {
-            m_lotes.DefineTexto(l, ColLotes::Valor, m_ctl.Texto("Label_Total_Gasparzinho"));
-            break;
-        }
-    }
+    if (const int l = LinhaDoLoteSelecionado(); l > 0)
+        m_lotes.DefineTexto(l, ColLotes::Valor, m_ctl.Texto("Label_Total_Gasparzinho"));
 }
 
 void TelaProposta::VistaListaLotes()
@@ -847,6 +902,15 @@ void TelaProposta::Imprimir()
     GeraDocumentoProposta();
 }
 
+std::optional<PropostaImpressa> TelaProposta::VisualizarProposta()
+{
+    Evento e(*this);
+    GeraDocumentoProposta(false);
+    if (!m_ultimaProposta && m_itens.LinhasItens() == 0 && m_copia.LinhasItens() == 0)
+        Mensagem(TextosImpressao::SemProposta, TextosImpressao::TituloAviso, Icone::Informacao);
+    return m_ultimaProposta;
+}
+
 bool TelaProposta::ConfirmaSaida()
 {
     if (!m_valoresNaoGravados) return true;
@@ -957,7 +1021,7 @@ void TelaProposta::GravaProposta(bool lote)
 
 // --- the printed proposal ---
 
-void TelaProposta::GeraDocumentoProposta()
+void TelaProposta::GeraDocumentoProposta(bool abrePaginas)
 {
     Evento e(*this);
     DadosDocumentoProposta d;
@@ -990,13 +1054,25 @@ void TelaProposta::GeraDocumentoProposta()
 
     m_itens.ComecaAlteracao();
     m_copia.ComecaAlteracao();
+    const QStringList esperadas = m_ctl.Visivel("Frm_lote") ? QStringList{QStringLiteral("PROPOSTA.HTML")}
+                                                             : QStringList(DividePaginas(m_itens.LinhasItens()).size());
     InteracaoObservada observada(m_interacao);
     const TotaisDocumento t = ::GeraDocumentoProposta(m_itens, m_copia, m_ctl.Visivel("Frm_lote"), d,
-                                                      m_pastaDocumentos, observada);
+                                                      m_pastaDocumentos, observada, abrePaginas);
     m_ultimaGeracao.paginas += observada.PaginasAbertas();
     if (observada.HouveFalha()) m_ultimaGeracao.falhouPagina = true;
     m_itens.TerminaAlteracao();
     m_copia.TerminaAlteracao();
+    // Only a whole proposal goes to paper: every page written and, when cut, its grand total.
+    m_ultimaProposta.reset();
+    if (!t.paginas.isEmpty() && t.paginas.size() == esperadas.size() && (t.paginas.size() == 1 || t.totalGeral)) {
+        const bool juridica = m_ctl.Marcado("Opt_Cnpj");
+        m_ultimaProposta = PropostaImpressa{
+            t.paginas, t.totalGeral,
+            DocumentoImpressao::NomePdf(Mascaras::Digitos(m_ctl.Texto(juridica ? "Msk_CnpjFrn" : "Msk_CpfFrn")),
+                                        d.Txt_PrsLct),
+            m_pastaDestino};
+    }
     if (t.Label_Total) m_ctl.DefineTexto("Label_Total", *t.Label_Total);
     if (t.Label_Total_Gasparzinho) m_ctl.DefineTexto("Label_Total_Gasparzinho", *t.Label_Total_Gasparzinho);
 }
@@ -1025,13 +1101,16 @@ void TelaProposta::ExportarPlanilha()
     PedidoArquivo pedido;
     pedido.titulo = TituloExportar;
     pedido.pastaInicial = m_pastaPadrao;
-    pedido.filtros = {{FiltroCsv, PadraoCsv}};
-    pedido.nomeSugerido = QFileInfo(m_caminhoArquivo).completeBaseName() + QStringLiteral(".csv");
+    // The workbook first: it keeps codes as text and values as numbers.
+    pedido.filtros = {{FiltroXlsx, PadraoXlsx}, {FiltroCsv, PadraoCsv}};
+    pedido.nomeSugerido = QFileInfo(m_caminhoArquivo).completeBaseName() + QStringLiteral(".xlsx");
     const QString caminho = m_interacao.EscolheArquivoSalvar(pedido);
     if (caminho.isEmpty()) return;
-    if (QString erro; !GravacaoSegura::Grava(caminho, EscrevePlanilha(PlanilhaTela::LinhasDaTela(*this)), &erro)) {
-        Mensagem(PlanilhaNaoGravada.arg(QDir::toNativeSeparators(caminho)) + QStringLiteral("\n\n") + erro, Atencao,
-                 Icone::Erro);
+    const QFileInfo info(caminho);
+    const auto bytes = PlanilhaTela::Exporta(*this, caminho);
+    if (QString erro; !bytes || !GravacaoDocumento::Grava(info.absolutePath(), info.fileName(), *bytes, &erro)) {
+        Mensagem(PlanilhaNaoGravada.arg(QDir::toNativeSeparators(caminho)) + (erro.isEmpty() ? QString() : QStringLiteral("\n\n") + erro),
+                 Atencao, Icone::Erro);
         return;
     }
     Mensagem(PlanilhaGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Informacao);
@@ -1051,7 +1130,7 @@ void TelaProposta::ImportarPlanilha()
     PedidoArquivo pedido;
     pedido.titulo = TituloImportar;
     pedido.pastaInicial = m_pastaPadrao;
-    pedido.filtros = {{FiltroCsv, PadraoCsv}, {FiltroTodos, PadraoTodos}};
+    pedido.filtros = {{FiltroPlanilhas, PadraoPlanilhas}, {FiltroTodos, PadraoTodos}};
     const QString caminho = m_interacao.EscolheArquivoAbrir(pedido);
     if (caminho.isEmpty()) return;
     QFile f(caminho);

@@ -4,6 +4,7 @@
 #include "common/IdentificacaoFornecedor.h"
 #include "common/Interacao.h"
 #include "common/TabelaTexto.h"
+#include "document/DocumentoImpressao.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -15,6 +16,9 @@
 #include <unordered_map>
 
 struct CabecalhoCotacao;
+struct LoteLido;
+struct ResultadoLotes;
+struct ResultadoCarga;
 
 // The proposal screen without its window: the header, supplier and personal-data fields,
 // the three grids, which panels show, and every command and event handler. The window
@@ -26,6 +30,9 @@ public:
     TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
                  QObject* parent = nullptr);
     ~TelaProposta() override;
+
+    // Who the screen speaks to, for the operations made of the screen's own.
+    Interacao& InteracaoDaTela() { return m_interacao; }
 
     // Tests fix today's date.
     void DefineRelogio(std::function<QDate()> hoje) { m_hoje = std::move(hoje); }
@@ -113,6 +120,12 @@ public:
     // The price spreadsheet, through the save and open dialogs.
     void ExportarPlanilha();
     void ImportarPlanilha();
+    // "Visualizar proposta...": writes the pages as Imprimir does, without the browser, and
+    // returns them for the preview window; nothing (and a message) when there is nothing to show.
+    std::optional<PropostaImpressa> VisualizarProposta();
+    // The pages of the last document step, for the PDF made after it; nothing before any
+    // step or when the last one wrote no page (or failed on one).
+    const std::optional<PropostaImpressa>& UltimaProposta() const { return m_ultimaProposta; }
 
     // --- operations the commands are made of (public for the tests and the companion tool) ---
     void CarregaArquivo();
@@ -128,12 +141,14 @@ public:
     // and the lot list shows again.
     void GuardaLoteEVolta();
     bool ExisteValorLote() const;
-    void GeraDocumentoProposta();
+    void GeraDocumentoProposta(bool abrePaginas = true);
     void GeraArquivoProposta();
     void GeraArquivoPropostaLote();
     void FormataGrid();
     // Opens the lot in row `linha` of the lot list, as a double click there does.
     void AbreLote(int linha);
+    // The same, with the lot's items already read along with other lots' in one pass.
+    void AbreLoteLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura);
 
     // The refusal of a quotation file of that many bytes, too large to be loaded (empty
     // when it is not); the screen shows it before reading anything.
@@ -172,6 +187,10 @@ private:
     void GravaProposta(bool lote);
     QString ObservacoesDaCotacao();
     void RedetectaLayout();
+    bool MostraVistaLote(int linha);
+    int LinhaDoLoteSelecionado() const;
+    const QString& HojeTexto();
+    void MostraLoteCarregado(const ResultadoCarga& r);
 
     IdentificacaoFornecedor& m_identificacao;
     Interacao& m_interacao;
@@ -189,11 +208,15 @@ private:
     int m_tamRegistroCarregado = 9640; // as the last load found it: what the writers expect
     QByteArray m_ultimoRegistro;
     int m_loteSelecionado = 0;
+    int m_linhaLote = 0; // the lot list's row last opened
+    QDate m_hojeData;
+    QString m_hojeTexto;
     bool m_celulaNova = false;
     int m_linhaGrid1 = 0;
     bool m_valoresNaoGravados = false;
     QDate m_dataValidade;
     ResultadoGeracao m_ultimaGeracao;
+    std::optional<PropostaImpressa> m_ultimaProposta;
     QString m_pastaPadrao;
     QString m_pastaDestino;
     QString m_foco;

@@ -83,6 +83,10 @@ inline const QString TituloExportar = QStringLiteral("Exportar planilha de preç
 inline const QString TituloImportar = QStringLiteral("Importar planilha de preços");
 inline const QString FiltroCsv = QStringLiteral("Planilhas CSV (*.csv)");
 inline const QString PadraoCsv = QStringLiteral("*.csv *.CSV");
+inline const QString FiltroXlsx = QStringLiteral("Pasta de trabalho do Excel (*.xlsx)");
+inline const QString PadraoXlsx = QStringLiteral("*.xlsx *.XLSX");
+inline const QString FiltroPlanilhas = QStringLiteral("Planilhas (*.xlsx *.ods *.csv)");
+inline const QString PadraoPlanilhas = QStringLiteral("*.xlsx *.XLSX *.ods *.ODS *.csv *.CSV");
 inline const QString SemCotacao = QStringLiteral(
     "Carregue um arquivo de cotação (\"Localizar Arquivo\") antes de exportar ou importar a planilha.");
 inline const QString LoteAbertoPlanilha = QStringLiteral(

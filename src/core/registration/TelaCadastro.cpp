@@ -106,7 +106,8 @@ void TelaCadastro::AtualizaDerivados()
 ResultadoCadastro TelaCadastro::Carrega()
 {
     Evento e(*this);
-    const QString icone = PastasTrabalho::CaminhoIcone(m_pastaPrograma);
+    const QString icone =
+        PastasTrabalho::CaminhoIcone(m_pastaExecutavel.isEmpty() ? m_pastaPrograma : m_pastaExecutavel);
     if (!QFileInfo(icone).isFile()) {
         // A guarded load: it stops where it failed, and the screen stays open as it is.
         AvisoDadosInconsistentes(m_interacao);

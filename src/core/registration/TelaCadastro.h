@@ -40,6 +40,10 @@ public:
     const QString& PastaAtual() const { return m_pastaAtual; }
     // The window icon the load found ("" when it was missing).
     const QString& Icone() const { return m_icone; }
+    // The window icon comes with the program, beside its executable or installed in
+    // share/mero (PastasTrabalho::CaminhoIcone), while the working folders may be under the
+    // person's documents. Unset, it is looked for from the program folder given above.
+    void DefinePastaExecutavel(const QString& pasta) { m_pastaExecutavel = pasta; }
     // The name of the supplier's own registration file, as the last activation formed it
     // from the identification ("" when the document is neither a CNPJ nor a CPF).
     const QString& ArquivoFornecedor() const { return m_arquivoFornecedor; }
@@ -120,6 +124,7 @@ private:
     QString m_botaoPadrao;
     QString m_pastaAtual;
     QString m_icone;
+    QString m_pastaExecutavel;
     QString m_arquivoFornecedor;
     int m_profundidade = 0;
 };

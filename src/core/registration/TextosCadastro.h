@@ -131,4 +131,18 @@ inline const QString PrefixoArquivoCnpj = QStringLiteral("Cadastro_Fornecedor_CN
 inline const QString PrefixoArquivoCpf = QStringLiteral("Cadastro_Fornecedor_CPF_");
 inline const QString ExtensaoArquivo = QStringLiteral(".LCT");
 
+// The registration file's reader and writer. A record whose marker is not "#" rejects the
+// file with this message (information icon, title "Atenção"); what the records before it
+// loaded stays.
+inline const QString ArquivoInvalido =
+    QStringLiteral("Arquivo Inválido! Favor gerar novamente o arquivo de Cadastro do Fornecedor.");
+// A ticked box and a cleared one, as the file stores them.
+inline const QString Sim = QStringLiteral("SIM");
+inline const QString Nao = QStringLiteral("NÃO");
+// The writer's own refusals (the screen shows the common error box; mero-lct prints them).
+inline const QString SemAtividade =
+    QStringLiteral("Nenhuma atividade comercial na lista: o arquivo de cadastro não foi gravado.");
+inline const QString DestinoNaoComum =
+    QStringLiteral("\"%1\" existe e não é um arquivo comum: o arquivo de cadastro não foi gravado.");
+
 } // namespace TextosCadastro

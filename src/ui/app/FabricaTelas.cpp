@@ -9,6 +9,11 @@ QWidget* CriaTelaProposta(MDIPrincipal& principal, IdentificacaoFornecedor& iden
     return new FrmRecebimentoProposta(principal, identificacao, interacao);
 }
 
+void CarregaNaTelaProposta(QWidget* tela, const QString& caminho)
+{
+    if (auto* proposta = qobject_cast<FrmRecebimentoProposta*>(tela)) proposta->CarregaArquivo(caminho);
+}
+
 QWidget* CriaTelaCadastro(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao)
 {
     return new FrmCadForDados(principal, identificacao, interacao);

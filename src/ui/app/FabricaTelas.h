@@ -2,6 +2,7 @@
 
 class Interacao;
 class MDIPrincipal;
+class QString;
 class QWidget;
 struct IdentificacaoFornecedor;
 
@@ -11,6 +12,9 @@ struct IdentificacaoFornecedor;
 // frm_Recebimento_Proposta. When it closes it gives the main window its menus back
 // (MDIPrincipal::HabilitaMenus).
 QWidget* CriaTelaProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao);
+
+// Loads a quotation into a proposal screen made by CriaTelaProposta, as its open dialog would.
+void CarregaNaTelaProposta(QWidget* tela, const QString& caminho);
 
 // frm_cad_for_dados.
 QWidget* CriaTelaCadastro(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao);

@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <utility>
+
 MDIPrincipal::MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
                            QWidget* parent)
     : QMainWindow(parent),
@@ -116,6 +118,11 @@ template <typename Fabrica> void MDIPrincipal::AbreTelaUnica(const QString& nome
 void MDIPrincipal::AbreTelaProposta()
 {
     AbreTelaUnica(QStringLiteral("frm_Recebimento_Proposta"), CriaTelaProposta);
+    if (m_arquivoInicial.isEmpty()) return;
+    // Only once: a proposal screen opened again later starts empty, as always.
+    const QString caminho = std::exchange(m_arquivoInicial, QString());
+    if (QMdiSubWindow* janela = JanelaDaTela(QStringLiteral("frm_Recebimento_Proposta")))
+        CarregaNaTelaProposta(janela->widget(), caminho);
 }
 
 void MDIPrincipal::AbreTelaCadastro()

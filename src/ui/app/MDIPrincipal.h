@@ -17,7 +17,8 @@ class MDIPrincipal final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MDIPrincipal)
 public:
-    // `pastaPrograma` is the folder of the executable, under which the screens keep their files.
+    // `pastaPrograma` is the folder under which the screens keep their files: the folder of
+    // the executable, or <Documentos>/MERO for an installed copy (PastasTrabalho::PastaDeTrabalho).
     MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
                  QWidget* parent = nullptr);
     ~MDIPrincipal() override;
@@ -25,6 +26,10 @@ public:
     IdentificacaoFornecedor& Identificacao() const { return m_identificacao; }
     Interacao& Pessoa() const { return m_interacao; }
     const QString& PastaPrograma() const { return m_pastaPrograma; }
+    // The folder of the executable, where the files that come with the program are looked
+    // for (PastasTrabalho::PastaRecursos); the same as PastaPrograma() unless set apart.
+    void DefinePastaExecutavel(const QString& pasta) { m_pastaExecutavel = pasta; }
+    const QString& PastaExecutavel() const { return m_pastaExecutavel.isEmpty() ? m_pastaPrograma : m_pastaExecutavel; }
 
     QMdiArea* Area() const { return m_area; }
     QMenu* MnuMov() const { return m_mnuMov; }
@@ -46,6 +51,11 @@ public:
     // The work screens; a screen already open is brought to the front instead.
     void AbreTelaProposta();
     void AbreTelaCadastro();
+
+    // A quotation given on the command line: the first proposal screen, opened once the
+    // supplier is identified, loads it as if it had been chosen in its open dialog.
+    void DefineArquivoInicial(const QString& caminho) { m_arquivoInicial = caminho; }
+    const QString& ArquivoInicial() const { return m_arquivoInicial; }
 
     void HabilitaMenus();
     void DesabilitaMenus();
@@ -74,4 +84,6 @@ private:
     QMenu* m_mnuMov;
     QAction* m_emissao[3] = {};
     QMenu* m_menuMostrado = nullptr;
+    QString m_arquivoInicial;
+    QString m_pastaExecutavel;
 };

@@ -1,10 +1,20 @@
 #include "InteracaoQt.h"
 
+#include "ModeloArquivosBrasil.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +117,42 @@ void InteracaoQt::PreparaDialogo(QFileDialog& dialogo, const PedidoArquivo& pedi
     if (!filtros.isEmpty()) {
         dialogo.setNameFilters(filtros);
         dialogo.selectNameFilter(filtros.first());
+    }
+    // Sizes and dates the Brazilian way, whatever the machine's locale.
+    dialogo.setProxyModel(new ModeloArquivosBrasil(&dialogo));
+    AjustaMedidas(dialogo);
+}
+
+void InteracaoQt::AjustaMedidas(QFileDialog& dialogo)
+{
+    // Qt's dialog opens small, with a narrow side panel ("Com..." for "Computador") and
+    // columns narrower than their Portuguese texts. The side panel takes the width of its
+    // widest place and keeps it as the dialog grows; the columns other than the name take
+    // the width of what they show (visible rows only, so a large folder costs nothing);
+    // the name has the rest of a dialog made wide enough for them all.
+    const QFontMetrics medida(dialogo.font());
+    QSize tamanho = dialogo.sizeHint().expandedTo(QSize(medida.averageCharWidth() * 120, medida.height() * 30));
+    if (const QScreen* tela = dialogo.screen()) tamanho = tamanho.boundedTo(tela->availableGeometry().size());
+    dialogo.resize(tamanho);
+
+    if (auto* arvore = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* cabecalho = arvore->header();
+        cabecalho->setStretchLastSection(false);
+        cabecalho->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int coluna = 1; coluna < cabecalho->count(); ++coluna)
+            cabecalho->setSectionResizeMode(coluna, QHeaderView::ResizeToContents);
+    }
+    auto* painel = dialogo.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* divisor = dialogo.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (painel && divisor && divisor->count() == 2) {
+        const int largura = painel->sizeHintForColumn(0) + 2 * painel->frameWidth()
+                            + painel->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + medida.averageCharWidth();
+        painel->setMinimumWidth(largura);
+        divisor->setStretchFactor(0, 0);
+        divisor->setStretchFactor(1, 1);
+        const QList<int> partes = divisor->sizes();
+        const int total = partes.value(0) + partes.value(1);
+        divisor->setSizes({largura, std::max(total - largura, 1)});
     }
 }
 

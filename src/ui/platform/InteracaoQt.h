@@ -26,8 +26,10 @@ public:
     // The filter texts of a file request as Qt's dialog wants them: "description (patterns)",
     // patterns separated by blanks. A description that already ends in its patterns is kept.
     static QStringList FiltrosQt(const PedidoArquivo& pedido);
-    // Prepares the dialog of a request: title, start folder, filters with the first chosen.
+    // Prepares the dialog of a request: title, start folder, filters with the first chosen,
+    // sizes and dates in Brazilian form, and measures that cut no text (AjustaMedidas).
     static void PreparaDialogo(QFileDialog& dialogo, const PedidoArquivo& pedido);
+    static void AjustaMedidas(QFileDialog& dialogo);
 
 private:
     QWidget* Janela() const;

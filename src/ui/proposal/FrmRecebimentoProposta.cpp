@@ -1,6 +1,9 @@
 #include "FrmRecebimentoProposta.h"
 
+#include "JanelaVisualizacao.h"
 #include "RotulosTelaProposta.h"
+#include "document/TextosImpressao.h"
+#include "impressao/MotorWeb.h"
 #include "app/MDIPrincipal.h"
 #include "common/Mascaras.h"
 #include "platform/CampoMascarado.h"
@@ -530,12 +533,37 @@ void FrmRecebimentoProposta::MontaMenu()
             [this] { Encaminha([this] { m_tela.Cancelar(); }); });
     connect(item("mnu_Imprimir", R::MenuImprimir, QKeySequence(Qt::CTRL | Qt::Key_P)), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.Imprimir(); }); });
+    connect(item("mnu_VisualizarProposta", TextosImpressao::MenuVisualizar, {}), &QAction::triggered, this,
+            &FrmRecebimentoProposta::Visualiza);
     connect(item("mnu_ExportarPlanilha", TextosProposta::MenuExportar, {}), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.ExportarPlanilha(); }); });
     connect(item("mnu_ImportarPlanilha", TextosProposta::MenuImportar, {}), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.ImportarPlanilha(); }); });
     m_menu->addSeparator();
     connect(item("mnu_Sair", R::MenuSair, Qt::Key_F5), &QAction::triggered, this, &FrmRecebimentoProposta::Sai);
+}
+
+// The preview writes the pages as Imprimir does and shows them in a window of its own, one
+// at a time: a new preview replaces the last one.
+void FrmRecebimentoProposta::Visualiza()
+{
+    std::optional<PropostaImpressa> proposta;
+    Encaminha([&] { proposta = m_tela.VisualizarProposta(); });
+    if (!proposta) return;
+    QString erro;
+    if (!MotorWebPodeIniciar(erro)) {
+        m_pessoa.Mensagem(erro, TextosImpressao::TituloAviso, Icone::Erro);
+        return;
+    }
+    delete m_visualizacao.data();
+    auto* janela = new JanelaVisualizacao(std::move(*proposta), m_pessoa, this);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    m_visualizacao = janela;
+    if (!janela->Abre()) {
+        delete janela;
+        return;
+    }
+    janela->show();
 }
 
 void FrmRecebimentoProposta::LigaEventos()
@@ -675,6 +703,11 @@ void FrmRecebimentoProposta::Sai()
         janela->close();
     else
         close();
+}
+
+void FrmRecebimentoProposta::CarregaArquivo(const QString& caminho)
+{
+    Encaminha([this, &caminho] { m_tela.CarregaArquivoDe(caminho); });
 }
 
 void FrmRecebimentoProposta::closeEvent(QCloseEvent* evento)

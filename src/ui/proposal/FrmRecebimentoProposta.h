@@ -5,10 +5,12 @@
 #include "app/TelaComMenu.h"
 #include "proposal/TelaProposta.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class CampoMascarado;
 class GradeFlexivel;
+class JanelaVisualizacao;
 class MDIPrincipal;
 class PainelDiretorio;
 class QAction;
@@ -31,6 +33,9 @@ public:
     ~FrmRecebimentoProposta() override;
 
     TelaProposta& Tela() { return m_tela; }
+    // Loads a quotation as if it had been chosen with "Localizar Arquivo" (a file given to
+    // the program on its command line).
+    void CarregaArquivo(const QString& caminho);
     QMenu* MenuDaTela() const override { return m_menu; }
 
 protected:
@@ -61,6 +66,7 @@ private:
     void MostraOcupado(bool mostrar);
     void CelulaDadosArqMudou();
     void AbreCadastro();
+    void Visualiza();
     void Sai();
 
     QGroupBox* Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda, int topo, int largura,
@@ -89,4 +95,5 @@ private:
     QWidget* m_frame10 = nullptr;
     QPlainTextEdit* m_textDescricao = nullptr;
     QMenu* m_menu = nullptr;
+    QPointer<JanelaVisualizacao> m_visualizacao;
 };

@@ -132,6 +132,7 @@ FrmCadForDados::FrmCadForDados(MDIPrincipal& principal, IdentificacaoFornecedor&
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
+    m_tela.DefinePastaExecutavel(principal.PastaExecutavel());
     m_tela.Carrega();
     if (!m_tela.Icone().isEmpty()) setWindowIcon(QIcon(m_tela.Icone()));
     m_diretorio->DefinePasta(m_tela.PastaAtual());

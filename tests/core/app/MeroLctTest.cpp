@@ -2,6 +2,7 @@
 #include "app/MeroLct.h"
 #include "common/NumeroTexto.h"
 #include "proposal/TelaProposta.h"
+#include "exchange/PlanilhaPasta.h"
 #include "exchange/PlanilhaPrecos.h"
 #include "proposal/ColunasProposta.h"
 
@@ -156,6 +157,25 @@ TEST_F(MeroLctTest, PropostaIgualAQueATelaGera)
     ASSERT_EQ(lotes.size(), 9 * 9640);
     EXPECT_EQ(lotes.mid(8189, 100).trimmed(), "125,000");
     EXPECT_EQ(Le(pasta.filePath("11222333000181" "2025" "000031" ".LCT")).size(), 4 * 9620);
+}
+
+// A name ending in .xlsx asks for the workbook, which `proposta` reads back as it reads CSV.
+TEST_F(MeroLctTest, PlanilhaXlsxPelaLinhaDeComando)
+{
+    const QString xlsx = pasta.filePath("precos.xlsx");
+    ASSERT_EQ(Roda({"planilha", Exemplo("COTACAO_SEM_LOTES.LCT"), "-o", xlsx}), MeroLct::Sucesso) << erro.toStdString();
+    const QByteArray bytes = Le(xlsx);
+    EXPECT_TRUE(bytes.startsWith("PK\x03\x04"));
+    const ResultadoPlanilha lida = LeArquivoPlanilha(bytes);
+    ASSERT_TRUE(lida.Ok());
+    ASSERT_EQ(lida.linhas.size(), 10);
+    EXPECT_EQ(lida.linhas[0].codigo, "10.01.001");
+    EXPECT_EQ(lida.linhas[0].unidade, "RESMA"); // the grid shows "MA"
+    ASSERT_EQ(Roda({"proposta", Exemplo("COTACAO_SEM_LOTES.LCT"), "--planilha", xlsx, "--cnpj", "11222333000181",
+                    "--nome", "X", "--validade", "31/01/2027", "--pasta", pasta.path()}),
+              MeroLct::Sucesso)
+        << erro.toStdString();
+    EXPECT_TRUE(erro.contains("Arquivo gerado com sucesso.")) << erro.toStdString();
 }
 
 TEST_F(MeroLctTest, PropostaRecusada)

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+#include <vector>
+
 namespace {
 
 class PastasTrabalhoTest : public testing::Test {
@@ -75,5 +78,137 @@ TEST_F(PastasTrabalhoTest, ArquivosOcupadoPorUmArquivoParaNoPrimeiroPasso)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("x"));
 }
+
+// --- Where a copy keeps its files ---
+
+bool SempreGravavel(const QString&) { return true; }
+bool NuncaGravavel(const QString&) { return false; }
+
+struct CasoPastaDeTrabalho {
+    const char* nome;
+    PastasTrabalho::SondaGravacao sonda;
+    const char* documentos;      // relative to the test folder; "" gives none
+    const char* esperada;        // relative to the test folder; HOME is the test folder's "casa"
+};
+
+void PrintTo(const CasoPastaDeTrabalho& c, std::ostream* os) { *os << c.nome; }
+
+class PastaDeTrabalhoTest : public PastasTrabalhoTest, public testing::WithParamInterface<CasoPastaDeTrabalho> {};
+
+TEST_P(PastaDeTrabalhoTest, ProgramaOuDocumentos)
+{
+    const CasoPastaDeTrabalho& c = GetParam();
+    const QByteArray casaAntes = qgetenv("HOME");
+    qputenv("HOME", Caminho("casa").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(Caminho("casa")));
+    ASSERT_TRUE(QDir().mkpath(Caminho("programa")));
+    const QString documentos = *c.documentos ? Caminho(c.documentos) : QString();
+
+    const QString pasta = PastasTrabalho::PastaDeTrabalho(Caminho("programa"), documentos, c.sonda);
+    qputenv("HOME", casaAntes);
+
+    EXPECT_EQ(pasta, Caminho(c.esperada));
+    // The screens' own folder rules make whatever is missing above their folders.
+    EXPECT_TRUE(QFileInfo(PastasTrabalho::CriaPatasProposta(pasta)).isDir());
+    EXPECT_TRUE(QFileInfo(PastasTrabalho::CriaPatasCadastro(pasta)).isDir());
+    if (pasta != Caminho("programa")) {
+        EXPECT_TRUE(QDir(Caminho("programa")).isEmpty()) << "nothing may go into the program folder";
+    } else if (!documentos.isEmpty()) {
+        EXPECT_FALSE(QFileInfo::exists(documentos)) << "a writable copy leaves the documents alone";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PastaDeTrabalhoTest,
+    testing::Values(CasoPastaDeTrabalho{"ProgramaGravavelFicaComoEstava", SempreGravavel, "Documentos", "programa"},
+                    CasoPastaDeTrabalho{"ProgramaSemGravacaoVaiParaDocumentos", NuncaGravavel, "Documentos",
+                                        "Documentos/MERO"},
+                    // A desktop that names a documents folder not made yet: it is made.
+                    CasoPastaDeTrabalho{"DocumentosAusentesSaoCriados", NuncaGravavel, "ainda/nao/existe",
+                                        "ainda/nao/existe/MERO"},
+                    CasoPastaDeTrabalho{"SemPastaDeDocumentosUsaACasa", NuncaGravavel, "", "casa/MERO"}),
+    [](const testing::TestParamInfo<CasoPastaDeTrabalho>& i) { return std::string(i.param.nome); });
+
+TEST_F(PastasTrabalhoTest, SondaGravaDeVerdadeENaoDeixaRastro)
+{
+    EXPECT_TRUE(PastasTrabalho::PastaGravavel(Programa()));
+    EXPECT_TRUE(QDir(Programa()).isEmpty());
+
+    CriaArquivoComum(Caminho("arquivo"));
+    EXPECT_FALSE(PastasTrabalho::PastaGravavel(Caminho("arquivo")));
+    EXPECT_FALSE(PastasTrabalho::PastaGravavel(Caminho("nao-existe")));
+    EXPECT_FALSE(PastasTrabalho::PastaGravavel(QString()));
+    EXPECT_FALSE(QFileInfo::exists(Caminho("nao-existe")));
+}
+
+// An installed copy: the program folder refuses files. Root writes into any folder whatever
+// its permission bits, so ctest runs these cases again as an ordinary user (see
+// tests/CMakeLists.txt); run as root they have nothing to show.
+class UsuarioComumPastaSomenteLeitura : public PastasTrabalhoTest {
+protected:
+    void SetUp() override
+    {
+        PastasTrabalhoTest::SetUp();
+        if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; ctest runs this as an ordinary user";
+        ASSERT_TRUE(QDir().mkpath(Caminho("usr/bin")));
+        ASSERT_TRUE(QFile::setPermissions(Caminho("usr/bin"), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    void TearDown() override
+    {
+        QFile::setPermissions(Caminho("usr/bin"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+TEST_F(UsuarioComumPastaSomenteLeitura, ArquivosVaoParaOsDocumentos)
+{
+    EXPECT_FALSE(PastasTrabalho::PastaGravavel(Caminho("usr/bin")));
+
+    const QString pasta = PastasTrabalho::PastaDeTrabalho(Caminho("usr/bin"), Caminho("Documentos"));
+    EXPECT_EQ(pasta, Caminho("Documentos/MERO"));
+    EXPECT_EQ(PastasTrabalho::CriaPatasProposta(pasta), Caminho("Documentos/MERO/Arquivos"));
+    EXPECT_EQ(PastasTrabalho::CriaPatasCadastro(pasta), Caminho("Documentos/MERO/Arquivos/Cadastro do Fornecedor"));
+    EXPECT_TRUE(QFileInfo(Caminho("Documentos/MERO/Arquivos/Cadastro do Fornecedor")).isDir());
+    EXPECT_TRUE(QDir(Caminho("usr/bin")).isEmpty());
+}
+
+TEST_F(UsuarioComumPastaSomenteLeitura, PastaGravavelDoUsuarioFicaComoEstava)
+{
+    ASSERT_TRUE(QDir().mkpath(Caminho("copia")));
+    EXPECT_EQ(PastasTrabalho::PastaDeTrabalho(Caminho("copia"), Caminho("Documentos")), Caminho("copia"));
+    EXPECT_FALSE(QFileInfo::exists(Caminho("Documentos")));
+}
+
+struct CasoRecursos {
+    const char* nome;
+    std::vector<const char*> arquivos; // made under the test folder
+    const char* programa;
+    const char* esperada;
+};
+
+void PrintTo(const CasoRecursos& c, std::ostream* os) { *os << c.nome; }
+
+class PastaRecursosTest : public PastasTrabalhoTest, public testing::WithParamInterface<CasoRecursos> {};
+
+TEST_P(PastaRecursosTest, AoLadoOuInstalada)
+{
+    const CasoRecursos& c = GetParam();
+    ASSERT_TRUE(QDir().mkpath(Caminho(c.programa)));
+    for (const char* a : c.arquivos) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(Caminho(a)).absolutePath()));
+        CriaArquivoComum(Caminho(a));
+    }
+    EXPECT_EQ(PastasTrabalho::PastaRecursos(Caminho(c.programa)), Caminho(c.esperada));
+    EXPECT_EQ(PastasTrabalho::CaminhoIcone(Caminho(c.programa)), Caminho(c.esperada) + "/mero.ico");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PastaRecursosTest,
+    testing::Values(CasoRecursos{"CompilacaoComIconeAoLado", {"build/bin/mero.ico"}, "build/bin", "build/bin"},
+                    CasoRecursos{"CopiaInstalada", {"usr/share/mero/mero.ico"}, "usr/bin", "usr/share/mero"},
+                    // Beside the executable wins: a copy unpacked over an installed tree.
+                    CasoRecursos{"AoLadoVenceAInstalada", {"usr/bin/mero.ico", "usr/share/mero/mero.ico"}, "usr/bin",
+                                 "usr/bin"},
+                    CasoRecursos{"NenhumaDasDuas", {}, "solto", "solto"}),
+    [](const testing::TestParamInfo<CasoRecursos>& i) { return std::string(i.param.nome); });
 
 } // namespace

@@ -289,7 +289,7 @@ TEST(CabecalhoProposta, SegmentoASegmentoComValoresAparadosEEscapados)
                              u"SP"_s,
                              u"Rua das Flores, 100"_s,
                              u"(19) 3232-1010"_s,
-                             u"(__) ____-____"_s,
+                             u""_s, // the fax box left empty prints empty, not its mask
                              u"vendas@exemplo.com.br"_s,
                              u"Banco Exemplo"_s,
                              u"1234-5"_s,
@@ -387,7 +387,7 @@ TEST(PaginaInteira, CabecalhoItensERodapeNaOrdem)
     const ValoresCabecalho v{
         d.Txt_Nome,        u"30/08/2024"_s, d.Txt_PrsLct,   d.NomeFornecedor,  u"CNPJ12.345.678/0001-95"_s,
         d.Txt_IncEstadual, d.Txt_CidFrn,    d.Txt_Estado,   d.Txt_Endereco,    d.Msk_TelFrn,
-        d.Msk_FaxFrn,      d.Txt_Email,     d.Txt_Banco,    d.Txt_Agencia,     d.Txt_Conta,
+        QString(),         d.Txt_Email,     d.Txt_Banco,    d.Txt_Agencia,     d.Txt_Conta,
         d.Txt_NomRep,      d.Txt_RgRep,     d.Txt_OrgaoExp, d.Txt_EstadoCivil, d.Txt_Nacionalidade,
         d.Msk_CpfRep,      d.Txt_EmailRep};
     ASSERT_EQ(ConfereSegmentos(t, TabelaCabecalho(v), 0, false, &pos), "");

@@ -10,7 +10,8 @@
 namespace {
 
 // The quotation the lines are checked against.
-const CodigosCotacao Codigos{{1, "A-1"}, {2, "A-2"}, {3, "000123"}, {4, " B 4 "}, {5, "%2"}};
+const CodigosCotacao Codigos{{1, "A-1"}, {2, "A-2"}, {3, "000123"}, {4, " B 4 "}, {5, "%2"}, {6, "30.001"},
+                              {7, "01.001"}, {8, "0001.002"}, {9, "1E5"}, {10, "12345678901234567"}};
 
 std::vector<std::string> Mensagens(const QList<FalhaPlanilha>& falhas)
 {
@@ -66,10 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinha{"CodigoComBrancos", "4", "B 4", "", "", {}},
         CasoLinha{"CodigoNumericoSemZerosAEsquerda", "3", "123", "", "", {}},
         CasoLinha{"CodigoComPorcento", "5", "%2", "", "", {}},
+        // Codes as a spreadsheet program reads a CSV back: numbers in the Brazilian way.
+        CasoLinha{"CodigoComPontoLidoComoNumero", "6", "30001", "", "", {}},
+        CasoLinha{"CodigoComPontoMostradoAgrupado", "6", "30.001", "", "", {}},
+        CasoLinha{"CodigoComZeroEPonto", "7", "1001", "", "", {}},
+        CasoLinha{"CodigoComZerosEPonto", "8", "1002", "", "", {}},
+        CasoLinha{"CodigoCientificoMostradoPeloLibreOffice", "9", "1,00E+05", "", "", {}},
+        CasoLinha{"CodigoCientificoLidoComoNumero", "9", "100000", "", "", {}},
+        CasoLinha{"Codigo17DigitosComOs15QuePlanilhaGuarda", "10", "1,23456789012346E+016", "", "", {}},
+        CasoLinha{"Codigo17DigitosComPontoDecimal", "10", "1.23456789012346E+16", "", "", {}},
+        CasoLinha{"CodigoNumericoEmCientifico", "3", "1,23E+02", "", "", {}},
         CasoLinha{"Marca27", "1", "A-1", "", "123456789012345678901234567", {}},
         CasoLinha{"Marca27ComBrancosEmVolta", "1", "A-1", "", "  123456789012345678901234567  ", {}},
         CasoLinha{"Marca27Acentuada", "1", "A-1", "", "ççççççççççççççççççççççççççç", {}},
-        CasoLinha{"MarcaComEmojiContaUm", "1", "A-1", "", "12345678901234567890123456😀", {}}),
+        CasoLinha{"MarcaComEuroECedilha", "1", "A-1", "", "Café € Ltda", {}},
+        CasoLinha{"ValorEmReais", "1", "A-1", "R$ 1.234,56", "", {}},
+        CasoLinha{"ValorEmReaisSemBranco", "1", "A-1", "R$10", "", {}},
+        CasoLinha{"ValorEmReaisComBrancoDuro", "1", "A-1", "R$\u00A012,5", "", {}},
+        CasoLinha{"ValorComMaisDeQuatroDecimais", "1", "A-1", "3,14159265", "", {}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,8 +108,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Linha 7: o código \"%1\" não confere com o do registro 5 (\"%2\")."}},
         CasoLinha{"CodigoNumericoDiferente", "3", "1230", "", "",
                   {"Linha 7: o código \"1230\" não confere com o do registro 3 (\"000123\")."}},
+        CasoLinha{"CodigoComPontoDeOutroNumero", "6", "30002", "", "",
+                  {"Linha 7: o código \"30002\" não confere com o do registro 6 (\"30.001\")."}},
+        CasoLinha{"CodigoCientificoDeOutroNumero", "9", "1,01E+05", "", "",
+                  {"Linha 7: o código \"1,01E+05\" não confere com o do registro 9 (\"1E5\")."}},
+        CasoLinha{"CodigoCientificoComoNumeroVizinho", "9", "100001", "", "",
+                  {"Linha 7: o código \"100001\" não confere com o do registro 9 (\"1E5\")."}},
+        CasoLinha{"Codigo17DigitosArredondadoDiferente", "10", "1,23456789012345E+16", "", "",
+                  {"Linha 7: o código \"1,23456789012345E+16\" não confere com o do registro 10 (\"12345678901234567\")."}},
+        CasoLinha{"CodigoDeTextoNaoViraNumero", "1", "1E5", "", "",
+                  {"Linha 7: o código \"1E5\" não confere com o do registro 1 (\"A-1\")."}},
         CasoLinha{"ValorDuasVirgulas", "1", "A-1", "12,3,4", "", {"Linha 7: valor unitário \"12,3,4\" não é um número."}},
-        CasoLinha{"ValorComMoeda", "1", "A-1", "R$ 10,00", "", {"Linha 7: valor unitário \"R$ 10,00\" não é um número."}},
+        CasoLinha{"SoMoeda", "1", "A-1", "R$", "", {"Linha 7: valor unitário \"R$\" não é um número."}},
+        CasoLinha{"OutraMoeda", "1", "A-1", "US$ 10,00", "", {"Linha 7: valor unitário \"US$ 10,00\" não é um número."}},
+        CasoLinha{"MoedaDepoisDoNumero", "1", "A-1", "10,00 R$", "", {"Linha 7: valor unitário \"10,00 R$\" não é um número."}},
+        CasoLinha{"EmReaisNegativo", "1", "A-1", "R$ -5", "", {"Linha 7: valor unitário \"-5\" é negativo."}},
+        CasoLinha{"MarcaComEmoji", "1", "A-1", "", "Acme 😀",
+                  {"Linha 7: a marca tem o caractere \"😀\", que o arquivo da proposta não pode guardar."}},
+        CasoLinha{"MarcaComLetraGrega", "1", "A-1", "", "Ωmega",
+                  {"Linha 7: a marca tem o caractere \"Ω\", que o arquivo da proposta não pode guardar."}},
         CasoLinha{"ValorEmNotacaoCientifica", "1", "A-1", "1,5E+3", "", {"Linha 7: valor unitário \"1,5E+3\" não é um número."}},
         CasoLinha{"ValorNegativo", "1", "A-1", "-5", "", {"Linha 7: valor unitário \"-5\" é negativo."}},
         CasoLinha{"ValorDezDigitos", "1", "A-1", "1234567890", "",

@@ -86,13 +86,17 @@ TEST(PlanilhaEscritaTest, BytesEscritos)
         Linha("2", "1", "2", "=HYPERLINK(\"x\")", "CX", "Linha 1\r\nLinha 2", "-5", "", "@marca"),
         Linha("3", "", "", " B ", "", "Ação e coração ç", "=1+2", "", "'já"),
         Linha("4", "0002", "4", "+55", "M", "\tTabulada", "1,5", "12,5", " -x"),
+        Linha("5", "", "", "A,1", "", "a\tb", "", "", "Acme, Ltda"),
     };
     const QByteArray esperado = Bom + Bytes(Cabecalho)
-                                + Bytes("1;;1;A-1;UN;\"Caneta azul; ponta \"\"fina\"\"\";10;1.234,5000;Acme\r\n"
+                                + Bytes("1;;1;A-1;UN;\"Caneta azul; ponta \"\"fina\"\"\";10;\"1.234,5000\";Acme\r\n"
                                         "2;1;2;\"'=HYPERLINK(\"\"x\"\")\";CX;\"Linha 1\r\nLinha 2\";\"-5\";;\"'@marca\"\r\n"
                                         "3;;;\" B \";;Ação e coração ç;\"'=1+2\";;\"''já\"\r\n"
-                                        "4;0002;4;\"'+55\";M;\"'\tTabulada\";1,5;12,5;\"' -x\"\r\n");
-    EXPECT_EQ(EscrevePlanilha(linhas), esperado);
+                                        "4;0002;4;\"'+55\";M;\"'\tTabulada\";\"1,5\";\"12,5\";\"' -x\"\r\n"
+                                        // Commas and tabs are quoted too: a spreadsheet's import
+                                        // dialog may tick them as separators along with ";".
+                                        "5;;;\"A,1\";;\"a\tb\";;;\"Acme, Ltda\"\r\n");
+    EXPECT_EQ(EscrevePlanilha(linhas).toStdString(), esperado.toStdString());
 }
 
 TEST(PlanilhaEscritaTest, SemItensSoCabecalho)
@@ -360,10 +364,20 @@ INSTANTIATE_TEST_SUITE_P(
                        0},
         CasoMalformado{"ColunaRepetida", "Registro;Código;Valor Unitário;Marca;Codigo\r\n1;A;;;A\r\n",
                        {"A planilha tem a coluna \"Código\" mais de uma vez."}, 0},
-        CasoMalformado{"MarcaUtf8ComBytesDeOutraCodificacao", "\xEF\xBB\xBF" + Cabecalho + "2;;2;C;UN;\xE7;1;;M\r\n",
-                       {"A planilha começa com a marca de UTF-8, mas tem bytes que não são UTF-8."}, 0},
+        CasoMalformado{"MarcaUtf8ComBytesDeOutraCodificacao", "\xEF\xBB\xBF" + Cabecalho + Item(2) + "3;;3;C;UN;\xE7;1;;M\r\n",
+                       {"Linha 3: há bytes que não são UTF-8, a codificação do resto da planilha; salve a planilha de "
+                        "novo como CSV em UTF-8."}, 0},
+        // Without a mark, valid sequences of more than one byte say the file is UTF-8: a
+        // byte that breaks it is named, not read as Windows-1252 all over.
+        CasoMalformado{"Utf8SemMarcaComByteQuebrado", Cabecalho + Item(2) + "\r\n" + "4;;4;C;UN;Caf\xC3\xA9 \xE7;1;;M\r\n",
+                       {"Linha 4: há bytes que não são UTF-8, a codificação do resto da planilha; salve a planilha de "
+                        "novo como CSV em UTF-8."}, 0},
         CasoMalformado{"Utf16Truncado", std::string("\xFF\xFE" "R\0e", 5),
-                       {"A planilha começa com a marca de UTF-16, mas tem bytes que não são UTF-16."}, 0}),
+                       {"Linha 1: há texto que não é UTF-16 válido, a codificação da planilha; salve a planilha de novo."}, 0},
+        // "A\ud800B" in a brand: a lone surrogate would become "A?B" in the proposal file.
+        CasoMalformado{"Utf16SurrogateSolto",
+                       std::string("\xFF\xFE" "R\0;\0C\0;\0V\0;\0M\0\n\0" "1\0;\0x\0;\0\n\0" "2\0;\0x\0;\0;\0A\0\x00\xD8" "B\0", 44),
+                       {"Linha 3: há texto que não é UTF-16 válido, a codificação da planilha; salve a planilha de novo."}, 0}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // ---------------------------------------------------------------------------------------

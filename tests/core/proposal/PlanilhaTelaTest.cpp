@@ -1,6 +1,7 @@
 #include "TelaPropostaTeste.h"
 
 #include "exchange/PlanilhaPrecos.h"
+#include "exchange/PlanilhaTextos.h"
 
 #include <QDir>
 
@@ -106,6 +107,145 @@ TEST_F(PlanilhaTelaTest, PlanilhaComFalhaNaoMudaNada)
     EXPECT_EQ(Item(1, ColItens::Valor), "0,0000");
 
 
+}
+
+TEST_F(PlanilhaTelaTest, ValorEmReaisEComMaisDecimaisArredondadoUmaVez)
+{
+    Carrega({{.codigo = "A-1", .quantidade = "2"}, {.codigo = "A-2", .quantidade = "1"}});
+    auto linhas = Exporta();
+    linhas[0].valorUnitario = "R$ 3,14155";   // half way: away from zero, once
+    linhas[1].valorUnitario = "R$1.234,56";
+    Importa(linhas);
+    EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(2)});
+    EXPECT_EQ(Item(1, ColItens::Valor), "3,1416");
+    EXPECT_EQ(Item(1, ColItens::Total), "6,2832"); // from the value shown, as typing gives
+    EXPECT_EQ(Item(2, ColItens::Valor), "1.234,5600");
+}
+
+// The exported sheet says the full unit; the grid shows its last two characters.
+TEST_F(PlanilhaTelaTest, UnidadeInteiraDaCotacao)
+{
+    Carrega({{.codigo = "A-1", .unidade = "RESMA"}, {.codigo = "L", .unidade = "M", .lote = 1}});
+    EXPECT_EQ(Copia(1, ColCopia::Unidade), "MA");
+    const auto linhas = Exporta();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].unidade, "RESMA");
+    EXPECT_EQ(linhas[1].unidade, "M");
+}
+
+TEST_F(PlanilhaTelaTest, MaisLinhasQueItensRecusada)
+{
+    Carrega({{.codigo = "A-1"}, {.codigo = "A-2"}});
+    auto linhas = Exporta();
+    linhas.append(linhas[0]);
+    Importa(linhas);
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_TRUE(pessoa.mensagens[0].texto.contains(PlanilhaTextos::LinhasDemais.arg(2))) << pessoa.mensagens[0].texto.toStdString();
+}
+
+// Lots 1, 3, 2: the list has lots 1 and 2 only, so the item of lot 3 can never be written
+// with a value. Its line is refused, not taken and lost.
+TEST_F(PlanilhaTelaTest, LinhaDeLoteForaDaListaRecusada)
+{
+    Carrega({{.codigo = "L1", .lote = 1}, {.codigo = "L3", .lote = 3}, {.codigo = "L2", .lote = 2}});
+    ASSERT_EQ(tela->Grid_Atualizacao().LinhasItens(), 2);
+    auto linhas = Exporta();
+    for (auto& l : linhas) l.valorUnitario = "5";
+    Importa(linhas);
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_EQ(pessoa.mensagens[0].texto,
+              PlanilhaTextos::Recusa + "\nLinha 3: " + PlanilhaTextos::LoteInalcancavel.arg(2).arg(3));
+    EXPECT_EQ(Lote(1, ColLotes::Valor), "0,000");
+
+    // Left as exported, the same line changes nothing and is no fault.
+    Importa(Exporta());
+    EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(0)});
+}
+
+TEST_F(PlanilhaTelaTest, LoteComMarcaSemValorRecusado)
+{
+    Carrega({{.codigo = "L1-a", .lote = 1}, {.codigo = "L2-a", .lote = 2}, {.codigo = "L2-b", .lote = 2}});
+    auto linhas = Exporta();
+    linhas[0].valorUnitario = "10";
+    linhas[1].marca = "Acme";
+    linhas[2].marca = "Acme";
+    Importa(linhas);
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_EQ(pessoa.mensagens[0].texto, PlanilhaTextos::Recusa + "\n" + PlanilhaTextos::LoteMarcaSemValor.arg(2).arg("3, 4"));
+    EXPECT_EQ(Lote(1, ColLotes::Valor), "0,000"); // nothing applied, not even lot 1
+}
+
+// A second import that zeroes a lot: the lot keeps its confirmed values, as going back
+// from a lot of total zero does, and the count says nothing was kept.
+TEST_F(PlanilhaTelaTest, ContaSoOQueFicou)
+{
+    Carrega({{.codigo = "L1-a", .quantidade = "2", .lote = 1}, {.codigo = "L1-b", .lote = 1}, {.codigo = "L2-a", .lote = 2}});
+    auto linhas = Exporta();
+    linhas[0].valorUnitario = "10";
+    linhas[1].valorUnitario = "1";
+    Importa(linhas);
+    EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(2)});
+    linhas[0].valorUnitario = "0";
+    linhas[1].valorUnitario = "0";
+    linhas[2].valorUnitario = "3";
+    Importa(linhas);
+    EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(1)});
+    EXPECT_EQ(Lote(1, ColLotes::Valor), "30,0000");
+    EXPECT_EQ(Lote(2, ColLotes::Valor), "30,0000");
+}
+
+// Many lots from one reading give what opening, filling and confirming each by hand gives:
+// lots apart in the file, one confirmed before with other values, one left out.
+TEST_F(PlanilhaTelaTest, LotesDeUmaLeituraIguaisAosFeitosAMao)
+{
+    const std::vector<CotacaoProposta::Item> cotacao{
+        {.codigo = "L1-a", .quantidade = "2", .lote = 1}, {.codigo = "L2-a", .quantidade = "3", .lote = 2},
+        {.codigo = "L1-b", .quantidade = "1", .lote = 1}, {.codigo = "L3-a", .quantidade = "4", .lote = 3},
+        {.codigo = "L2-b", .quantidade = "5", .marca = "Velha", .lote = 2}};
+    const auto confirmaAntes = [&] {
+        Carrega(cotacao);
+        tela->AbreLote(2);
+        Preenche(1, "7", "Antes");
+        pessoa.respostas = {Resposta::Sim};
+        tela->LostFocusGrid_DadosArq();
+        tela->ConfirmaLote();
+    };
+    // By hand.
+    confirmaAntes();
+    const std::vector<std::tuple<int, int, QString, QString>> digitados{{1, 1, "1,5", "M1"}, {1, 2, "2", ""},
+                                                                        {2, 2, "9,25", "M5"}};
+    for (int lote : {1, 2}) {
+        tela->AbreLote(lote);
+        for (const auto& [l, linha, valor, marca] : digitados)
+            if (l == lote) Preenche(linha, valor, marca);
+        pessoa.respostas = {Resposta::Sim};
+        tela->LostFocusGrid_DadosArq();
+        tela->ConfirmaLote();
+    }
+    QStringList aMao;
+    for (int n = 1; n < tela->Gasparzinho().Linhas(); ++n)
+        for (int c : {ColCopia::Valor, ColCopia::Marca, ColCopia::Total}) aMao << Copia(n, c);
+    for (int j = 1; j < tela->Grid_Atualizacao().Linhas(); ++j) aMao << Lote(j, ColLotes::Valor);
+    const QString nomeAMao = Texto("Txt_Nome");
+
+    // Through the spreadsheet.
+    confirmaAntes();
+    auto linhas = Exporta();
+    for (auto& l : linhas) l.valorUnitario.clear(), l.marca.clear();
+    linhas[0].valorUnitario = "1,5";
+    linhas[0].marca = "M1";
+    linhas[2].valorUnitario = "2";
+    linhas[4].valorUnitario = "9,25";
+    linhas[4].marca = "M5";
+    Importa(linhas);
+    EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(3)});
+    QStringList pelaPlanilha;
+    for (int n = 1; n < tela->Gasparzinho().Linhas(); ++n)
+        for (int c : {ColCopia::Valor, ColCopia::Marca, ColCopia::Total}) pelaPlanilha << Copia(n, c);
+    for (int j = 1; j < tela->Grid_Atualizacao().Linhas(); ++j) pelaPlanilha << Lote(j, ColLotes::Valor);
+    EXPECT_EQ(pelaPlanilha, aMao);
+    EXPECT_EQ(Texto("Txt_Nome"), nomeAMao);
+    EXPECT_TRUE(tela->Visivel("Frm_lote"));
 }
 
 } // namespace

@@ -59,4 +59,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTeclas{"MarcaNovaSubstitui", true, "Acme", true, "B", "B", false}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A brand goes to the proposal file in Windows-1252: a character it cannot hold is not
+// taken, rather than written as "?".
+struct CasoCaractere {
+    const char* nome;
+    char16_t codigo;
+    bool aceito;
+};
+
+class TeclaMarcaCodigoPaginaTest : public ::testing::TestWithParam<CasoCaractere> {};
+
+TEST_P(TeclaMarcaCodigoPaginaTest, SoOQueOArquivoGuarda)
+{
+    QString celula = QStringLiteral("Ab");
+    bool nova = false;
+    const Efeito e = TeclasGrade::TeclaMarca(celula, GetParam().codigo, nova);
+    EXPECT_EQ(e, GetParam().aceito ? Efeito::Alterou : Efeito::Nenhum);
+    EXPECT_EQ(celula, GetParam().aceito ? QStringLiteral("Ab") + QChar(GetParam().codigo) : QStringLiteral("Ab"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TeclaMarcaCodigoPaginaTest,
+                         ::testing::Values(CasoCaractere{"Cedilha", u'ç', true}, CasoCaractere{"Euro", u'€', true},
+                                           CasoCaractere{"AspasCurvas", u'\u201C', true},
+                                           CasoCaractere{"Interrogacao", u'?', true},
+                                           CasoCaractere{"Omega", u'\u03A9', false},
+                                           CasoCaractere{"Kanji", u'\u6F22', false},
+                                           CasoCaractere{"MetadeDeEmoji", u'\xD83D', false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "proposal/ColunasProposta.h"
 #include "proposal/FrmRecebimentoProposta.h"
 #include "proposal/TextosProposta.h"
+#include "document/TextosImpressao.h"
 #include "platform/CampoMascarado.h"
 #include "platform/GradeFlexivel.h"
 #include "platform/PainelDiretorio.h"
@@ -365,6 +366,7 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         {QStringLiteral("&Excluir"), QKeySequence(Qt::Key_F3), false},
         {QStringLiteral("&Cancelar"), QKeySequence(Qt::Key_F4), true},
         {QStringLiteral("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_P), true},
+        {TextosImpressao::MenuVisualizar, QKeySequence(), true},
         {T::MenuExportar, QKeySequence(), true},
         {T::MenuImportar, QKeySequence(), true},
         {QString(), QKeySequence(), true},
@@ -377,12 +379,15 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         EXPECT_EQ(acoes[i]->shortcut(), esperados[i].atalho) << i;
         EXPECT_EQ(acoes[i]->isVisible(), esperados[i].visivel) << i;
     }
-    EXPECT_TRUE(acoes[6]->isSeparator());
+    EXPECT_TRUE(acoes[7]->isSeparator());
     EXPECT_FALSE(acoes[1]->isEnabled());
 
-    // The spreadsheet entries reach the model: with nothing loaded it says so.
-    acoes[4]->trigger();
+    // The spreadsheet and preview entries reach the model: with nothing loaded it says so.
+    acoes[5]->trigger();
     EXPECT_EQ(pessoa.Textos(), QStringList{T::SemCotacao});
+    pessoa.Limpa();
+    acoes[4]->trigger();
+    EXPECT_EQ(pessoa.Textos(), QStringList{TextosImpressao::SemProposta});
 
     // F5 closes the screen, which gives the main window its menu back.
     EXPECT_FALSE(principal->MnuMov()->isEnabled());
@@ -439,7 +444,7 @@ TEST_F(FrmRecebimentoPropostaTest, PlanilhaExportadaPreenchidaEImportadaPeloMenu
     const QString csv = programa.filePath(QStringLiteral("precos.csv"));
     pessoa.Limpa();
     pessoa.arquivosSalvar = {csv};
-    acoes[4]->trigger();
+    acoes[5]->trigger();
     ASSERT_EQ(pessoa.Textos(), QStringList{T::PlanilhaGravada.arg(QDir::toNativeSeparators(csv))});
 
     QFile f(csv);
@@ -455,7 +460,7 @@ TEST_F(FrmRecebimentoPropostaTest, PlanilhaExportadaPreenchidaEImportadaPeloMenu
 
     pessoa.Limpa();
     pessoa.arquivosAbrir = {csv};
-    acoes[5]->trigger();
+    acoes[6]->trigger();
     ASSERT_EQ(pessoa.Textos(), QStringList{T::PlanilhaImportada.arg(1)});
     // What the grid on the screen shows, formatted and totalled.
     EXPECT_EQ(Celula(itens, 2, ColItens::Valor), QStringLiteral("2,5000"));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The command line of the window program: `mero [ARQUIVO.LCT]`, plus --help and --version.
+// Read twice: once on the raw arguments, before any window exists, so that --help and
+// --version answer without a display; then on what Qt left after taking its own options
+// (-platform, -style, ...), where anything else unknown is a usage error.
+namespace LinhaComando {
+
+enum class Acao { Abrir, Ajuda, Versao, ErroDeUso };
+
+struct Pedido {
+    Acao acao = Acao::Abrir;
+    QString arquivo;  // the quotation to load once the supplier is identified ("" when none)
+    QString erro;     // what was wrong, for ErroDeUso
+};
+
+// `argumentos` without the program name. --help and --version win wherever they stand
+// before "--"; after "--" every argument is a file name.
+Pedido Le(const QStringList& argumentos);
+
+// "MERO <versão>", the answer of --version for both programs.
+QString TextoVersao();
+QString TextoAjuda();
+
+} // namespace LinhaComando

@@ -1,0 +1,52 @@
+#include "RegistroCadastro.h"
+
+#include "common/CodigoPagina.h"
+#include "exchange/RegistroItem.h"
+
+#include <cstring>
+
+RegistroCadastro::RegistroCadastro()
+    : m_bytes(TamRegistroCadastro, ' ')
+{
+}
+
+QByteArrayView RegistroCadastro::Bytes(CampoCadastro campo) const
+{
+    const PosicaoCampo p = PosicaoCadastro(campo);
+    return QByteArrayView(m_bytes.constData() + p.inicio, p.largura);
+}
+
+QByteArrayView RegistroCadastro::BytesAparados(CampoCadastro campo) const
+{
+    return AparaBrancos(Bytes(campo));
+}
+
+QString RegistroCadastro::Texto(CampoCadastro campo) const
+{
+    return CodigoPagina::Decodifica(BytesAparados(campo));
+}
+
+void RegistroCadastro::Define(CampoCadastro campo, QStringView texto)
+{
+    const PosicaoCampo p = PosicaoCadastro(campo);
+    if (p.largura == 0) return;
+    CodigoPagina::CodificaEm(texto, m_bytes.data() + p.inicio, p.largura);
+}
+
+bool RegistroCadastro::MarcadorValido() const
+{
+    return BytesAparados(CampoCadastro::Marcador) == QByteArrayView("#");
+}
+
+void RegistroCadastro::DefineDados(QByteArrayView bytes)
+{
+    char* d = m_bytes.data();
+    const qsizetype n = qMin<qsizetype>(bytes.size(), m_bytes.size());
+    if (n > 0) std::memcpy(d, bytes.data(), size_t(n));
+    if (n < m_bytes.size()) std::memset(d + n, ' ', size_t(m_bytes.size() - n));
+}
+
+void RegistroCadastro::Limpa()
+{
+    m_bytes.fill(' ');
+}

@@ -1,0 +1,174 @@
+// mero-lct proposta --pdf and --dados, with a PDF maker that keeps what it was given: the
+// options, the default name and the document handed over. The engine itself is tested on
+// its own, through the real executable.
+#include "app/MeroLct.h"
+#include "common/CodigoPagina.h"
+#include "document/GeradorPdf.h"
+#include "exchange/PlanilhaPrecos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PdfGuardado final : public GeradorPdf {
+public:
+    bool GravaPdf(const QByteArray& documento, const QString& destino, QString& erro) override
+    {
+        documentos.append(documento);
+        destinos.append(destino);
+        if (!funciona) erro = QStringLiteral("falhou de propósito");
+        return funciona;
+    }
+    QList<QByteArray> documentos;
+    QStringList destinos;
+    bool funciona = true;
+};
+
+class MeroLctPdfTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The sample without lots, every item priced.
+        csv = pasta.filePath("precos.csv");
+        ASSERT_EQ(Roda({"planilha", Exemplo(), "-o", csv}), MeroLct::Sucesso) << erro.toStdString();
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        auto lida = LePlanilha(f.readAll());
+        f.close();
+        ASSERT_TRUE(lida.Ok());
+        for (auto& l : lida.linhas) l.valorUnitario = "2,00";
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EscrevePlanilha(lida.linhas));
+    }
+
+    int Roda(const QStringList& args, GeradorPdf* pdf = nullptr)
+    {
+        saida.clear();
+        erro.clear();
+        QTextStream s(&saida), e(&erro);
+        const int status = MeroLct::Executa(args, s, e, programa.path(), pdf);
+        s.flush();
+        e.flush();
+        return status;
+    }
+
+    QStringList Proposta(const QStringList& extra)
+    {
+        return QStringList{"proposta", Exemplo(), "--planilha", csv, "--cnpj", "11222333000181", "--nome", "PAPELARIA X",
+                           "--validade", "31/01/2027", "--pasta", pasta.path()}
+            + extra;
+    }
+
+    QString Dados(const QByteArray& json)
+    {
+        const QString caminho = pasta.filePath("dados.json");
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(json);
+        return caminho;
+    }
+
+    QString Pagina()
+    {
+        QFile f(pasta.filePath("PROPOSTA.HTML"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return CodigoPagina::Decodifica(f.readAll());
+    }
+
+    static QString Exemplo() { return QDir(QStringLiteral(MERO_EXEMPLOS)).filePath("COTACAO_SEM_LOTES.LCT"); }
+
+    QTemporaryDir programa, pasta;
+    QString csv, saida, erro;
+    PdfGuardado pdf;
+};
+
+TEST_F(MeroLctPdfTest, PdfAoLadoDasPaginasComONomePadraoOuOIndicado)
+{
+    ASSERT_EQ(Roda(Proposta({"--pdf"}), &pdf), MeroLct::Sucesso) << erro.toStdString();
+    const QString padrao = pasta.filePath("Proposta_11222333000181_2026_000457.pdf");
+    EXPECT_EQ(pdf.destinos, QStringList{padrao});
+    EXPECT_TRUE(saida.endsWith(QDir::toNativeSeparators(padrao) + "\n")) << saida.toStdString();
+    // What went to the engine is the printed copy of the page just written.
+    ASSERT_EQ(pdf.documentos.size(), 1);
+    const QString doc = CodigoPagina::Decodifica(pdf.documentos[0]);
+    EXPECT_TRUE(doc.contains("<thead>"));
+    EXPECT_TRUE(doc.contains("size: A4 portrait"));
+    EXPECT_TRUE(doc.contains("PAPELARIA X"));
+
+    // A name of its own, given right before the quotation: the option takes only a PDF name.
+    QStringList args = Proposta({});
+    args.insert(1, "--pdf");
+    args.insert(2, "saida.PDF");
+    ASSERT_EQ(Roda(args, &pdf), MeroLct::Sucesso) << erro.toStdString();
+    EXPECT_EQ(pdf.destinos.last(), QDir::current().absoluteFilePath("saida.PDF"));
+
+    // --pdf right before the quotation with no name of its own.
+    args = Proposta({});
+    args.insert(1, "--pdf");
+    ASSERT_EQ(Roda(args, &pdf), MeroLct::Sucesso) << erro.toStdString();
+    EXPECT_EQ(pdf.destinos.last(), padrao);
+}
+
+TEST_F(MeroLctPdfTest, PdfRecusado)
+{
+    // Twice, or without an engine, or an engine that fails: never a success.
+    EXPECT_EQ(Roda(Proposta({"--pdf", "a.pdf", "--pdf"}), &pdf), MeroLct::ErroDeUso);
+    EXPECT_EQ(Roda(Proposta({"--pdf"}), nullptr), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("não gera PDF")) << erro.toStdString();
+    pdf.funciona = false;
+    EXPECT_EQ(Roda(Proposta({"--pdf"}), &pdf), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("falhou de propósito")) << erro.toStdString();
+    EXPECT_TRUE(MeroLct::PedePdf({"proposta", "x.LCT", "--pdf"}));
+    EXPECT_FALSE(MeroLct::PedePdf({"info", "--pdf"}));
+}
+
+TEST_F(MeroLctPdfTest, DadosPessoaisPreenchemAPagina)
+{
+    const QString dados = Dados(R"({"Txt_Endereco": "Rua A & B, 10", "Msk_TelFrn": "1932321010", "Msk_FaxFrn": "11987654321",
+                                    "Msk_CpfRep": "529.982.247-25", "Txt_NomRep": "Maria"})");
+    ASSERT_EQ(Roda(Proposta({"--dados", dados})), MeroLct::Sucesso) << erro.toStdString();
+    const QString pagina = Pagina();
+    EXPECT_TRUE(pagina.contains("Endereço:</strong> Rua A &amp; B, 10</p>")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("Telefone:</strong> (19) 3232-1010 </p>"));
+    EXPECT_TRUE(pagina.contains("CPF:</strong> 529.982.247-25</p>"));
+    EXPECT_TRUE(pagina.contains("Nome:</strong> Maria</p>"));
+    // A mobile number takes the mobile form of the telephone mask.
+    EXPECT_TRUE(pagina.contains("Fax: </strong> (11) 98765-4321 </p>")) << pagina.toStdString();
+}
+
+struct CasoDados {
+    const char* nome;
+    const char* json;
+    const char* mensagem;
+};
+
+class DadosRecusados : public MeroLctPdfTest, public testing::WithParamInterface<CasoDados> { };
+
+TEST_P(DadosRecusados, NadaEhGerado)
+{
+    const CasoDados& c = GetParam();
+    EXPECT_EQ(Roda(Proposta({"--dados", Dados(c.json)})), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains(QString::fromUtf8(c.mensagem))) << erro.toStdString();
+    EXPECT_FALSE(QFile::exists(pasta.filePath("PROPOSTA.HTML")));
+    EXPECT_TRUE(QDir(pasta.path()).entryList({"*.LCT"}).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DadosRecusados,
+    testing::Values(CasoDados{"CampoDesconhecido", R"({"Txt_Senha": "x"})", "Txt_Senha"},
+                    CasoDados{"NaoTexto", R"({"Txt_Banco": 341})", "deve ser um texto"},
+                    CasoDados{"LongoDemais", R"({"Txt_OrgaoExp": "123456789012345678901234"})", "passa de 23"},
+                    CasoDados{"NaoObjeto", R"(["Txt_Banco"])", "não é um objeto JSON"},
+                    CasoDados{"Quebrado", R"({"Txt_Banco": )", "não é um objeto JSON"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(MeroLctPdfTest, ArquivoDeDadosQueNaoExiste)
+{
+    EXPECT_EQ(Roda(Proposta({"--dados", pasta.filePath("nada.json")})), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("Não foi possível abrir o arquivo")) << erro.toStdString();
+}
+
+} // namespace
