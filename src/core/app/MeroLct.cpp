@@ -1,5 +1,6 @@
 #include "MeroLct.h"
 
+#include "CadastroLct.h"
 #include "InfoCadastro.h"
 #include "InteracaoTerminal.h"
 #include "LinhaComando.h"
@@ -460,6 +461,9 @@ QString TextoUso()
         "      pessoais (um campo por caixa de \"Informar Dados\", pelo nome do controle,\n"
         "      ex.: {\"Txt_Endereco\": \"...\"}); --pdf grava também a proposta em PDF (padrão:\n"
         "      Proposta_<documento>_<ano>_<processo>.pdf na pasta), sem precisar de tela gráfica\n"
+        "  mero-lct cadastro DADOS.json [--pasta PASTA]\n"
+        "      preenche a tela de cadastro com o JSON de \"info --json\" e gera o arquivo de cadastro\n"
+        "      do fornecedor na pasta (padrão: a pasta atual)\n"
         "  mero-lct --version\n"
         "      mostra a versão do programa\n"
         "Saída: 0 feito; 1 dados recusados (a mensagem vai para a saída de erros); 2 uso incorreto.\n");
@@ -479,6 +483,7 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
     if (comando == QLatin1String("info")) return Info(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("planilha")) return Planilha(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("proposta")) return Proposta(resto, saida, erro, pastaPrograma, pdf);
+    if (comando == QLatin1String("cadastro")) return CadastroLct::Executa(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("--help") || comando == QLatin1String("-h") || comando == QLatin1String("ajuda")) {
         saida << TextoUso();
         return Sucesso;

@@ -11,6 +11,7 @@ class GeradorPdf;
 //   planilha COTACAO [-o CSV|XLSX]  the price spreadsheet of a quotation
 //   proposta COTACAO --planilha CSV|XLSX|ODS (--cnpj DOC | --cpf DOC) --nome NOME --validade DD/MM/AAAA [--pasta DIR]
 //            [--dados DADOS.json] [--pdf [ARQUIVO.pdf]]
+//   cadastro DADOS.json [--pasta DIR]  the registration file from info's JSON
 // Everything goes through the screens' own models and writers. Exit status: 0 done,
 // 1 input refused (with the screen's message on standard error), 2 usage error.
 namespace MeroLct {

@@ -225,6 +225,16 @@ void TelaProposta::DefineTextoCampo(const QString& controle, const QString& text
     m_ctl.DefineTexto(controle, texto);
 }
 
+void TelaProposta::MostraFornecedorCadastro(const QString& razaoSocial, bool pessoaJuridica,
+                                            const QString& documentoExibido)
+{
+    Evento e(*this);
+    m_ctl.DefineTexto("Label_RazaoSocial", razaoSocial);
+    // One document shows, and it is the one a generation writes.
+    EscolheTipoPessoa(pessoaJuridica);
+    m_ctl.DefineTexto(pessoaJuridica ? "Msk_CnpjFrn" : "Msk_CpfFrn", documentoExibido);
+}
+
 void TelaProposta::DefinePastaDestino(const QString& pasta)
 {
     Evento e(*this);

@@ -81,6 +81,9 @@ public:
     void Carrega();                                   // Load
     void DefineTextoCampo(const QString& controle, const QString& texto); // typed by the person
     void DefinePastaDestino(const QString& pasta);    // Dir1 changed
+    // A registration file read on the registration screen names the supplier: its name
+    // shows here, and its document in the box of its person type, which becomes the chosen one.
+    void MostraFornecedorCadastro(const QString& razaoSocial, bool pessoaJuridica, const QString& documentoExibido);
     void TeclaFormulario(int codigo);                 // KeyPress with key preview (Esc = 27)
     void ClicaOpt_Cnpj();
     void ClicaOpt_Cpf();

@@ -11,6 +11,7 @@
 #include "common/Interacao.h"
 #include "common/Mascaras.h"
 
+#include <iterator>
 #include <vector>
 
 using namespace ControlesCadastro;
@@ -50,6 +51,30 @@ const std::vector<Coluna>& Colunas()
     };
     return colunas;
 }
+
+// Where each stored field of an owner lives in the owners list.
+struct ColunaSocio {
+    CampoCadastro campo;
+    int coluna;
+};
+constexpr ColunaSocio kColunasSocio[] = {
+    {CampoCadastro::DocSocio, ColProprietario::Documento},
+    {CampoCadastro::NomeSocio, ColProprietario::Nome},
+    {CampoCadastro::NacionalidadeSocio, ColProprietario::Nacionalidade},
+    {CampoCadastro::RgSocio, ColProprietario::Rg},
+    {CampoCadastro::OrgExpSocio, ColProprietario::OrgaoExpedidor},
+    {CampoCadastro::EstadoCivilSocio, ColProprietario::EstadoCivil},
+    {CampoCadastro::TipoLogradouroSocio, ColProprietario::TipoLogradouro},
+    {CampoCadastro::LogradouroSocio, ColProprietario::Logradouro},
+    {CampoCadastro::NumeroSocio, ColProprietario::Numero},
+    {CampoCadastro::BairroSocio, ColProprietario::Bairro},
+    {CampoCadastro::CidadeSocio, ColProprietario::Cidade},
+    {CampoCadastro::UfSocio, ColProprietario::Uf},
+    {CampoCadastro::ComplementoSocio, ColProprietario::Complemento},
+    {CampoCadastro::CepSocio, ColProprietario::Cep},
+    {CampoCadastro::TipoParticipacao, ColProprietario::Participacao},
+};
+static_assert(std::size(kColunasSocio) == QuantidadeCamposSocio, "every owner field has its column");
 
 const QString kCpfVazio = Mascaras::VazioCpf.toString();
 const QString kCnpjVazio = Mascaras::VazioCnpj.toString();
@@ -294,6 +319,22 @@ void ProprietariosCadastro::CarregaLinhaProprietario(int linha)
         ListasCadastro::Escolhe(m_ctl, Cmb_EstadoCivil, celula(ColProprietario::EstadoCivil));
     Texto(Txt_NacionalidadePro) = celula(ColProprietario::Nacionalidade);
     Texto(Msk_CepProprietario) = Mascaras::TextoExibido(Mascaras::MascaraCep, celula(ColProprietario::Cep));
+}
+
+DadosSocio ProprietariosCadastro::Socio(int linha) const
+{
+    DadosSocio socio;
+    for (const ColunaSocio& c : kColunasSocio) socio.Define(c.campo, m_grade.Texto(linha, c.coluna).trimmed());
+    return socio;
+}
+
+void ProprietariosCadastro::AdicionaSocio(const DadosSocio& socio)
+{
+    const int linha = m_grade.AdicionaLinha();
+    m_grade.DefineTexto(linha, ColProprietario::Zero, QStringLiteral("0"));
+    for (const ColunaSocio& c : kColunasSocio) m_grade.DefineTexto(linha, c.coluna, socio.Campo(c.campo));
+    m_grade.DefineTexto(linha, ColProprietario::Endereco, socio.Endereco());
+    m_grade.DefineTexto(linha, ColProprietario::TipFrn, socio.TipFrn());
 }
 
 void ProprietariosCadastro::DuploClique()

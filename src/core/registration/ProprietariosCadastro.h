@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DadosCadastro.h"
 #include "ResultadoCadastro.h"
 #include "common/TabelaTexto.h"
 
@@ -21,6 +22,7 @@ public:
                           std::function<void(const QString&)> pedeFoco, std::function<void()> mostraAba);
 
     TabelaTexto& Grade() { return m_grade; }
+    const TabelaTexto& Grade() const { return m_grade; }
     PessoaCadastro PessoaAtual() const { return m_pessoa; }
 
     void EscolheFisica();
@@ -44,6 +46,10 @@ public:
     void CarregaLinhaProprietario(int linha);
     // Double click on the list: the current row goes back to the entry for editing.
     void DuploClique();
+    // Row `linha` as the registration file stores an owner, and an owner read from a file
+    // as a new last row (the composed address and the person type rebuilt).
+    DadosSocio Socio(int linha) const;
+    void AdicionaSocio(const DadosSocio& socio);
     // The entry as after an insertion.
     void ReiniciaEntrada();
 

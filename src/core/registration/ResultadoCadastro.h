@@ -14,6 +14,8 @@ struct ResultadoCadastro {
 
     Desfecho desfecho = Desfecho::Nada;
     QString mensagem;
+    // The file a generation wrote (its full path), when it wrote one.
+    QString arquivo;
 
     bool Ok() const { return desfecho == Desfecho::Feito; }
 };

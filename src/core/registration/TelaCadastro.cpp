@@ -1,5 +1,7 @@
 #include "TelaCadastro.h"
 
+#include "ArquivoCadastro.h"
+#include "ColunasProprietario.h"
 #include "ControlesCadastro.h"
 #include "Destaques.h"
 #include "ListasCadastro.h"
@@ -11,8 +13,10 @@
 #include "common/Mascaras.h"
 #include "common/PastasTrabalho.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <vector>
 
 using namespace ControlesCadastro;
 namespace T = TextosCadastro;
@@ -26,6 +30,65 @@ const QString kDataVazia = Mascaras::VazioData.toString();
 
 constexpr int kVirgula = 44;
 constexpr int kPonto = 46;
+
+// The supplier part's fields that a box, a masked box or a list box holds as it is. The
+// document, the flags and the street type have rules of their own.
+struct CampoControle {
+    CampoCadastro campo;
+    const QString& controle;
+};
+const std::vector<CampoControle>& CamposControles()
+{
+    static const std::vector<CampoControle> tabela = {
+        {CampoCadastro::RazaoSocial, Txt_RazaoSocial},
+        {CampoCadastro::NomeFantasia, Txt_NomeFantasia},
+        {CampoCadastro::DocEstrangeiro, Txt_DocEstrangeiro},
+        {CampoCadastro::UfInscricao, Cmb_UfInsc},
+        {CampoCadastro::InscricaoEstadual, Txt_InscricaoEstadual},
+        {CampoCadastro::ObjetoSocial, Txt_ObjSocial},
+        {CampoCadastro::TipoLogradouro, Cmb_TipLgrFrn},
+        {CampoCadastro::Logradouro, Txt_DesLogradouroFrn},
+        {CampoCadastro::NumeroEndereco, txt_NumeroEndFrn},
+        {CampoCadastro::Complemento, txt_ComplementoFrn},
+        {CampoCadastro::Bairro, Txt_BairroFrn},
+        {CampoCadastro::Cep, Msk_CepEndFrn},
+        {CampoCadastro::Cidade, Txt_CidadeFrn},
+        {CampoCadastro::Uf, Cmb_UfFRN},
+        {CampoCadastro::Fone1, txt_Fone1Frn},
+        {CampoCadastro::Fone2, txt_Fone2Frn},
+        {CampoCadastro::Fax, Txt_FaxFrn},
+        {CampoCadastro::Contato, txt_ContatoFrn},
+        {CampoCadastro::Email, Txt_EmailFrn},
+        {CampoCadastro::HomePage, Txt_HomePageFrn},
+        {CampoCadastro::Observacao, Txt_ObsFrn},
+        {CampoCadastro::TipoRegistro, Cmb_Registro},
+        {CampoCadastro::NumeroRegistro, Txt_NumeroRegistro},
+        {CampoCadastro::DataRegistro, Msk_DataRegistro},
+        {CampoCadastro::NumeroCVM, Txt_NumeroCVM},
+        {CampoCadastro::DataCVM, Msk_DataCVM},
+    };
+    return tabela;
+}
+
+// One failed check of a validation stage: its message and the boxes it turns yellow (the
+// last one takes the focus).
+struct Falha {
+    QString mensagem;
+    std::vector<QString> caixas;
+};
+
+// A date box holds a real day of the calendar, day/month/year.
+bool DataValida(const QString& texto) { return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid(); }
+
+// The CVM registration number is a number: digits, nothing else.
+bool Numerico(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return false;
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
 
 } // namespace
 
@@ -76,9 +139,6 @@ TelaCadastro::TelaCadastro(IdentificacaoFornecedor& identificacao, Interacao& in
     Define(Lbl_CnpjProp, T::CnpjProp);
     Habilita(Txt_DocEstrangeiro, false);
     Habilita(Lbl_DocumentoEstrangeiro, false);
-    // Generating and reading the registration file come with the file itself.
-    Habilita(Cmd_LocalizarArq, false);
-    Habilita(Cmd_GerarArq, false);
     m_ctl.Controle(Frame_ComissaoMobil).visivel = false;
     m_ctl.Controle(Frame_Diretorio).visivel = false;
     m_ctl.Controle(Msk_CnpjProp).visivel = false;
@@ -106,14 +166,16 @@ void TelaCadastro::AtualizaDerivados()
 ResultadoCadastro TelaCadastro::Carrega()
 {
     Evento e(*this);
-    const QString icone =
-        PastasTrabalho::CaminhoIcone(m_pastaExecutavel.isEmpty() ? m_pastaPrograma : m_pastaExecutavel);
-    if (!QFileInfo(icone).isFile()) {
-        // A guarded load: it stops where it failed, and the screen stays open as it is.
-        AvisoDadosInconsistentes(m_interacao);
-        return {ResultadoCadastro::Desfecho::Falhou, QString::fromUtf16(TextoDadosInconsistentes)};
+    if (!m_semIcone) {
+        const QString icone =
+            PastasTrabalho::CaminhoIcone(m_pastaExecutavel.isEmpty() ? m_pastaPrograma : m_pastaExecutavel);
+        if (!QFileInfo(icone).isFile()) {
+            // A guarded load: it stops where it failed, and the screen stays open as it is.
+            AvisoDadosInconsistentes(m_interacao);
+            return {ResultadoCadastro::Desfecho::Falhou, QString::fromUtf16(TextoDadosInconsistentes)};
+        }
+        m_icone = icone;
     }
-    m_icone = icone;
 
     EscolhePessoaFisica();
     m_ctl.Controle(Lbl_cpfProp).visivel = true;
@@ -134,6 +196,7 @@ ResultadoCadastro TelaCadastro::Carrega()
     Escolhe(Cmb_TipoLogradouroProp, ListasCadastro::LogradouroPadrao);
 
     m_pastaAtual = PastasTrabalho::CriaPatasCadastro(m_pastaPrograma);
+    m_pastaDiretorio = m_pastaAtual;
 
     m_proprietarios.CarregaListaParticipacao();
     m_proprietarios.CarregaListaEstadoCivil();
@@ -146,6 +209,9 @@ void TelaCadastro::Ativa()
 {
     Evento e(*this);
     MostraAba(Aba::DadosCadastrais);
+    // Coming back to the screen from another one keeps what was typed: reading the file
+    // again, or choosing the person type again, would throw away work not yet generated.
+    if (std::exchange(m_jaAtivada, true)) return;
 
     m_arquivoFornecedor.clear();
     // A CNPJ may carry letters: its characters are counted, not its digits alone. Only a
@@ -154,12 +220,11 @@ void TelaCadastro::Ativa()
     if (CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, documento))) {
         EscolhePessoaJuridica();
         Define(Msk_CnpjFornecedor, Mascaras::TextoExibido(Mascaras::MascaraCnpj, documento));
-        m_arquivoFornecedor = T::PrefixoArquivoCnpj + DocumentoContribuinte::Caracteres(true, Texto(Msk_CnpjFornecedor))
-                              + T::ExtensaoArquivo;
+        m_arquivoFornecedor = NomeArquivoCadastro(true, Texto(Msk_CnpjFornecedor));
     } else if (CheckCPF(Mascaras::Digitos(documento))) {
         EscolhePessoaFisica();
         Define(Msk_CpfFornecedor, Mascaras::TextoExibido(Mascaras::MascaraCpf, m_identificacao.DocumentoFormatado));
-        m_arquivoFornecedor = T::PrefixoArquivoCpf + Mascaras::Digitos(Texto(Msk_CpfFornecedor)) + T::ExtensaoArquivo;
+        m_arquivoFornecedor = NomeArquivoCadastro(false, Texto(Msk_CpfFornecedor));
     }
     if (!m_arquivoFornecedor.isEmpty() && QFileInfo(QDir(m_pastaAtual).filePath(m_arquivoFornecedor)).isFile())
         LeArquivoCadastro(m_pastaAtual, m_arquivoFornecedor);
@@ -168,7 +233,278 @@ void TelaCadastro::Ativa()
     Define(Txt_RazaoSocial, m_identificacao.NomeFornecedor);
 }
 
-void TelaCadastro::LeArquivoCadastro(const QString&, const QString&) {}
+// --- the registration file ---
+
+ResultadoCadastro TelaCadastro::LeArquivoCadastro(const QString& pasta, const QString& nomeArquivo)
+{
+    Evento e(*this);
+    const LeituraCadastro l = LeDadosCadastro(QDir(pasta).filePath(nomeArquivo));
+    const auto falhou = [&] {
+        AvisoDadosInconsistentes(m_interacao);
+        return ResultadoCadastro{ResultadoCadastro::Desfecho::Falhou, QString::fromUtf16(TextoDadosInconsistentes)};
+    };
+    // A file that cannot be opened stops the reading before the screen is reset.
+    if (l.desfecho == LeituraCadastro::Desfecho::Falhou && l.registros == 0) return falhou();
+
+    Cancelar();
+    if (l.registrosLidos > 0 && !MostraDados(l.dados)) return falhou();
+    if (l.desfecho == LeituraCadastro::Desfecho::Invalido) {
+        Mensagem(T::ArquivoInvalido);
+        Pede(Cmd_LocalizarArq);
+        return {ResultadoCadastro::Desfecho::Recusado, T::ArquivoInvalido};
+    }
+    if (l.desfecho == LeituraCadastro::Desfecho::Falhou) return falhou();
+    Habilita(Txt_RazaoSocial, true);
+    Pede(Txt_RazaoSocial);
+    return {ResultadoCadastro::Desfecho::Feito, QString()};
+}
+
+void TelaCadastro::DefineCampo(CampoCadastro campo, const QString& texto)
+{
+    for (const CampoControle& cc : CamposControles())
+        if (cc.campo == campo) Define(cc.controle, texto);
+}
+
+bool TelaCadastro::MostraDados(const DadosCadastro& d)
+{
+    const auto campo = [&](CampoCadastro c) -> const QString& { return d.Fornecedor(c); };
+    const auto mascara = [&](const QString& controle, QStringView formato, CampoCadastro c) {
+        Define(controle, Mascaras::TextoExibido(formato, campo(c)));
+    };
+    // Each control takes its value in turn, so those that reset a neighbour come first.
+    Define(Txt_RazaoSocial, campo(CampoCadastro::RazaoSocial));
+    Define(Txt_NomeFantasia, campo(CampoCadastro::NomeFantasia));
+    const bool estrangeira = d.Marcado(CampoCadastro::EmpresaEstrangeira);
+    m_ctl.Controle(Chk_EmpresaEstrangeira).marcado = estrangeira;
+    Habilita(Txt_DocEstrangeiro, estrangeira);
+    Habilita(Lbl_DocumentoEstrangeiro, estrangeira);
+    Define(Txt_DocEstrangeiro, campo(CampoCadastro::DocEstrangeiro));
+
+    const bool juridica = DocumentoEhCnpj(campo(CampoCadastro::CpfCnpjFornecedor));
+    m_identificacao.TipoDocumento = juridica ? QStringLiteral("1") : QStringLiteral("2");
+    QString documento;
+    if (!juridica) {
+        EscolhePessoaFisica();
+        mascara(Msk_CpfFornecedor, Mascaras::MascaraCpf, CampoCadastro::CpfCnpjFornecedor);
+        documento = Texto(Msk_CpfFornecedor);
+    } else {
+        EscolhePessoaJuridica();
+        mascara(Msk_CnpjFornecedor, Mascaras::MascaraCnpj, CampoCadastro::CpfCnpjFornecedor);
+        documento = Texto(Msk_CnpjFornecedor);
+        if (!Escolhe(Cmb_UfInsc, campo(CampoCadastro::UfInscricao))) return false;
+        Define(Txt_InscricaoEstadual, campo(CampoCadastro::InscricaoEstadual));
+    }
+    emit fornecedorLido(campo(CampoCadastro::RazaoSocial), juridica, documento);
+    Define(Txt_ObjSocial, campo(CampoCadastro::ObjetoSocial));
+
+    CarregaListaLogradouro(Cmb_TipLgrFrn);
+    if (!Escolhe(Cmb_TipLgrFrn, campo(CampoCadastro::TipoLogradouro))) return false;
+    for (const CampoCadastro c : {CampoCadastro::Logradouro, CampoCadastro::NumeroEndereco, CampoCadastro::Complemento,
+                                  CampoCadastro::Bairro})
+        DefineCampo(c, campo(c));
+    mascara(Msk_CepEndFrn, Mascaras::MascaraCep, CampoCadastro::Cep);
+    Define(Txt_CidadeFrn, campo(CampoCadastro::Cidade));
+    CarregaListaUF(Cmb_UfFRN);
+    if (!Escolhe(Cmb_UfFRN, campo(CampoCadastro::Uf))) return false;
+    for (const CampoCadastro c : {CampoCadastro::Fone1, CampoCadastro::Fone2, CampoCadastro::Fax, CampoCadastro::Contato,
+                                  CampoCadastro::Email, CampoCadastro::HomePage, CampoCadastro::Observacao})
+        DefineCampo(c, campo(c));
+
+    CarregaListaRegistro(Cmb_Registro);
+    if (!campo(CampoCadastro::TipoRegistro).isEmpty() && !Escolhe(Cmb_Registro, campo(CampoCadastro::TipoRegistro)))
+        return false;
+    Define(Txt_NumeroRegistro, campo(CampoCadastro::NumeroRegistro));
+    mascara(Msk_DataRegistro, Mascaras::MascaraData, CampoCadastro::DataRegistro);
+    m_ctl.Controle(Chk_MicroEmpresa).marcado = d.Marcado(CampoCadastro::MicroEmpresa);
+    m_ctl.Controle(Chk_CompanhiaAberta).marcado = d.Marcado(CampoCadastro::CompanhiaAberta);
+    Define(Txt_NumeroCVM, campo(CampoCadastro::NumeroCVM));
+    mascara(Msk_DataCVM, Mascaras::MascaraData, CampoCadastro::DataCVM);
+
+    for (const DadosSocio& socio : d.proprietarios) m_proprietarios.AdicionaSocio(socio);
+    for (const QString& atividade : d.atividades) m_atividades.AdicionaLinha({atividade});
+    return true;
+}
+
+DadosCadastro TelaCadastro::DadosDaTela() const
+{
+    DadosCadastro d;
+    d.pessoaJuridica = m_pessoa == Pessoa::Juridica;
+    for (const CampoControle& cc : CamposControles()) d.DefineFornecedor(cc.campo, Texto(cc.controle));
+    d.DefineFornecedor(CampoCadastro::CpfCnpjFornecedor, Texto(d.pessoaJuridica ? Msk_CnpjFornecedor : Msk_CpfFornecedor));
+    d.Marca(CampoCadastro::EmpresaEstrangeira, m_ctl.Controle(Chk_EmpresaEstrangeira).marcado);
+    d.Marca(CampoCadastro::MicroEmpresa, m_ctl.Controle(Chk_MicroEmpresa).marcado);
+    d.Marca(CampoCadastro::CompanhiaAberta, m_ctl.Controle(Chk_CompanhiaAberta).marcado);
+    for (int linha = 1; linha < m_atividades.Linhas(); ++linha) d.atividades.append(m_atividades.Texto(linha, 0));
+    for (int linha = 1; linha < m_proprietarios.Grade().Linhas(); ++linha)
+        d.proprietarios.append(m_proprietarios.Socio(linha));
+    return d;
+}
+
+ResultadoCadastro TelaCadastro::Valida(bool& passou)
+{
+    passou = false;
+    const auto vazio = [&](const QString& controle) { return Texto(controle).isEmpty(); };
+    const auto aparadoVazio = [&](const QString& controle) { return Texto(controle).trimmed().isEmpty(); };
+    const bool juridica = m_pessoa == Pessoa::Juridica;
+
+    // Shows a stage's failures together, on its tab, and puts the focus into the box of
+    // the first one.
+    const auto recusa = [&](const std::vector<Falha>& falhas, Aba aba) {
+        QString mensagens;
+        for (const Falha& f : falhas) {
+            mensagens += f.mensagem + T::QuebraLinha;
+            for (const QString& caixa : f.caixas) Destaques::Destaca(m_ctl, caixa);
+        }
+        const QString lembrada = falhas.front().caixas.back();
+        const QString texto = T::CamposNaoInformados + T::QuebraLinha + T::QuebraLinha + mensagens;
+        MostraAba(aba);
+        Mensagem(texto);
+        Habilita(lembrada, true);
+        Pede(lembrada);
+        return ResultadoCadastro{ResultadoCadastro::Desfecho::Recusado, texto};
+    };
+
+    LimpaDestaques();
+    std::vector<Falha> falhas;
+    if (vazio(Txt_RazaoSocial)) falhas.push_back({T::RazaoSocialFalta, {Txt_RazaoSocial}});
+    if (vazio(Txt_NomeFantasia)) Define(Txt_NomeFantasia, Texto(Txt_RazaoSocial));
+    if (m_ctl.Controle(Chk_EmpresaEstrangeira).marcado && vazio(Txt_DocEstrangeiro))
+        falhas.push_back({T::DocEstrangeiroFalta, {Txt_DocEstrangeiro}});
+    if (juridica) {
+        const QString& cnpj = Texto(Msk_CnpjFornecedor);
+        if (cnpj == kCnpjVazio)
+            falhas.push_back({T::CnpjFalta, {Msk_CnpjFornecedor}});
+        // A CNPJ root names no one company: the supplier's CNPJ is whole, letters and all.
+        else if (!CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, cnpj)))
+            falhas.push_back({T::CnpjInvalido, {Msk_CnpjFornecedor}});
+    } else {
+        const QString& cpf = Texto(Msk_CpfFornecedor);
+        if (cpf == kCpfVazio)
+            falhas.push_back({T::CpfFalta, {Msk_CpfFornecedor}});
+        else if (!CheckCPF(Mascaras::Digitos(cpf)))
+            falhas.push_back({T::CpfInvalido, {Msk_CpfFornecedor}});
+    }
+    if (juridica) {
+        if (aparadoVazio(Txt_InscricaoEstadual)) falhas.push_back({T::InscricaoFalta, {Txt_InscricaoEstadual}});
+        if (vazio(Cmb_UfInsc) && Texto(Txt_InscricaoEstadual).trimmed().compare(T::Isento, Qt::CaseInsensitive) != 0)
+            falhas.push_back({T::UfInscricaoFalta, {Cmb_UfInsc}});
+        if (vazio(Txt_ObjSocial))
+            falhas.push_back({T::ObjetoSocialFalta, {Txt_ObjSocial}});
+        else if (Texto(Txt_ObjSocial).size() < 5)
+            falhas.push_back({T::ObjetoSocialCurto, {Txt_ObjSocial}});
+    }
+    if (vazio(Txt_DesLogradouroFrn)) falhas.push_back({T::LogradouroFalta, {Cmb_TipLgrFrn, Txt_DesLogradouroFrn}});
+    if (vazio(Txt_BairroFrn)) falhas.push_back({T::BairroFalta, {Txt_BairroFrn}});
+    if (Texto(Msk_CepEndFrn) == kCepVazio) falhas.push_back({T::CepFalta, {Msk_CepEndFrn}});
+    if (vazio(Txt_CidadeFrn)) falhas.push_back({T::CidadeFalta, {Txt_CidadeFrn}});
+    if (vazio(txt_Fone1Frn) && vazio(txt_Fone2Frn)) falhas.push_back({T::TelefoneFalta, {txt_Fone1Frn}});
+    // A line of business typed but not added joins the list; blanks alone describe nothing.
+    const QString pendente = Texto(Txt_Atividade).trimmed();
+    if (!pendente.isEmpty()) {
+        bool naLista = false;
+        for (int linha = 1; linha < m_atividades.Linhas(); ++linha)
+            if (m_atividades.Texto(linha, 0).trimmed() == pendente) naLista = true;
+        if (!naLista) m_atividades.DefineCelulaAtual(m_atividades.AdicionaLinha({pendente}), 0);
+    }
+    if (m_atividades.LinhasItens() == 0) falhas.push_back({T::AtividadeFalta, {Txt_Atividade}});
+    if (!falhas.empty()) return recusa(falhas, Aba::DadosCadastrais);
+
+    // A natural person has no registration, CVM data or owners to give.
+    if (juridica) {
+        if (vazio(Cmb_Registro)) falhas.push_back({T::TipoRegistroFalta, {Cmb_Registro}});
+        if (vazio(Txt_NumeroRegistro)) falhas.push_back({T::NumeroRegistroFalta, {Txt_NumeroRegistro}});
+        if (Texto(Msk_DataRegistro) == kDataVazia)
+            falhas.push_back({T::DataRegistroFalta, {Msk_DataRegistro}});
+        else if (!DataValida(Texto(Msk_DataRegistro)))
+            falhas.push_back({T::DataRegistroInvalida, {Msk_DataRegistro}});
+        if (m_ctl.Controle(Chk_CompanhiaAberta).marcado) {
+            if (vazio(Txt_NumeroCVM))
+                falhas.push_back({T::NumeroCvmFalta, {Txt_NumeroCVM}});
+            else if (!Numerico(Texto(Txt_NumeroCVM)))
+                falhas.push_back({T::NumeroCvmInvalido, {Txt_NumeroCVM}});
+            if (Texto(Msk_DataCVM) == kDataVazia)
+                falhas.push_back({T::DataCvmFalta, {Msk_DataCVM}});
+            else if (!DataValida(Texto(Msk_DataCVM)))
+                falhas.push_back({T::DataCvmInvalida, {Msk_DataCVM}});
+        }
+        if (m_proprietarios.Grade().LinhasItens() == 0) {
+            m_proprietarios.EscolheFisica();
+            falhas.push_back({T::SocioFalta,
+                              {Msk_CpfProp, Txt_NomeProprietario, Txt_NacionalidadePro, Cmb_TipoLogradouroProp,
+                               Txt_LogradouroProprietario, Txt_BairroProprietario, Txt_CidadeSocio, Cmb_UfProprietario,
+                               Msk_CepProprietario, Cmb_tipoParticipacao}});
+            // The owner's CPF box is the one to start with, not the last one named.
+            std::swap(falhas.back().caixas.front(), falhas.back().caixas.back());
+        }
+        if (!falhas.empty()) return recusa(falhas, Aba::InformacoesComplementares);
+    }
+    passou = true;
+    return {ResultadoCadastro::Desfecho::Feito, QString()};
+}
+
+ResultadoCadastro TelaCadastro::GeraArquivoCadastro()
+{
+    Evento e(*this);
+    bool passou = false;
+    ResultadoCadastro validacao = Valida(passou);
+    if (!passou) return validacao;
+
+    const DadosCadastro dados = DadosDaTela();
+    const QString nome = dados.NomeArquivo();
+    m_pastaAtual = m_pastaDiretorio;
+    const GravacaoCadastro g = GravaDadosCadastro(m_pastaAtual, nome, dados);
+    if (!g.ok) {
+        // The file that was there stays as it was; the person learns why nothing was written.
+        AvisoDadosInconsistentes(m_interacao, T::QuebraLinha + T::QuebraLinha + g.erro);
+        return {ResultadoCadastro::Desfecho::Falhou, g.erro};
+    }
+    const QString texto = T::ArquivoGerado + T::QuebraLinha + T::QuebraLinha + T::NomeDoArquivo + nome +
+                          T::QuebraLinha + T::QuebraLinha + T::LocalGerado + T::QuebraLinha +
+                          QDir::toNativeSeparators(m_pastaAtual);
+    Mensagem(texto);
+    Cancelar();
+    ResultadoCadastro r{ResultadoCadastro::Desfecho::Feito, texto};
+    r.arquivo = g.caminho;
+    return r;
+}
+
+ResultadoCadastro TelaCadastro::ClicaCmd_GerarArq()
+{
+    Evento e(*this);
+    const QString pergunta = T::PerguntaLocal + T::QuebraLinha + T::QuebraLinha + T::LocalAtual +
+                             QDir::toNativeSeparators(m_pastaDiretorio);
+    if (m_interacao.Pergunta(pergunta, T::Atencao, Botoes::SimNao, Icone::Informacao) != Resposta::Sim)
+        return GeraArquivoCadastro();
+    m_ctl.Controle(Frame_Diretorio).visivel = true;
+    return {ResultadoCadastro::Desfecho::Nada, QString()};
+}
+
+void TelaCadastro::DefinePastaDiretorio(const QString& pasta)
+{
+    Evento e(*this);
+    m_pastaDiretorio = pasta;
+}
+
+ResultadoCadastro TelaCadastro::ClicaCmd_ConfirmarDiretorio()
+{
+    Evento e(*this);
+    m_ctl.Controle(Frame_Diretorio).visivel = false;
+    m_pastaAtual = m_pastaDiretorio;
+    return GeraArquivoCadastro();
+}
+
+ResultadoCadastro TelaCadastro::ClicaCmd_LocalizarArq()
+{
+    Evento e(*this);
+    PedidoArquivo pedido;
+    pedido.titulo = T::ProcurarArquivos;
+    pedido.pastaInicial = m_pastaAtual;
+    pedido.filtros = {{T::FiltroLct, QStringLiteral("*.LCT")}, {T::FiltroTodos, QStringLiteral("*.*")}};
+    const QString caminho = m_interacao.EscolheArquivoAbrir(pedido);
+    if (caminho.isEmpty()) return {ResultadoCadastro::Desfecho::Nada, QString()};
+    const QFileInfo escolhido(caminho);
+    return LeArquivoCadastro(escolhido.absolutePath(), escolhido.fileName());
+}
 
 // --- supplier side ---
 

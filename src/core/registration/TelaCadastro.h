@@ -2,6 +2,7 @@
 
 #include "ProprietariosCadastro.h"
 #include "ResultadoCadastro.h"
+#include "DadosCadastro.h"
 #include "common/EstadoControles.h"
 #include "common/IdentificacaoFornecedor.h"
 #include "common/Interacao.h"
@@ -44,12 +45,20 @@ public:
     // share/mero (PastasTrabalho::CaminhoIcone), while the working folders may be under the
     // person's documents. Unset, it is looked for from the program folder given above.
     void DefinePastaExecutavel(const QString& pasta) { m_pastaExecutavel = pasta; }
+    // Without a window (mero-lct) there is no window icon to show: the load does not look
+    // for it.
+    void DispensaIcone() { m_semIcone = true; }
+    // The folder the folder list Dir_Arquivo shows; the load points it at PastaAtual.
+    const QString& PastaDiretorio() const { return m_pastaDiretorio; }
     // The name of the supplier's own registration file, as the last activation formed it
     // from the identification ("" when the document is neither a CNPJ nor a CPF).
     const QString& ArquivoFornecedor() const { return m_arquivoFornecedor; }
 
     // --- loading and activation ---
     ResultadoCadastro Carrega();
+    // The screen becomes the active window. Only its first activation fills it from the
+    // identification and the supplier's own file; later ones show the first tab and keep
+    // what the person typed.
     void Ativa();
 
     // --- events of the window ---
@@ -73,8 +82,17 @@ public:
     void ClicaOpt_PessoaJuridicaProp();
     ResultadoCadastro ClicaCmd_InserePrp();
     void DblClickGrid_Proprietario();
+    // Cmd_GerarArq, "&Salvar": asks whether to change the folder first.
+    ResultadoCadastro ClicaCmd_GerarArq();
+    // Dir_Arquivo moved to another folder.
+    void DefinePastaDiretorio(const QString& pasta);
+    // Cmd_ConfirmarDiretorio: the panel closes and the file is generated in its folder.
+    ResultadoCadastro ClicaCmd_ConfirmarDiretorio();
+    // Cmd_LocalizarArq: a registration file chosen in the open dialog is read back.
+    ResultadoCadastro ClicaCmd_LocalizarArq();
 
     // --- public commands ---
+    ResultadoCadastro Salvar() { return ClicaCmd_GerarArq(); }
     ResultadoCadastro Cancelar();
 
     // --- operations the events are made of ---
@@ -88,12 +106,18 @@ public:
     // A box that failed a validation turns light yellow.
     void Destaca(const QString& controle);
     ProprietariosCadastro& Proprietarios() { return m_proprietarios; }
-    // Reads the supplier's registration file into the screen; the activation calls it when
-    // the file is there. The file's reader is still to come: until then it leaves the
-    // screen as it is.
-    void LeArquivoCadastro(const QString& pasta, const QString& nomeArquivo);
+    // Resets the screen and fills it from a registration file, or rejects the file (what
+    // the records before a damaged one loaded stays).
+    ResultadoCadastro LeArquivoCadastro(const QString& pasta, const QString& nomeArquivo);
+    // Both validation stages, then the file written into the folder Dir_Arquivo shows.
+    ResultadoCadastro GeraArquivoCadastro();
+    // What the screen holds, as the registration file stores it.
+    DadosCadastro DadosDaTela() const;
 
 signals:
+    // A registration file was read: the proposal screen shows the supplier it names.
+    void fornecedorLido(const QString& razaoSocial, bool pessoaJuridica, const QString& documentoExibido);
+
     void mudou();
 
 private:
@@ -107,6 +131,11 @@ private:
     void AtualizaDerivados();
     void DefineLista(const QString& controle, const QStringList& itens);
     bool Escolhe(const QString& controle, const QString& texto);
+    // Fills the controls from what a file held; false when a value does not fit its control.
+    bool MostraDados(const DadosCadastro& dados);
+    // The box that holds a supplier field as it is.
+    void DefineCampo(CampoCadastro campo, const QString& texto);
+    ResultadoCadastro Valida(bool& passou);
     void EscolheTipLgrFrn(const QString& texto);
     void Habilita(const QString& controle, bool habilitado) { m_ctl.Controle(controle).habilitado = habilitado; }
     void Define(const QString& controle, const QString& texto) { m_ctl.Controle(controle).texto = texto; }
@@ -126,5 +155,8 @@ private:
     QString m_icone;
     QString m_pastaExecutavel;
     QString m_arquivoFornecedor;
+    QString m_pastaDiretorio;
+    bool m_semIcone = false;
+    bool m_jaAtivada = false;
     int m_profundidade = 0;
 };

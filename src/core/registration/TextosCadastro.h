@@ -145,4 +145,49 @@ inline const QString SemAtividade =
 inline const QString DestinoNaoComum =
     QStringLiteral("\"%1\" existe e não é um arquivo comum: o arquivo de cadastro não foi gravado.");
 
+// Generating the registration file: where, the two validation stages, the outcome.
+inline const QString PerguntaLocal = QStringLiteral("Deseja modificar o local onde será gerado o Arquivo?");
+inline const QString LocalAtual = QStringLiteral("Local atual: ");
+inline const QString RazaoSocialFalta = QStringLiteral("A Razão Social deve ser informada!");
+inline const QString DocEstrangeiroFalta = QStringLiteral("O documento da empresa Estrangeira deve ser informado!");
+inline const QString CnpjInvalido =
+    QStringLiteral("CNPJ inválido. Favor informar um CNPJ válido para o fornecedor.");
+inline const QString CnpjFalta = QStringLiteral("O CNPJ do Fornecedor deve ser informado!");
+inline const QString CpfInvalido = QStringLiteral("CPF inválido. Favor informar um CPF válido para o Fornecedor.");
+inline const QString CpfFalta = QStringLiteral("O CPF do Fornecedor deve ser informado!");
+inline const QString InscricaoFalta = QStringLiteral("A inscrição estadual deve ser informada!");
+inline const QString UfInscricaoFalta =
+    QStringLiteral("A Unidade Federativa (Estado) da inscrição estadual deve ser informada!");
+inline const QString Isento = QStringLiteral("Isento");
+inline const QString ObjetoSocialFalta = QStringLiteral("O Objeto Social deve ser informado!");
+inline const QString ObjetoSocialCurto = QStringLiteral("O Objeto Social deve ter no mínimo 5 dígitos!");
+inline const QString LogradouroFalta = QStringLiteral("O Logradouro deve ser informado!");
+inline const QString BairroFalta = QStringLiteral("O Bairro do Fornecedor deve ser informado!");
+inline const QString CepFalta = QStringLiteral("O CEP do Fornecedor deve ser informado!");
+inline const QString CidadeFalta = QStringLiteral("A Cidade deve ser informada!");
+inline const QString TelefoneFalta =
+    QStringLiteral("Favor informar pelo menos um número de telefone para contato!");
+inline const QString AtividadeFalta =
+    QStringLiteral("Favor adicionar pelo menos uma Atividade Comercial na Lista!");
+inline const QString TipoRegistroFalta =
+    QStringLiteral("O Tipo de Registro em Órgão Competente deve ser informado!");
+inline const QString NumeroRegistroFalta = QStringLiteral("O Número do Registro deve ser informado!");
+inline const QString DataRegistroInvalida =
+    QStringLiteral("Data Inválida. Favor informar uma data válida para o Registro!");
+inline const QString DataRegistroFalta = QStringLiteral("A Data do Registro deve ser informada!");
+inline const QString NumeroCvmInvalido =
+    QStringLiteral("Valor inválido. O campo Número de Registro CVM, deve ser Numérico!");
+inline const QString NumeroCvmFalta = QStringLiteral("O Número do Registro CVM deve ser informado!");
+inline const QString DataCvmInvalida =
+    QStringLiteral("Data Inválida. Favor informar uma data válida para o Registro CVM!");
+inline const QString DataCvmFalta = QStringLiteral("A Data de Registro CVM deve ser informada!");
+inline const QString SocioFalta = QStringLiteral("Favor Inserir pelo menos um Sócio/Proprietário na Lista.");
+inline const QString ArquivoGerado = QStringLiteral("Arquivo gerado com sucesso!");
+inline const QString NomeDoArquivo = QStringLiteral("Nome do arquivo: ");
+inline const QString LocalGerado = QStringLiteral("Local onde o arquivo foi gerado:");
+// Reading a chosen file back.
+inline const QString ProcurarArquivos = QStringLiteral("Procurar Arquivos");
+inline const QString FiltroLct = QStringLiteral("Arqs. Textos(*.LCT)");
+inline const QString FiltroTodos = QStringLiteral("Todos Arqs. (*.*)");
+
 } // namespace TextosCadastro

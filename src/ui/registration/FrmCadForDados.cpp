@@ -1,6 +1,7 @@
 #include "FrmCadForDados.h"
 
 #include "app/MDIPrincipal.h"
+#include "proposal/FrmRecebimentoProposta.h"
 #include "common/Mascaras.h"
 #include "platform/CampoMascarado.h"
 #include "platform/Fontes.h"
@@ -128,6 +129,7 @@ FrmCadForDados::FrmCadForDados(MDIPrincipal& principal, IdentificacaoFornecedor&
     DefineOrdemTab();
 
     connect(&m_tela, &TelaCadastro::mudou, this, &FrmCadForDados::MostraEstado);
+    connect(&m_tela, &TelaCadastro::fornecedorLido, this, &FrmCadForDados::MostraFornecedorNaProposta);
     connect(principal.Area(), &QMdiArea::subWindowActivated, this, &FrmCadForDados::JanelaAtivada);
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -286,6 +288,10 @@ void FrmCadForDados::MontaArquivos()
         rotulo->setBuddy(botao);
         Registra(botao);
     }
+    connect(arquivos->findChild<QToolButton*>(Cmd_LocalizarArq), &QToolButton::clicked, this,
+            [this] { Encaminha([this] { m_tela.ClicaCmd_LocalizarArq(); }); });
+    connect(arquivos->findChild<QToolButton*>(Cmd_GerarArq), &QToolButton::clicked, this,
+            [this] { Encaminha([this] { m_tela.ClicaCmd_GerarArq(); }); });
 }
 
 void FrmCadForDados::MontaAbas()
@@ -517,10 +523,16 @@ void FrmCadForDados::MontaDiretorio()
     Twips::Posiciona(*m_diretorio, 105, 240, 4200, 2940);
     auto* rotulo = new QLabel(T::ConfirmarLocal, painel);
     rotulo->setFont(Fontes::Tamanho(QApplication::font().pointSizeF(), true));
-    Twips::Posiciona(*rotulo, 4380, 1380, 1400, 255);
+    // The caption ends in "-->>", pointing at the button: all of it shows.
+    Twips::Posiciona(*rotulo, 4380, 1380, 1420, 255);
+    Fontes::AjustaALargura(*rotulo);
     auto* confirmar = BotaoFigura(Cmd_ConfirmarDiretorio, QStyle::SP_DialogApplyButton, painel, T::DicaConfirmarLocal);
     Twips::Posiciona(*confirmar, 5820, 1230, 600, 555);
     Registra(confirmar);
+    connect(m_diretorio, &PainelDiretorio::pastaMudou, this,
+            [this](const QString& pasta) { Encaminha([&] { m_tela.DefinePastaDiretorio(pasta); }); });
+    connect(confirmar, &QToolButton::clicked, this,
+            [this] { Encaminha([this] { m_tela.ClicaCmd_ConfirmarDiretorio(); }); });
 }
 
 void FrmCadForDados::MontaLegenda()
@@ -550,8 +562,8 @@ void FrmCadForDados::MontaMenu()
         addAction(acao);
         return acao;
     };
-    // Generating follows the button: it comes with the registration file.
-    item("mnu_Salvar", T::MenuSalvar, Qt::Key_F2)->setEnabled(false);
+    connect(item("mnu_Salvar", T::MenuSalvar, Qt::Key_F2), &QAction::triggered, this,
+            [this] { Encaminha([this] { m_tela.Salvar(); }); });
     connect(item("mnu_Cancelar", T::MenuCancelar, Qt::Key_F4), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.Cancelar(); }); });
     m_menu->addSeparator();
@@ -599,6 +611,14 @@ void FrmCadForDados::MostraEstado()
         if (QWidget* alvo = m_espelho.Widget(m_tela.Foco())) alvo->setFocus(Qt::OtherFocusReason);
     }
     m_mostrando = antes;
+}
+
+void FrmCadForDados::MostraFornecedorNaProposta(const QString& razaoSocial, bool pessoaJuridica,
+                                                const QString& documentoExibido)
+{
+    QMdiSubWindow* janela = m_principal.JanelaDaTela(QStringLiteral("frm_Recebimento_Proposta"));
+    if (auto* proposta = janela ? qobject_cast<FrmRecebimentoProposta*>(janela->widget()) : nullptr)
+        proposta->Tela().MostraFornecedorCadastro(razaoSocial, pessoaJuridica, documentoExibido);
 }
 
 void FrmCadForDados::JanelaAtivada(QMdiSubWindow* janela)

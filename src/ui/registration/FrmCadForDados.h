@@ -55,6 +55,7 @@ private:
     template <typename Acao> void Encaminha(Acao acao);
     void MostraEstado();
     void JanelaAtivada(QMdiSubWindow* janela);
+    void MostraFornecedorNaProposta(const QString& razaoSocial, bool pessoaJuridica, const QString& documentoExibido);
     bool TeclaEnter();
     void Sai();
 

@@ -167,4 +167,158 @@ TEST_F(MeroLctCadastroTest, ArquivosDeItensContinuamArquivosDeItens)
     }
 }
 
+// --- mero-lct cadastro ---
+
+// A registration file as MERO writes it for a legal entity that passes every check: an
+// owner listed as both types, an alphanumeric-CNPJ owner, a listed company.
+DadosCadastro Valido()
+{
+    DadosCadastro d = Empresa({"Papelaria", "Informática", "Limpeza"});
+    d.DefineFornecedor(CampoCadastro::TipoLogradouro, "PRAÇA");
+    d.DefineFornecedor(CampoCadastro::NumeroCVM, "20517");
+    DadosSocio ana1 = Socio("ANA LIMA", "CPF. 111.444.777-35", "1 - Representante legal");
+    DadosSocio ana2 = Socio("ANA LIMA", "CPF. 111.444.777-35", "2 - Membro do quadro societário");
+    DadosSocio holding = Socio("HOLDING XYZ", "CNPJ. 12.ABC.345/01DE-35", "2 - Membro do quadro societário");
+    for (DadosSocio* s : {&ana1, &ana2, &holding}) {
+        s->Define(CampoCadastro::EstadoCivilSocio, "Casado(a)");
+        s->Define(CampoCadastro::TipoLogradouroSocio, "AVENIDA");
+    }
+    d.proprietarios = {ana1, ana2, holding};
+    return d;
+}
+
+class MeroLctGeraCadastroTest : public MeroLctCadastroTest {
+protected:
+    void SetUp() override
+    {
+        MeroLctCadastroTest::SetUp();
+        ASSERT_TRUE(destino.isValid());
+    }
+    QString Json(const QByteArray& conteudo)
+    {
+        const QString caminho = QDir(pasta.path()).filePath("dados.json");
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+        return caminho;
+    }
+    QStringList Gerados() const { return QDir(destino.path()).entryList(QDir::Files); }
+
+    QTemporaryDir destino;
+};
+
+TEST_F(MeroLctGeraCadastroTest, InfoJsonDeUmArquivoDoMeroGeraOsMesmosBytes)
+{
+    // A natural person whose CPF starts with 0, no owners. As the screen writes it: the
+    // trade name is never empty (the validation gives it the corporate name) and the date
+    // boxes left alone are stored as they show.
+    DadosCadastro pessoaFisica = Pessoa("012.345.678-90", {"Consultoria", "Aulas"});
+    pessoaFisica.DefineFornecedor(CampoCadastro::NomeFantasia, "JOSÉ CONSULTOR");
+    pessoaFisica.DefineFornecedor(CampoCadastro::DataRegistro, "__/__/____");
+    pessoaFisica.DefineFornecedor(CampoCadastro::DataCVM, "__/__/____");
+    for (const DadosCadastro& d : {Valido(), pessoaFisica}) {
+        const QString original = Grava(d);
+        ASSERT_EQ(Roda({"info", original, "--json"}), MeroLct::Sucesso) << erro.toStdString();
+        const QString json = Json(saida.toUtf8());
+        ASSERT_EQ(Roda({"cadastro", json, "--pasta", destino.path()}), MeroLct::Sucesso) << erro.toStdString();
+        EXPECT_EQ(saida, d.NomeArquivo() + "\n");
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+        QFile a(original), b(QDir(destino.path()).filePath(d.NomeArquivo()));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(b.readAll(), a.readAll()) << d.NomeArquivo().toStdString();
+    }
+}
+
+TEST_F(MeroLctGeraCadastroTest, SemPastaGeraNaPastaAtual)
+{
+    ASSERT_EQ(Roda({"info", Grava(Valido()), "--json"}), MeroLct::Sucesso);
+    const QString json = Json(saida.toUtf8());
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(destino.path()));
+    const int status = Roda({"cadastro", json});
+    QDir::setCurrent(antes);
+    EXPECT_EQ(status, MeroLct::Sucesso) << erro.toStdString();
+    EXPECT_EQ(Gerados(), QStringList{Valido().NomeArquivo()});
+}
+
+TEST_F(MeroLctGeraCadastroTest, RecusaDaTelaSaiComUmSemGravar)
+{
+    // Stage 1 fails twice: the screen's message with both, nothing written.
+    QJsonObject fornecedor{{"cpfCnpjFornecedor", "11.222.333/0001-81"}, {"razaoSocial", "ACME"},
+                           {"tipoLogradouro", "RUA"}, {"inscricaoEstadual", "isento"}, {"objetoSocial", "Comércio"},
+                           {"bairro", "Centro"}, {"cep", "30.130-010"}, {"cidade", "BH"}, {"uf", "MG"}};
+    const QJsonObject dados{{"fornecedor", fornecedor}, {"atividades", QJsonArray{"Papelaria"}}};
+    EXPECT_EQ(Roda({"cadastro", Json(QJsonDocument(dados).toJson()), "--pasta", destino.path()}), MeroLct::Recusado);
+    EXPECT_EQ(erro, TextosCadastro::CamposNaoInformados + "\n\n" + TextosCadastro::LogradouroFalta + "\n" +
+                        TextosCadastro::TelefoneFalta + "\n\n");
+    EXPECT_TRUE(saida.isEmpty());
+    EXPECT_TRUE(Gerados().isEmpty());
+
+    // An owner refused by the owner entry's own checks.
+    QJsonObject valido = QJsonDocument::fromJson([&] {
+                             Roda({"info", Grava(Valido()), "--json"});
+                             return saida.toUtf8();
+                         }()).object();
+    QJsonArray socios = valido["proprietarios"].toArray();
+    QJsonObject primeiro = socios[0].toObject();
+    primeiro["docSocio"] = "CPF. 111.444.777-36";
+    socios[0] = primeiro;
+    valido["proprietarios"] = socios;
+    EXPECT_EQ(Roda({"cadastro", Json(QJsonDocument(valido).toJson()), "--pasta", destino.path()}), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains(TextosCadastro::CpfPropInvalido)) << erro.toStdString();
+    EXPECT_TRUE(Gerados().isEmpty());
+
+    // A value no list of the screen holds.
+    primeiro = valido["proprietarios"].toArray()[0].toObject();
+    valido["fornecedor"] = [&] {
+        QJsonObject f = valido["fornecedor"].toObject();
+        f["uf"] = "XX";
+        return f;
+    }();
+    EXPECT_EQ(Roda({"cadastro", Json(QJsonDocument(valido).toJson()), "--pasta", destino.path()}), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("\"XX\" de uf")) << erro.toStdString();
+    EXPECT_TRUE(Gerados().isEmpty());
+}
+
+struct CasoUsoCadastro {
+    const char* nome;
+    QStringList argumentos; // "JSON" stands for a file with `json`
+    QByteArray json;
+    int status;
+};
+
+class UsoCadastroTest : public MeroLctGeraCadastroTest, public ::testing::WithParamInterface<CasoUsoCadastro> {};
+
+TEST_P(UsoCadastroTest, Status)
+{
+    QStringList args = GetParam().argumentos;
+    const QString json = Json(GetParam().json);
+    for (QString& a : args)
+        if (a == "JSON") a = json;
+    EXPECT_EQ(Roda(args), GetParam().status) << erro.toStdString();
+    EXPECT_TRUE(saida.isEmpty());
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_TRUE(Gerados().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, UsoCadastroTest,
+    ::testing::Values(CasoUsoCadastro{"SemArquivo", {"cadastro"}, "{}", MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"DoisArquivos", {"cadastro", "JSON", "JSON"}, "{}", MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"OpcaoDesconhecida", {"cadastro", "JSON", "--json"}, "{}", MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"PastaSemValor", {"cadastro", "JSON", "--pasta"}, "{}", MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"NaoEJson", {"cadastro", "JSON"}, "isto não é JSON", MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"SemFornecedor", {"cadastro", "JSON"}, R"({"atividades": []})",
+                                      MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"OutroTipo", {"cadastro", "JSON"}, R"({"tipo": "cotacao", "fornecedor": {}})",
+                                      MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"CampoDesconhecido", {"cadastro", "JSON"},
+                                      R"({"fornecedor": {"razao": "X"}})", MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"CampoQueNaoETexto", {"cadastro", "JSON"},
+                                      R"({"fornecedor": {"razaoSocial": 12}})", MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"ArquivoQueNaoExiste", {"cadastro", "/nao/existe.json"}, "{}",
+                                      MeroLct::Recusado}),
+    [](const ::testing::TestParamInfo<CasoUsoCadastro>& info) { return std::string(info.param.nome); });
+
 } // namespace

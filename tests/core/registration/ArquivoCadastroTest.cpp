@@ -1,4 +1,5 @@
 #include "AmostraCadastro.h"
+#include "LimiteTamanhoArquivo.h"
 #include "registration/ArquivoCadastro.h"
 #include "registration/TextosCadastro.h"
 
@@ -8,8 +9,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace AmostraCadastro;
 using Desfecho = LeituraCadastro::Desfecho;
@@ -363,29 +362,6 @@ TEST_F(ArquivoCadastroTest, GravarDuasVezesDeixaUmArquivoOSegundo)
     EXPECT_EQ(ArquivosNaPasta(), QStringList{d.NomeArquivo()});
     EXPECT_EQ(Conteudo(g.caminho), Bytes(d));
 }
-
-// The file system refuses to let the file grow past a few bytes, as a full disk would,
-// while the writer is at work.
-class LimiteTamanhoArquivo {
-public:
-    explicit LimiteTamanhoArquivo(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_antes);
-        m_sinal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit novo = m_antes;
-        novo.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &novo);
-    }
-    ~LimiteTamanhoArquivo()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_antes);
-        std::signal(SIGXFSZ, m_sinal);
-    }
-
-private:
-    rlimit m_antes{};
-    void (*m_sinal)(int) = SIG_DFL;
-};
 
 TEST_F(ArquivoCadastroTest, GravacaoQueFalhaNoMeioMantemOArquivoAnterior)
 {

@@ -124,26 +124,7 @@ TEST_F(TelaCadastroTest, SemIconeACargaParaComOAvisoComum)
     EXPECT_FALSE(QFileInfo::exists(PastasTrabalho::PastaCadastro(programa.path())));
 }
 
-TEST_F(TelaCadastroTest, ArquivoDoFornecedorNaPastaAindaNaoELido)
-{
-    // The registration file's reader is still to come: activating with the supplier's own
-    // file in the folder leaves the screen as it was and says nothing.
-    QFile arquivo(QDir(tela->PastaAtual()).filePath(tela->ArquivoFornecedor()));
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write(QByteArray(2138, 'X'));
-    arquivo.close();
-    tela->DefineTexto(Txt_NomeFantasia, QStringLiteral("BOA VISTA"));
-    tela->DefineTexto(Txt_Atividade, QStringLiteral("Papelaria"));
-    tela->ClicaCmd_AddAtividade();
-
-    tela->Ativa();
-    EXPECT_TRUE(pessoa.mensagens.isEmpty());
-    EXPECT_EQ(Texto(Txt_NomeFantasia), QStringLiteral("BOA VISTA"));
-    EXPECT_EQ(tela->Grid_Atividade().LinhasItens(), 1);
-    EXPECT_EQ(Texto(Msk_CnpjFornecedor), CnpjFornecedor);
-}
-
-TEST_F(TelaCadastroTest, AtivarDeNovoVoltaAAbaZeroEAoNomeDaIdentificacao)
+TEST_F(TelaCadastroTest, AtivarDeNovoSoVoltaAAbaZero)
 {
     tela->MostraAba(TelaCadastro::Aba::InformacoesComplementares);
     tela->DefineTexto(Txt_RazaoSocial, QStringLiteral("OUTRO NOME"));
@@ -151,9 +132,9 @@ TEST_F(TelaCadastroTest, AtivarDeNovoVoltaAAbaZeroEAoNomeDaIdentificacao)
     tela->Ativa();
     EXPECT_EQ(tela->AbaAtual(), TelaCadastro::Aba::DadosCadastrais);
     EXPECT_EQ(Ctl(Tab_Cadastro).pagina, 0);
-    EXPECT_EQ(Texto(Txt_RazaoSocial), id.NomeFornecedor);
-    // Choosing "Jurídica" again empties the state registration.
-    EXPECT_EQ(Texto(Txt_InscricaoEstadual), QString());
+    // What was typed stays: the person type is not chosen again, the name not put back.
+    EXPECT_EQ(Texto(Txt_RazaoSocial), QStringLiteral("OUTRO NOME"));
+    EXPECT_EQ(Texto(Txt_InscricaoEstadual), QStringLiteral("123"));
 }
 
 TEST_F(TelaCadastroTest, ControleDesconhecidoEErroDeProgramacao)
