@@ -8,6 +8,8 @@ constexpr AlvoFuzz Tabela[] = {
     {"arquivo_itens", VerificaArquivoItens},
     {"planilha_csv", VerificaPlanilhaCsv},
     {"numero_texto", VerificaNumeroTexto},
+    {"planilha_pasta", VerificaPlanilhaPasta},
+    {"arquivo_cadastro", VerificaArquivoCadastro},
 };
 
 } // namespace

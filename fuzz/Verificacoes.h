@@ -38,6 +38,15 @@ QString VerificaPlanilhaCsv(QByteArrayView entrada);
 // Number text: every way of reading it agrees, and what is written reads back as written.
 QString VerificaNumeroTexto(QByteArrayView entrada);
 
+// A workbook (.xlsx or .ods): the reader within its bounds, every fault with a message, and
+// what reads written as our workbook and read back the same.
+QString VerificaPlanilhaPasta(QByteArrayView entrada);
+
+// The supplier registration file: the reader by path and through a device, which must
+// agree; its count of records; and what it read, written again and read back, rebuilt as the
+// screen would rebuild it.
+QString VerificaArquivoCadastro(QByteArrayView entrada);
+
 std::span<const AlvoFuzz> Alvos();
 // nullptr when there is no target of that name.
 Verificacao Procura(QByteArrayView nome);
