@@ -6,6 +6,8 @@
 //   x_memoria_texto          heap the load leaves held ÷ the text the grids hold
 //                            (sizeof(QChar) × size() over every cell of the three grids);
 //   x_passagem_valores       one pass over the 10,000 rows' unit value texts.
+// With MERO_BENCH_LIMITE=1 the load is also measured on quotations just under the 1 GiB
+// the screen takes (111,382 items), realistic and worst case.
 // The key typed also shows its absolute time per key ("ms_por_tecla").
 #include "BasesBrutas.h"
 #include "CargaCotacao.h"
@@ -13,6 +15,7 @@
 #include "TelaBench.h"
 #include "MedidaRelativa.h"
 #include "MemoriaHeap.h"
+#include "core/exchange/ConferenciaCotacao.h"
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/TelaProposta.h"
 
@@ -164,6 +167,28 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("TeclaESomaTotal/10000_linhas", TeclaESomaTotal, realista)
         ->Unit(benchmark::kMicrosecond);
+
+    // Near the largest quotation the screen takes (1 GiB, 111,382 records): the heap a load
+    // keeps must stay the same multiple of its text as at 10,000 items. Some 2 GB of text
+    // and a 1 GB file on disk, so only when asked: MERO_BENCH_LIMITE=1.
+    if (qEnvironmentVariableIsSet("MERO_BENCH_LIMITE")) {
+        const int registros = int(TamanhoMaximoCotacao / TamRegistroAtual);
+        for (Tipo tipo : {Tipo::Realista, Tipo::PiorCaso}) {
+            const std::string nome = tipo == Tipo::Realista ? "realista_limite" : "pior_caso_limite";
+            const QString caminho = CargaCotacao::Gera(pasta.path(), {.tipo = tipo, .registros = registros});
+            if (caminho.isEmpty()) {
+                std::fprintf(stderr, "could not write the 1 GiB quotation\n");
+                return 1;
+            }
+            benchmark::RegisterBenchmark(("LeituraBruta/" + nome).c_str(), LeituraBruta, caminho,
+                                         "leitura_bruta_" + nome)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("CarregaArquivo/" + nome).c_str(), CarregaArquivo, caminho, registros,
+                                         std::vector<std::string>{"leitura_bruta_" + nome})
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        }
+    }
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

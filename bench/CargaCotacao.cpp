@@ -118,10 +118,11 @@ RegistroItem Registro(const Opcoes& o, int n)
 
 QString Gera(const QString& pasta, const Opcoes& o)
 {
-    const QString nome = QStringLiteral("cotacao-%1-%2-%3lotes.LCT")
+    const QString nome = QStringLiteral("cotacao-%1-%2-%3lotes-%4.LCT")
                              .arg(o.tipo == Tipo::Realista ? QStringLiteral("realista") : QStringLiteral("pior"))
                              .arg(TamRegistro(o.layout))
-                             .arg(o.lotes);
+                             .arg(o.lotes)
+                             .arg(o.registros);
     const QString caminho = QDir(pasta).filePath(o.registroARegistro ? QStringLiteral("r-") + nome : nome);
     if (o.registroARegistro) {
         QFile f(caminho);

@@ -1,4 +1,6 @@
 // The fuzz check of the supplier registration file's reader (the target "arquivo_cadastro").
+#include "Verificacoes.h"
+
 #include "core/registration/ArquivoCadastro.h"
 #include "core/registration/RegistroCadastro.h"
 #include "core/exchange/LeitorArquivoItens.h"
@@ -11,11 +13,6 @@
 #include <QTemporaryDir>
 
 namespace Fuzz {
-
-// The registration file: the reader by path and through a device, which must agree; its
-// count of records and how far it got; and what it read, written again and read back,
-// which must come back as the screen would rebuild it.
-QString VerificaArquivoCadastro(QByteArrayView entrada);
 
 namespace {
 

@@ -133,6 +133,10 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
     if (o.posicionais.size() != 1) return Uso(erro, QStringLiteral("info espera um arquivo."));
     const QString caminho = o.posicionais[0];
     if (!Legivel(caminho, erro)) return Recusado;
+    if (const QString recusa = TelaProposta::RecusaTamanho(caminho, QFileInfo(caminho).size()); !recusa.isEmpty()) {
+        erro << recusa << Qt::endl;
+        return Recusado;
+    }
     // A supplier registration file is described as the registration screen rebuilds it.
     if (EhArquivoCadastro(caminho)) return InfoCadastro::Mostra(caminho, o.chaves.contains("--json"), saida, erro);
     const bool emJson = o.chaves.contains(QStringLiteral("--json"));
@@ -263,8 +267,10 @@ int Planilha(const QStringList& args, QTextStream& saida, QTextStream& erro, con
     }
     const QFileInfo alvo(destino);
     const auto bytes = PlanilhaTela::Exporta(t.tela, destino);
-    if (!bytes || !GravacaoDocumento::Grava(alvo.absolutePath(), alvo.fileName(), *bytes)) {
-        erro << TextosProposta::PlanilhaNaoGravada.arg(QDir::toNativeSeparators(destino)) << Qt::endl;
+    if (QString motivo; !bytes || !GravacaoDocumento::Grava(alvo.absolutePath(), alvo.fileName(), *bytes, &motivo)) {
+        erro << TextosProposta::PlanilhaNaoGravada.arg(QDir::toNativeSeparators(destino));
+        if (!motivo.isEmpty()) erro << "\n\n" << motivo;
+        erro << Qt::endl;
         return Recusado;
     }
     saida << TextosProposta::PlanilhaGravada.arg(QDir::toNativeSeparators(alvo.absoluteFilePath())) << Qt::endl;

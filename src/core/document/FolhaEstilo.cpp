@@ -5,6 +5,7 @@
 #include "core/document/SegmentosFolhaEstilo.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 QByteArray TextoFolhaEstilo()
 {
@@ -18,9 +19,10 @@ QByteArray TextoFolhaEstilo()
     return texto;
 }
 
-bool GravaFolhaEstilo(const QString& pasta)
+bool GravaFolhaEstilo(const QString& pasta, QString* erro)
 {
     const QString antiga = GravacaoDocumento::Caminho(pasta, QString::fromUtf16(NomePaginaUnica));
-    if (QFile::exists(antiga)) QFile::remove(antiga);
-    return GravacaoDocumento::Grava(pasta, QString::fromUtf16(NomeFolhaEstilo), TextoFolhaEstilo());
+    const QFileInfo info(antiga);
+    if (info.isFile() && !info.isSymLink()) QFile::remove(antiga);
+    return GravacaoDocumento::Grava(pasta, QString::fromUtf16(NomeFolhaEstilo), TextoFolhaEstilo(), erro);
 }

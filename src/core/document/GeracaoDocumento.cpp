@@ -51,8 +51,10 @@ TotaisDocumento GeraDocumentoProposta(TabelaTexto& Grid_DadosArq, TabelaTexto& G
                                       bool abrePaginas)
 {
     PaginasNotadas pessoa(interacao, abrePaginas);
-    // Without the stylesheet the pages still open, unstyled: nothing to tell the person.
-    GravaFolhaEstilo(pasta);
+    // Without the stylesheet the pages still open, unstyled; the person is told why it was
+    // not written (a full disk, a name taken by a folder or a link) and the step goes on.
+    if (QString erro; !GravaFolhaEstilo(pasta, &erro) && !erro.isEmpty())
+        pessoa.Mensagem(erro, QStringLiteral("Atenção"), Icone::Erro);
 
     TotaisDocumento totais;
     if (listaLotesVisivel) {

@@ -1,7 +1,8 @@
 #include "core/document/GravacaoDocumento.h"
 
+#include "core/common/GravacaoSegura.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 namespace GravacaoDocumento {
 
@@ -13,16 +14,10 @@ static bool NomeSimples(const QString& nome)
 
 QString Caminho(const QString& pasta, const QString& nomeArquivo) { return QDir(pasta).absoluteFilePath(nomeArquivo); }
 
-bool Grava(const QString& pasta, const QString& nomeArquivo, const QByteArray& bytes)
+bool Grava(const QString& pasta, const QString& nomeArquivo, const QByteArray& bytes, QString* erro)
 {
     if (!NomeSimples(nomeArquivo) || pasta.isEmpty()) return false;
-    QSaveFile arquivo(Caminho(pasta, nomeArquivo));
-    if (!arquivo.open(QIODevice::WriteOnly)) return false;
-    if (arquivo.write(bytes) != bytes.size()) {
-        arquivo.cancelWriting();
-        return false;
-    }
-    return arquivo.commit();
+    return GravacaoSegura::Grava(Caminho(pasta, nomeArquivo), bytes, erro);
 }
 
 } // namespace GravacaoDocumento

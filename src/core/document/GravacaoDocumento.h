@@ -5,9 +5,11 @@
 
 namespace GravacaoDocumento {
 
-// Writes the bytes into `pasta`/`nomeArquivo` through a temporary file renamed over the old
-// one, so a failed write leaves the old file whole. `nomeArquivo` must be a bare name.
-bool Grava(const QString& pasta, const QString& nomeArquivo, const QByteArray& bytes);
+// Writes the bytes into `pasta`/`nomeArquivo` through GravacaoSegura: a temporary file
+// renamed over the old one, so a failed write leaves the old file whole, and only over a
+// regular file. `nomeArquivo` must be a bare name. On failure `erro` says what happened, in
+// Portuguese (left empty for a name that is not a bare name: a fault of the caller).
+bool Grava(const QString& pasta, const QString& nomeArquivo, const QByteArray& bytes, QString* erro = nullptr);
 // The full path under which a page is written and opened.
 QString Caminho(const QString& pasta, const QString& nomeArquivo);
 

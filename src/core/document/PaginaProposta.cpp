@@ -106,8 +106,15 @@ bool Publica(const QString& pasta, const QString& nomePagina, const QString& tex
 {
     QByteArray bytes = CodigoPagina::Codifica(texto);
     bytes.append("\r\n");
-    const bool ok = GravacaoDocumento::Grava(pasta, nomePagina, bytes)
-        && interacao.AbreNavegador(GravacaoDocumento::Caminho(pasta, nomePagina));
+    // A page that could not be written says what happened to it (a full disk, a name taken
+    // by a folder or a link): blaming the browser would send the person the wrong way.
+    QString erro;
+    const bool gravou = GravacaoDocumento::Grava(pasta, nomePagina, bytes, &erro);
+    if (!gravou && !erro.isEmpty()) {
+        interacao.Mensagem(erro, QStringLiteral("Atenção"), Icone::Erro);
+        return false;
+    }
+    const bool ok = gravou && interacao.AbreNavegador(GravacaoDocumento::Caminho(pasta, nomePagina));
     if (!ok)
         interacao.Mensagem(QString::fromUtf16(TextoProblemaNavegador), QString::fromUtf16(TituloProblemaNavegador),
                            Icone::Erro);

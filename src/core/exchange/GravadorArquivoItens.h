@@ -8,13 +8,14 @@
 #include <QString>
 #include <memory>
 
-class QSaveFile;
+class GravacaoSegura;
 class RegistroItem;
 
 // Writes a file of item records, 1 to N in order, so that it is never left half written.
 //
-// The records go to a temporary file in the target folder; Conclui() flushes it and puts it
-// in place of the old file in one step. Until then, and whenever a step fails, the file
+// The records go through GravacaoSegura: a temporary file in the target folder, which
+// Conclui() flushes and puts in place of the old file in one step; a target that exists and
+// is not a regular file (a folder, a link, a device, a FIFO) is refused. Until then, and whenever a step fails, the file
 // that was there stays as it was. Dropping the writer without Conclui() discards the
 // temporary file.
 //
@@ -36,8 +37,7 @@ public:
     ~GravadorArquivoItens();
 
     // substituiSomenteLeitura: a read-only file of that name is replaced all the same
-    // (its read-only mark is lifted just before the new file takes its place, and put
-    // back when the write fails).
+    // (otherwise it is refused and stays).
     bool Comeca(const QString& caminho, LayoutItem layout, bool substituiSomenteLeitura = false);
     // The same for records of any other description (the registration file's).
     bool Comeca(const QString& caminho, DescricaoRegistro descricao, bool substituiSomenteLeitura = false);
@@ -56,11 +56,10 @@ private:
     bool Falha(const QString& erro);
     bool EscreveBloco();
 
-    std::unique_ptr<QSaveFile> m_arquivo;
+    std::unique_ptr<GravacaoSegura> m_arquivo;
     QString m_caminho;
     LayoutItem m_layout = LayoutItem::Atual;
     DescricaoRegistro m_descricao = DescricaoDe(LayoutItem::Atual);
-    bool m_substituiSomenteLeitura = false;
     qint64 m_registros = 0;
     QByteArray m_bloco; // whole records not written yet
     QString m_erro;

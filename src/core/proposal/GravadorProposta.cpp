@@ -20,13 +20,23 @@ QString NormalizaValor(TabelaTexto& grade, int linha, int coluna, int casas, boo
     return valor;
 }
 
+// A number the money type cannot hold: its text would not fit the field either.
+bool ForaDoLimite(const QString& texto) { return NumeroTexto::EhNumero(texto) && !NumeroTexto::LeDinheiro(texto); }
+
 // The grids show a one-letter unit with a blank before it (" M"); the file, like every
-// field, gets it trimmed.
-QStringView Unidade(const QString& naGrade) { return QStringView(naGrade).trimmed(); }
+// field, gets it trimmed of blanks, and of blanks only, as the readers trim: a unit ending in
+// another space character (a no-break space) keeps it and reads back the same.
+QStringView Unidade(const QString& naGrade)
+{
+    QStringView u(naGrade);
+    while (!u.isEmpty() && u.front() == u' ') u = u.sliced(1);
+    while (!u.isEmpty() && u.back() == u' ') u.chop(1);
+    return u;
+}
 
 template <typename PreencheRegistro>
-ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool substituiSomenteLeitura,
-                        PreencheRegistro preenche)
+ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool substituiSomenteLeitura, int colValor,
+                        int colTotal, PreencheRegistro preenche)
 {
     ResultadoGravacao resultado;
     resultado.caminho = QDir(pedido.pastaDestino).filePath(pedido.nomeArquivo);
@@ -51,6 +61,17 @@ ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool s
         }
         registro.Define(CampoItem::Chave, chave);
         preenche(registro, n);
+        for (int coluna : {colValor, colTotal}) {
+            if (!ForaDoLimite(grade.Texto(n, coluna))) continue;
+            gravador.Cancela();
+            resultado.valorRecusado = true;
+            resultado.erro = QStringLiteral("O %1 do item %2 (\"%3\") é maior do que o suportado. Corrija-o e gere o "
+                                            "arquivo novamente.")
+                                 .arg(coluna == colValor ? QStringLiteral("valor unitário") : QStringLiteral("valor total"))
+                                 .arg(n)
+                                 .arg(grade.Texto(n, coluna));
+            return resultado;
+        }
         if (!gravador.Acrescenta(registro)) break;
     }
     if (!gravador.Conclui()) {
@@ -65,7 +86,7 @@ ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool s
 
 ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens)
 {
-    return Grava(pedido, itens, true, [&](RegistroItem& r, int n) {
+    return Grava(pedido, itens, true, ColItens::Valor, ColItens::Total, [&](RegistroItem& r, int n) {
         r.Define(CampoItem::Sequencia, itens.Texto(n, ColItens::Sequencia));
         r.Define(CampoItem::CodItem, itens.Texto(n, ColItens::Codigo));
         r.Define(CampoItem::Unidade, Unidade(itens.Texto(n, ColItens::Unidade)));
@@ -79,7 +100,7 @@ ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& 
 
 ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia)
 {
-    return Grava(pedido, copia, false, [&](RegistroItem& r, int n) {
+    return Grava(pedido, copia, false, ColCopia::Valor, ColCopia::Total, [&](RegistroItem& r, int n) {
         r.Define(CampoItem::Sequencia, QString::number(n));
         r.Define(CampoItem::CodItemLote, copia.Texto(n, ColCopia::Codigo));
         r.Define(CampoItem::Unidade, Unidade(copia.Texto(n, ColCopia::Unidade)));

@@ -18,10 +18,15 @@ struct ResultadoGravacao {
     bool ok = false;
     QString caminho;
     QString erro; // why the write failed, in Portuguese
+    // The grid holds a value the file cannot carry (beyond the money range, which its field
+    // would cut into another number): refused before anything was written, `erro` names it.
+    bool valorRecusado = false;
 };
 
 // Writes the proposal file, one record per item row of the grid: the item grid of a
 // quotation shown item by item, or the working copy of a quotation in lots. The unit value
-// of each row is normalised first and written back into the grid.
+// of each row is normalised first and written back into the grid. A unit value or total
+// that reads as a number beyond the money range is refused: cut to its field's width it
+// would be another number.
 ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens);
 ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia);

@@ -13,6 +13,7 @@
 #include "core/common/NumeroTexto.h"
 #include "core/common/PastasTrabalho.h"
 #include "core/proposal/CarregadorCotacao.h"
+#include "core/exchange/ConferenciaCotacao.h"
 #include "core/exchange/DeteccaoLayout.h"
 #include "core/exchange/FormaCotacao.h"
 #include "core/proposal/GravadorProposta.h"
@@ -789,12 +790,25 @@ bool TelaProposta::ArquivoLegivel(const QString& caminho)
         Mensagem(ArquivoVazio.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
         return false;
     }
+    if (const QString recusa = RecusaTamanho(caminho, f.size()); !recusa.isEmpty()) {
+        Mensagem(recusa, Atencao, Icone::Erro);
+        return false;
+    }
     f.close();
     if (!FormaCotacao::TemMarcadorDeRegistro(caminho)) {
         Mensagem(NaoCotacao.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
         return false;
     }
     return true;
+}
+
+// Refused before any reading: the grids of a larger file would not fit in memory.
+QString TelaProposta::RecusaTamanho(const QString& caminho, qint64 tamanho)
+{
+    if (tamanho <= TamanhoMaximoCotacao) return {};
+    return CotacaoGrandeDemais.arg(NumeroTexto::Formata(double(tamanho) / double(TamanhoMaximoCotacao), 1),
+                                   NumeroTexto::Formata(Dinheiro::DeDecimos(tamanho * 10000), 0),
+                                   QDir::toNativeSeparators(caminho));
 }
 
 ResultadoComando TelaProposta::CarregaArquivo()
@@ -816,6 +830,7 @@ ResultadoComando TelaProposta::CarregaArquivo()
     m_lotes.TerminaAlteracao();
     m_copia.TerminaAlteracao();
     m_tamRegistro = r.tamRegistro;
+    m_tamRegistroCarregado = r.tamRegistro;
     m_ultimoRegistro = r.ultimoRegistro;
 
     if (r.comLotes) {
@@ -1004,7 +1019,19 @@ void TelaProposta::GeraArquivoPropostaLote() { GravaProposta(true); }
 void TelaProposta::GravaProposta(bool lote)
 {
     Evento e(*this);
-    RedetectaLayout();
+    // The detection again: a quotation that changed on disk since it was loaded (cut
+    // shorter, replaced, gone) would lend the proposal records of another length or the
+    // fields of another record. Nothing is written from it.
+    if (!m_caminhoArquivo.isEmpty()) {
+        const ConferenciaCotacao c = ConfereCotacao(m_caminhoArquivo, LayoutPara(m_tamRegistroCarregado == TamRegistroAntigo),
+                                                    (lote ? m_copia : m_itens).LinhasItens(), m_interacao);
+        if (!c.confere) {
+            Mensagem(CotacaoAlterada.arg(QDir::toNativeSeparators(m_caminhoArquivo), c.motivo), Atencao, Icone::Erro);
+            return;
+        }
+        m_tamRegistro = TamRegistro(c.layout);
+        if (c.layout == LayoutItem::Atual) m_ultimoRegistro = c.ultimoRegistro;
+    }
 
     if (!VerificaDocumentoFornecedor()) return;
     if (!lote && m_itens.LinhasItens() == 0) {
@@ -1037,8 +1064,12 @@ void TelaProposta::GravaProposta(bool lote)
     const ResultadoGravacao r = lote ? GravaPropostaLotes(pedido, grade) : GravaPropostaItens(pedido, grade);
     grade.TerminaAlteracao();
     if (!r.ok) {
-        m_ultimaGeracao.falhouArquivo = true;
-        Mensagem(FalhaGravacao.arg(QDir::toNativeSeparators(m_pastaDestino), r.erro), Atencao, Icone::Erro);
+        if (r.valorRecusado) {
+            Mensagem(r.erro, Atencao, Icone::Erro);
+        } else {
+            m_ultimaGeracao.falhouArquivo = true;
+            Mensagem(FalhaGravacao.arg(QDir::toNativeSeparators(m_pastaDestino), r.erro), Atencao, Icone::Erro);
+        }
         return;
     }
     m_ultimaGeracao.arquivoProposta = r.caminho;
@@ -1140,8 +1171,9 @@ ResultadoComando TelaProposta::ExportarPlanilha()
     if (caminho.isEmpty()) return Resultado(D::Nada);
     const QFileInfo info(caminho);
     const auto bytes = PlanilhaTela::Exporta(*this, caminho);
-    if (!bytes || !GravacaoDocumento::Grava(info.absolutePath(), info.fileName(), *bytes)) {
-        Mensagem(PlanilhaNaoGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+    if (QString erro; !bytes || !GravacaoDocumento::Grava(info.absolutePath(), info.fileName(), *bytes, &erro)) {
+        Mensagem(PlanilhaNaoGravada.arg(QDir::toNativeSeparators(caminho)) + (erro.isEmpty() ? QString() : QStringLiteral("\n\n") + erro),
+                 Atencao, Icone::Erro);
         return Resultado(D::Falhou);
     }
     Mensagem(PlanilhaGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Informacao);

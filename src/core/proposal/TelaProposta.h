@@ -164,6 +164,10 @@ public:
     // The same, with the lot's items already read along with other lots' in one pass.
     void AbreLoteLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura);
 
+    // The refusal of a quotation file of that many bytes, too large to be loaded (empty
+    // when it is not); the screen shows it before reading anything.
+    static QString RecusaTamanho(const QString& caminho, qint64 tamanho);
+
     // The bytes of the quotation's last record, as the last pass over it left them; the
     // writers repeat its fields that they do not set.
     const QByteArray& UltimoRegistroLido() const { return m_ultimoRegistro; }
@@ -225,6 +229,7 @@ private:
 
     QString m_caminhoArquivo;
     int m_tamRegistro = 9640;
+    int m_tamRegistroCarregado = 9640; // as the last load found it: what the writers expect
     QByteArray m_ultimoRegistro;
     int m_loteSelecionado = 0;
     int m_linhaLote = 0; // the lot list's row last opened

@@ -65,7 +65,16 @@ inline const QString ValoresNaoGravados = QStringLiteral(
     "Existem valores digitados que ainda não foram gravados. Deseja sair assim mesmo?");
 inline const QString FalhaGravacao = QStringLiteral(
     "Não foi possível gravar o arquivo da proposta na pasta:\n%1\n\n%2\n\n"
-    "Nenhum arquivo foi alterado. Escolha outra pasta em \"Local onde será gerado o arquivo\" e tente novamente.");
+    "O arquivo de proposta que já havia nessa pasta, se havia um, continua como estava. "
+    "Escolha outra pasta em \"Local onde será gerado o arquivo\" e tente novamente.");
+inline const QString CotacaoAlterada = QStringLiteral(
+    "O arquivo de cotação foi alterado no disco depois de ser aberto:\n%1\n\n%2\n\n"
+    "Nenhum arquivo de proposta foi gravado. Abra a cotação novamente (\"Localizar Arquivo\") antes de gerar a "
+    "proposta. Os valores digitados continuam na tela: para não digitá-los de novo, use \"Exportar planilha...\" "
+    "antes de abrir a cotação e \"Importar planilha...\" depois.");
+inline const QString CotacaoGrandeDemais = QStringLiteral(
+    "O arquivo escolhido tem %1 GiB (%2 bytes), mais do que cabe numa cotação (1 GiB, cerca de 111 mil itens), "
+    "e não foi aberto:\n%3");
 
 // The price spreadsheet.
 inline const QString MenuExportar = QStringLiteral("Exportar planilha...");

@@ -174,11 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoProposta{"TudoGravado", 3, "", MeroLct::Sucesso, TextosProposta::Gerado},
         CasoProposta{"PaginaNaoGravada", 3, "PROPOSTA.HTML", MeroLct::Recusado,
-                     QString::fromUtf16(TextoProblemaNavegador)},
+                     QStringLiteral("Já existe uma pasta com o nome")},
         CasoProposta{"SegundaPaginaNaoGravada", 301, "PROPOSTA2.HTML", MeroLct::Recusado,
-                     QString::fromUtf16(TextoProblemaNavegador)},
+                     QStringLiteral("Já existe uma pasta com o nome")},
         CasoProposta{"PrimeiraDeDuasPaginasNaoGravada", 301, "PROPOSTA1.HTML", MeroLct::Recusado,
-                     QString::fromUtf16(TextoProblemaNavegador)},
+                     QStringLiteral("Já existe uma pasta com o nome")},
         CasoProposta{"ArquivoDaPropostaNaoGravado", 3, kProposta, MeroLct::Recusado,
                      QStringLiteral("Não foi possível gravar o arquivo da proposta")}),
     [](const ::testing::TestParamInfo<CasoProposta>& i) { return std::string(i.param.nome); });

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // mero-lct run in the test's own process, on the sample quotations.
@@ -193,6 +195,31 @@ TEST_F(MeroLctTest, PropostaRecusada)
     EXPECT_TRUE(erro.contains("Linha 4")) << erro.toStdString();
     EXPECT_TRUE(QDir(pasta.path()).entryList({"*.LCT"}).isEmpty());
 }
+
+// A device given as the spreadsheet's name stays the device: nothing replaces its node.
+TEST_F(MeroLctTest, PlanilhaNumDispositivoERecusada)
+{
+    EXPECT_EQ(Roda({"planilha", Exemplo("COTACAO_SEM_LOTES.LCT"), "-o", "/dev/null"}), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("\"/dev/null\" é um dispositivo")) << erro.toStdString();
+    EXPECT_TRUE(saida.isEmpty());
+    struct stat st {};
+    ASSERT_EQ(lstat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_TRUE(QDir("/dev").entryList({"null.tmp*"}, QDir::AllEntries | QDir::System | QDir::Hidden).isEmpty());
+}
+
+// The size alone refuses a file too large to be a quotation, before anything is read.
+TEST_F(MeroLctTest, InfoDeArquivoGrandeDemaisERecusado)
+{
+    const QString grande = pasta.filePath("GRANDE.LCT");
+    QFile f(grande);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(3) << 30));
+    f.close();
+    EXPECT_EQ(Roda({"info", grande}), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("3,0 GiB (3.221.225.472 bytes)")) << erro.toStdString();
+}
+
 
 TEST_F(MeroLctTest, PropostaComCnpjAlfanumerico)
 {

@@ -219,7 +219,11 @@ TEST_F(DocumentoItens, PastaSemEscritaAvisaSemAbrirNada)
     const TotaisDocumento totais = GeraDocumentoProposta(*itens, *oculta, false, dados, impossivel, interacao);
 
     EXPECT_TRUE(interacao.paginasAbertas.isEmpty());
-    EXPECT_EQ(Std(interacao.Textos()), Std(QStringList(2, QString::fromUtf16(TextoProblemaNavegador))));
+    // The stylesheet and each of the two pages say what kept them from being written; the
+    // browser is not blamed for a folder that cannot take a file.
+    const QString motivo = u"A pasta \"%1\" não existe."_s.arg(QDir::toNativeSeparators(impossivel));
+    EXPECT_EQ(Std(interacao.Textos()), Std(QStringList(3, motivo)));
+    for (const auto& m : interacao.mensagens) EXPECT_EQ(m.icone, Icone::Erro);
     EXPECT_EQ(Std(totais.Label_Total.value_or(u"-"_s)), Std(SomaFaixa(1, 301, 4)));
 }
 

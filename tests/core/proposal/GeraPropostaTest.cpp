@@ -304,26 +304,3 @@ TEST_F(GeraPropostaTest, GerarDuasVezesDeixaUmArquivoEFalhaMantemOAnterior)
 }
 
 } // namespace
-
-namespace {
-
-TEST_F(GeraPropostaTest, CotacaoQueSumiuAntesDeGerarAindaGeraComOMarcador)
-{
-    Carrega({{.codigo = "A", .quantidade = "2"}}, LayoutItem::Antigo);
-    Preenche(1, "3", "M");
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
-    QFile::remove(tela->CaminhoArquivo());
-    pessoa.Limpa();
-    tela->ClicaCmd_GerarArq();
-    // The detection reports the missing file; the proposal is still written from the screen,
-    // in the layout it was loaded in, with the kept fields of the record read at loading.
-    ASSERT_GE(pessoa.mensagens.size(), 2);
-    EXPECT_TRUE(pessoa.Textos().first().startsWith("Foram encontrados dados inconsistentes"));
-    EXPECT_TRUE(pessoa.Textos().last().startsWith(Gerado));
-    const auto r = Registros(QDir(Destino()).filePath("11222333000181" "2019" "000123" ".LCT"), 9620);
-    ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(Em(r[0], 9620, 1), "#");
-    EXPECT_EQ(Campo(r[0], 8190, 100), "3,0000");
-}
-
-} // namespace

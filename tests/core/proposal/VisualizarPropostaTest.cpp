@@ -51,9 +51,11 @@ TEST_F(VisualizarPropostaTest, PaginaQueNaoPodeSerGravadaNaoViraProposta)
     tela->DefinePastaDocumentos(programa.filePath("nao-existe"));
     pessoa.Limpa();
     EXPECT_FALSE(tela->VisualizarProposta().has_value());
-    // The document step said what happened; the preview adds nothing of its own.
-    ASSERT_EQ(pessoa.mensagens.size(), 1);
-    EXPECT_EQ(pessoa.mensagens[0].titulo, "Problemas com Navegador!");
+    // The document step said what happened, for the stylesheet and for the page; the
+    // preview adds nothing of its own.
+    const QString motivo = QStringLiteral("A pasta \"%1\" não existe.").arg(QDir::toNativeSeparators(programa.filePath("nao-existe")));
+    EXPECT_EQ(pessoa.Textos(), QStringList(2, motivo));
+    for (const auto& m : pessoa.mensagens) EXPECT_EQ(m.icone, Icone::Erro);
 }
 
 } // namespace

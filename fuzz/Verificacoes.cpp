@@ -1,0 +1,26 @@
+#include "Verificacoes.h"
+
+namespace Fuzz {
+
+namespace {
+
+constexpr AlvoFuzz Tabela[] = {
+    {"arquivo_itens", VerificaArquivoItens},
+    {"planilha_csv", VerificaPlanilhaCsv},
+    {"numero_texto", VerificaNumeroTexto},
+    {"planilha_pasta", VerificaPlanilhaPasta},
+    {"arquivo_cadastro", VerificaArquivoCadastro},
+};
+
+} // namespace
+
+std::span<const AlvoFuzz> Alvos() { return Tabela; }
+
+Verificacao Procura(QByteArrayView nome)
+{
+    for (const AlvoFuzz& a : Tabela)
+        if (nome == QByteArrayView(a.nome)) return a.verifica;
+    return nullptr;
+}
+
+} // namespace Fuzz

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/exchange/CampoItem.h"
+
+#include <QByteArray>
+#include <QString>
+
+class Interacao;
+
+// Whether the quotation file still is what the screen loaded from it, as a writer asks
+// before it writes the proposal from the grid: the layout detection is run again, through
+// one reader, and must give the record length loaded, with at least as many records as the
+// grid holds items. Otherwise the file changed on disk since it was opened (cut shorter,
+// replaced, deleted) and what the writer would repeat from it is no longer the quotation
+// the supplier priced.
+struct ConferenciaCotacao {
+    bool confere = false;
+    QString motivo;            // when it does not: what changed, in Portuguese
+    LayoutItem layout = LayoutItem::Atual;
+    QByteArray ultimoRegistro; // the last record, read as 9640 bytes by the detection
+};
+
+// A failure to read during the detection shows the common error box, as the detection
+// always does; a file that cannot even be opened does not (the caller says why).
+ConferenciaCotacao ConfereCotacao(const QString& caminho, LayoutItem carregado, qint64 itensNaGrade, Interacao& interacao);
+
+// Larger quotation files are refused before any reading: some 111,000 items, far beyond
+// any public body's quotation, and the most the screen's grids are made to hold.
+inline constexpr qint64 TamanhoMaximoCotacao = qint64(1) << 30;

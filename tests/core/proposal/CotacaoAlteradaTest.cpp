@@ -1,0 +1,153 @@
+// A quotation that changed on disk after it was loaded: the writers see it in the layout
+// detection they run again, and write nothing from it.
+#include "TelaPropostaTeste.h"
+
+#include "core/exchange/ConferenciaCotacao.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace TextosProposta;
+
+namespace {
+
+struct CasoAlteracao {
+    const char* nome;
+    bool lotes;
+    LayoutItem layout;
+    void (*altera)(const QString& caminho);
+    const char* motivo; // the start of what the message says changed
+};
+
+void PrintTo(const CasoAlteracao& c, std::ostream* os) { *os << c.nome; }
+
+void Trunca(const QString& caminho, qint64 menos)
+{
+    QFile f(caminho);
+    f.resize(f.size() - menos);
+}
+
+class CotacaoAlteradaTest : public TelaPropostaTeste, public ::testing::WithParamInterface<CasoAlteracao> {
+protected:
+    QString Proposta() { return programa.filePath("Arquivos/11222333000181" "2019" "000123" ".LCT"); }
+};
+
+TEST_P(CotacaoAlteradaTest, NadaEGravadoEAPessoaSabeQueDeveAbrirDeNovo)
+{
+    const CasoAlteracao& caso = GetParam();
+    const int lote = caso.lotes ? 1 : 0;
+    Carrega({{.codigo = "A", .quantidade = "2", .lote = lote},
+             {.codigo = "B", .quantidade = "1", .lote = lote},
+             {.codigo = "C", .quantidade = "5", .lote = lote}},
+            caso.layout);
+    if (caso.lotes) {
+        tela->AbreLote(1);
+        pessoa.respostas = {Resposta::Sim};
+    }
+    Preenche(1, "3", "M");
+    Preenche(2, "4", "N");
+    Preenche(3, "5", "O");
+    if (caso.lotes) tela->ConfirmaLote();
+    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    // A proposal written earlier for the same process stays as it was.
+    QDir().mkpath(QFileInfo(Proposta()).path());
+    QFile anterior(Proposta());
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("anterior");
+    anterior.close();
+
+    caso.altera(tela->CaminhoArquivo());
+    pessoa.Limpa();
+    tela->ClicaCmd_GerarArq();
+
+    ASSERT_FALSE(pessoa.mensagens.isEmpty());
+    const auto& m = pessoa.mensagens.last();
+    EXPECT_EQ(m.icone, Icone::Erro);
+    EXPECT_EQ(m.titulo, Atencao);
+    EXPECT_TRUE(m.texto.startsWith(CotacaoAlterada.section(u'\n', 0, 0))) << m.texto.toStdString();
+    EXPECT_TRUE(m.texto.contains(QDir::toNativeSeparators(tela->CaminhoArquivo())));
+    EXPECT_TRUE(m.texto.contains(QString::fromUtf8(caso.motivo))) << m.texto.toStdString();
+    for (const QString& t : pessoa.Textos()) EXPECT_FALSE(t.startsWith(Gerado));
+    QFile depois(Proposta());
+    ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
+    EXPECT_EQ(depois.readAll(), "anterior");
+    EXPECT_EQ(QDir(QFileInfo(Proposta()).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(Proposta()).fileName()});
+    // The work typed stays on the screen.
+    EXPECT_EQ((caso.lotes ? tela->Gasparzinho() : tela->Grid_DadosArq()).LinhasItens(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CotacaoAlteradaTest,
+    ::testing::Values(
+        // The marker of the last record is gone: read again it looks like the older layout.
+        CasoAlteracao{"PerdeuOUltimoByte", false, LayoutItem::Atual, [](const QString& c) { Trunca(c, 1); },
+                      "registros agora são lidos com 9620 caracteres"},
+        CasoAlteracao{"PerdeuOUltimoByteComLotes", true, LayoutItem::Atual, [](const QString& c) { Trunca(c, 1); },
+                      "registros agora são lidos com 9620 caracteres"},
+        CasoAlteracao{"PerdeuUmRegistro", false, LayoutItem::Atual, [](const QString& c) { Trunca(c, 9640); },
+                      "agora tem 2 registro(s), e a grade tem 3 item(ns)"},
+        CasoAlteracao{"PerdeuUmRegistroNoLayoutAntigo", false, LayoutItem::Antigo,
+                      [](const QString& c) { Trunca(c, 9620); }, "agora tem 2 registro(s), e a grade tem 3 item(ns)"},
+        CasoAlteracao{"PerdeuRegistrosComLotes", true, LayoutItem::Atual, [](const QString& c) { Trunca(c, 2 * 9640); },
+                      "agora tem 1 registro(s), e a grade tem 3 item(ns)"},
+        CasoAlteracao{"Sumiu", false, LayoutItem::Atual, [](const QString& c) { QFile::remove(c); },
+                      "o arquivo não existe mais"},
+        CasoAlteracao{"SumiuComLotes", true, LayoutItem::Antigo, [](const QString& c) { QFile::remove(c); },
+                      "o arquivo não existe mais"},
+        CasoAlteracao{"Esvaziado", false, LayoutItem::Antigo, [](const QString& c) { QFile(c).resize(0); },
+                      "o arquivo está vazio"},
+        CasoAlteracao{"VirouPasta", false, LayoutItem::Atual,
+                      [](const QString& c) {
+                          QFile::remove(c);
+                          QDir().mkpath(c);
+                      },
+                      "é uma pasta"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A quotation that only grew, or is the same, is still the one loaded: the proposal is written.
+TEST_F(CotacaoAlteradaTest, CotacaoIgualOuMaiorGeraAProposta)
+{
+    Carrega({{.codigo = "A", .quantidade = "2"}, {.codigo = "B", .quantidade = "1"}});
+    Preenche(1, "3", "M");
+    Preenche(2, "4", "N");
+    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    QFile f(tela->CaminhoArquivo());
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(CotacaoProposta::Monta({{.codigo = "Z", .quantidade = "9"}}));
+    f.close();
+    pessoa.Limpa();
+    tela->ClicaCmd_GerarArq();
+    ASSERT_FALSE(pessoa.mensagens.isEmpty());
+    EXPECT_TRUE(pessoa.mensagens.last().texto.startsWith(Gerado)) << pessoa.Textos().join('|').toStdString();
+    EXPECT_EQ(QFileInfo(Proposta()).size(), 2 * 9640);
+}
+
+// Larger than the quotation format is made for: refused before reading a byte of it.
+TEST_F(TelaPropostaTeste, CotacaoMaiorQueOLimiteERecusadaAntesDeLer)
+{
+    Carrega({{.codigo = "A", .quantidade = "2"}});
+    const QString grande = programa.filePath("GRANDE.LCT");
+    {
+        QFile f(grande);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // Sparse: no disk is taken, and reading it would take far longer than the test.
+        ASSERT_TRUE(f.resize(TamanhoMaximoCotacao + 1));
+    }
+    pessoa.Limpa();
+    pessoa.arquivosAbrir = {grande};
+    tela->ClicaCmd_LocalizarArq();
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
+    EXPECT_EQ(pessoa.mensagens[0].texto,
+              CotacaoGrandeDemais.arg("1,0", "1.073.741.825", QDir::toNativeSeparators(grande)));
+    // The quotation loaded before is still there.
+    EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 1);
+    EXPECT_NE(tela->CaminhoArquivo(), grande);
+
+    // Exactly the limit is still a quotation the screen reads (the size alone is no refusal).
+    EXPECT_TRUE(TelaProposta::RecusaTamanho(grande, TamanhoMaximoCotacao).isEmpty());
+    EXPECT_TRUE(TelaProposta::RecusaTamanho(grande, qint64(4) << 30).contains(u"4,0 GiB (4.294.967.296 bytes)"));
+}
+
+} // namespace
