@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Avisos.h"
+
 #include <QStringView>
 
 // The identification form's own texts.
@@ -19,7 +21,7 @@ inline constexpr QStringView RotuloSair = u"Desistir";
 
 inline constexpr QStringView CnpjInvalido = u"CNPJ Inválido.";
 inline constexpr QStringView CpfInvalido = u"CPF Inválido.";
-inline constexpr QStringView TituloDocumento = u"Atenção";
+inline constexpr QStringView TituloDocumento = TituloAtencao;
 inline constexpr QStringView RazaoSocialFalta = u"A razão social deve ser informada!";
 inline constexpr QStringView TituloRazaoSocial = u"Informe os dados";
 

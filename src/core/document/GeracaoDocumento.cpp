@@ -4,6 +4,7 @@
 #include "core/document/PaginaProposta.h"
 #include "core/document/PaginaPropostaLote.h"
 
+#include "core/common/Avisos.h"
 #include "core/common/Dinheiro.h"
 #include "core/common/Interacao.h"
 #include "core/common/NumeroTexto.h"
@@ -54,7 +55,7 @@ TotaisDocumento GeraDocumentoProposta(TabelaTexto& Grid_DadosArq, TabelaTexto& G
     // Without the stylesheet the pages still open, unstyled; the person is told why it was
     // not written (a full disk, a name taken by a folder or a link) and the step goes on.
     if (QString erro; !GravaFolhaEstilo(pasta, &erro) && !erro.isEmpty())
-        pessoa.Mensagem(erro, QStringLiteral("Atenção"), Icone::Erro);
+        pessoa.Mensagem(erro, QString::fromUtf16(TituloAtencao), Icone::Erro);
 
     TotaisDocumento totais;
     if (listaLotesVisivel) {

@@ -111,7 +111,7 @@ bool Publica(const QString& pasta, const QString& nomePagina, const QString& tex
     QString erro;
     const bool gravou = GravacaoDocumento::Grava(pasta, nomePagina, bytes, &erro);
     if (!gravou && !erro.isEmpty()) {
-        interacao.Mensagem(erro, QStringLiteral("Atenção"), Icone::Erro);
+        interacao.Mensagem(erro, QString::fromUtf16(TituloAtencao), Icone::Erro);
         return false;
     }
     const bool ok = gravou && interacao.AbreNavegador(GravacaoDocumento::Caminho(pasta, nomePagina));

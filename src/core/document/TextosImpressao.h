@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Avisos.h"
+
 #include <QString>
 
 // The texts of the printed copy of the proposal: the preview window, its dialogs and the
@@ -13,7 +15,7 @@ inline const QString BotaoSalvarPdf = QStringLiteral("Salvar PDF...");
 inline const QString TituloSalvarPdf = QStringLiteral("Salvar PDF");
 inline const QString FiltroPdf = QStringLiteral("Documentos PDF (*.pdf)");
 inline const QString PadraoPdf = QStringLiteral("*.pdf");
-inline const QString TituloAviso = QStringLiteral("Atenção");
+inline const QString TituloAviso = QString::fromUtf16(TituloAtencao);
 
 inline const QString SemProposta = QStringLiteral("Não há proposta para visualizar: carregue uma cotação com itens.");
 inline const QString PaginaIlegivel = QStringLiteral("Não foi possível ler a página da proposta %1.");

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/common/Avisos.h"
+
 #include <QString>
 
 // Every text the proposal screen shows, in one place; tests compare against these.
 namespace TextosProposta {
 
 inline const QString Titulo = QStringLiteral("Recebimento de Proposta");
-inline const QString Atencao = QStringLiteral("Atenção");
+inline const QString Atencao = QString::fromUtf16(TituloAtencao);
 inline const QString AtencaoExclamacao = QStringLiteral("Atenção!");
 inline const QString Importante = QStringLiteral("Importante");
 inline const QString TituloData = QStringLiteral("Informe a Data Corretamente!");
