@@ -82,19 +82,40 @@ ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool s
     return resultado;
 }
 
+// The fields a record takes as its grid row holds them, by the grid's column; the unit and
+// the unit value, which the file gets reworked, are set apart.
+struct CampoDaColuna {
+    CampoItem campo;
+    int coluna;
+};
+
+constexpr CampoDaColuna CampoItens[] = {
+    {CampoItem::Sequencia, ColItens::Sequencia}, {CampoItem::CodItem, ColItens::Codigo},
+    {CampoItem::Descricao, ColItens::Descricao}, {CampoItem::Quantidade, ColItens::Quantidade},
+    {CampoItem::MarcaItem, ColItens::Marca},     {CampoItem::ValorTotal, ColItens::Total},
+};
+
+constexpr CampoDaColuna CampoLotes[] = {
+    {CampoItem::CodItemLote, ColCopia::Codigo},  {CampoItem::Descricao, ColCopia::Descricao},
+    {CampoItem::Quantidade, ColCopia::Quantidade}, {CampoItem::MarcaItem, ColCopia::Marca},
+    {CampoItem::ValorTotal, ColCopia::Total},    {CampoItem::NumLote, ColCopia::Lote},
+    {CampoItem::SeqRegistro, ColCopia::Seq},
+};
+
+template <std::size_t N>
+void Preenche(RegistroItem& r, TabelaTexto& grade, int n, const CampoDaColuna (&campos)[N], int colUnidade)
+{
+    for (const CampoDaColuna& c : campos) r.Define(c.campo, grade.Texto(n, c.coluna));
+    r.Define(CampoItem::Unidade, Unidade(grade.Texto(n, colUnidade)));
+}
+
 } // namespace
 
 ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens)
 {
     return Grava(pedido, itens, true, ColItens::Valor, ColItens::Total, [&](RegistroItem& r, int n) {
-        r.Define(CampoItem::Sequencia, itens.Texto(n, ColItens::Sequencia));
-        r.Define(CampoItem::CodItem, itens.Texto(n, ColItens::Codigo));
-        r.Define(CampoItem::Unidade, Unidade(itens.Texto(n, ColItens::Unidade)));
-        r.Define(CampoItem::Descricao, itens.Texto(n, ColItens::Descricao));
-        r.Define(CampoItem::Quantidade, itens.Texto(n, ColItens::Quantidade));
+        Preenche(r, itens, n, CampoItens, ColItens::Unidade);
         r.Define(CampoItem::ValorItem, NormalizaValor(itens, n, ColItens::Valor, 4, true));
-        r.Define(CampoItem::MarcaItem, itens.Texto(n, ColItens::Marca));
-        r.Define(CampoItem::ValorTotal, itens.Texto(n, ColItens::Total));
     });
 }
 
@@ -102,14 +123,7 @@ ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& 
 {
     return Grava(pedido, copia, false, ColCopia::Valor, ColCopia::Total, [&](RegistroItem& r, int n) {
         r.Define(CampoItem::Sequencia, QString::number(n));
-        r.Define(CampoItem::CodItemLote, copia.Texto(n, ColCopia::Codigo));
-        r.Define(CampoItem::Unidade, Unidade(copia.Texto(n, ColCopia::Unidade)));
-        r.Define(CampoItem::Descricao, copia.Texto(n, ColCopia::Descricao));
-        r.Define(CampoItem::Quantidade, copia.Texto(n, ColCopia::Quantidade));
+        Preenche(r, copia, n, CampoLotes, ColCopia::Unidade);
         r.Define(CampoItem::ValorItem, NormalizaValor(copia, n, ColCopia::Valor, 3, false));
-        r.Define(CampoItem::MarcaItem, copia.Texto(n, ColCopia::Marca));
-        r.Define(CampoItem::ValorTotal, copia.Texto(n, ColCopia::Total));
-        r.Define(CampoItem::NumLote, copia.Texto(n, ColCopia::Lote));
-        r.Define(CampoItem::SeqRegistro, copia.Texto(n, ColCopia::Seq));
     });
 }
