@@ -21,9 +21,7 @@
 #include "core/document/GeracaoDocumento.h"
 #include "core/document/PaginaProposta.h"
 #include "core/document/TextosImpressao.h"
-#include "core/document/GravacaoDocumento.h"
 #include "core/proposal/InteracaoObservada.h"
-#include "core/proposal/PlanilhaTela.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -1155,67 +1153,14 @@ ResultadoComando TelaProposta::ExportarPlanilha()
 {
     Evento e(*this);
     ComecaComando();
-    using D = ResultadoComando::Desfecho;
-    if (m_itens.LinhasItens() == 0 && m_copia.LinhasItens() == 0) {
-        Mensagem(SemCotacao, Atencao, Icone::Informacao);
-        return Resultado(D::Recusado);
-    }
-    if (!RecalculaTotais()) return Resultado(D::Recusado);
-    PedidoArquivo pedido;
-    pedido.titulo = TituloExportar;
-    pedido.pastaInicial = m_pastaPadrao;
-    // The workbook first: it keeps codes as text and values as numbers.
-    pedido.filtros = {{FiltroXlsx, PadraoXlsx}, {FiltroCsv, PadraoCsv}};
-    pedido.nomeSugerido = QFileInfo(m_caminhoArquivo).completeBaseName() + QStringLiteral(".xlsx");
-    const QString caminho = m_interacao.EscolheArquivoSalvar(pedido);
-    if (caminho.isEmpty()) return Resultado(D::Nada);
-    const QFileInfo info(caminho);
-    const auto bytes = PlanilhaTela::Exporta(*this, caminho);
-    if (QString erro; !bytes || !GravacaoDocumento::Grava(info.absolutePath(), info.fileName(), *bytes, &erro)) {
-        Mensagem(PlanilhaNaoGravada.arg(QDir::toNativeSeparators(caminho)) + (erro.isEmpty() ? QString() : QStringLiteral("\n\n") + erro),
-                 Atencao, Icone::Erro);
-        return Resultado(D::Falhou);
-    }
-    Mensagem(PlanilhaGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Informacao);
-    ResultadoComando feito = Resultado(D::Feito);
-    feito.arquivos = {info.absoluteFilePath()};
-    return feito;
+    return m_planilha.Exporta();
 }
 
 ResultadoComando TelaProposta::ImportarPlanilha()
 {
     Evento e(*this);
     ComecaComando();
-    using D = ResultadoComando::Desfecho;
-    if (m_itens.LinhasItens() == 0 && m_copia.LinhasItens() == 0) {
-        Mensagem(SemCotacao, Atencao, Icone::Informacao);
-        return Resultado(D::Recusado);
-    }
-    if (m_ctl.Visivel(C::Label29)) {
-        Mensagem(LoteAbertoPlanilha, Atencao, Icone::Informacao);
-        return Resultado(D::Recusado);
-    }
-    PedidoArquivo pedido;
-    pedido.titulo = TituloImportar;
-    pedido.pastaInicial = m_pastaPadrao;
-    pedido.filtros = {{FiltroPlanilhas, PadraoPlanilhas}, {FiltroTodos, PadraoTodos}};
-    const QString caminho = m_interacao.EscolheArquivoAbrir(pedido);
-    if (caminho.isEmpty()) return Resultado(D::Nada);
-    QFile f(caminho);
-    if (!QFileInfo(caminho).isFile() || f.size() > TamanhoMaximoPlanilha || !f.open(QIODevice::ReadOnly)) {
-        Mensagem(PlanilhaIlegivel.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
-        return Resultado(D::Falhou);
-    }
-    const QByteArray bytes = f.readAll();
-    f.close();
-    const auto r = PlanilhaTela::Importa(*this, bytes);
-    if (!r.ok) {
-        Mensagem(r.mensagem, Atencao, Icone::Erro);
-        return Resultado(D::Recusado);
-    }
-    if (r.itens > 0) m_valoresNaoGravados = true;
-    Mensagem(PlanilhaImportada.arg(r.itens), Atencao, Icone::Informacao);
-    return Resultado(D::Feito);
+    return m_planilha.Importa();
 }
 
 // Every later pass over the quotation starts with the layout detection. The fields the

@@ -5,6 +5,7 @@
 #include "core/common/Interacao.h"
 #include "core/common/ResultadoComando.h"
 #include "core/common/TabelaTexto.h"
+#include "core/proposal/ComandosPlanilha.h"
 #include "core/document/DocumentoImpressao.h"
 #include "core/proposal/InteracaoObservada.h"
 
@@ -182,6 +183,8 @@ private:
     // at its start and announces the change at its end.
     class Evento;
     friend class Evento;
+    // The spreadsheet commands read and change the grids and folders held here.
+    friend class ComandosPlanilha;
 
     void Mensagem(const QString& texto, const QString& titulo, Icone icone);
     // A command starts: nothing it shows is noted yet.
@@ -245,4 +248,5 @@ private:
     QString m_pastaDestino;
     QString m_foco;
     int m_profundidade = 0;
+    ComandosPlanilha m_planilha{*this};
 };

@@ -1,0 +1,80 @@
+#include "core/proposal/ComandosPlanilha.h"
+
+#include "core/proposal/ControlesProposta.h"
+#include "core/proposal/PlanilhaTela.h"
+#include "core/proposal/TelaProposta.h"
+#include "core/proposal/TextosProposta.h"
+#include "core/document/GravacaoDocumento.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace TextosProposta;
+
+namespace C = ControlesProposta;
+
+ResultadoComando ComandosPlanilha::Exporta()
+{
+    TelaProposta& t = m_tela;
+    using D = ResultadoComando::Desfecho;
+    if (t.m_itens.LinhasItens() == 0 && t.m_copia.LinhasItens() == 0) {
+        t.Mensagem(SemCotacao, Atencao, Icone::Informacao);
+        return t.Resultado(D::Recusado);
+    }
+    if (!t.RecalculaTotais()) return t.Resultado(D::Recusado);
+    PedidoArquivo pedido;
+    pedido.titulo = TituloExportar;
+    pedido.pastaInicial = t.m_pastaPadrao;
+    // The workbook first: it keeps codes as text and values as numbers.
+    pedido.filtros = {{FiltroXlsx, PadraoXlsx}, {FiltroCsv, PadraoCsv}};
+    pedido.nomeSugerido = QFileInfo(t.m_caminhoArquivo).completeBaseName() + QStringLiteral(".xlsx");
+    const QString caminho = t.m_interacao.EscolheArquivoSalvar(pedido);
+    if (caminho.isEmpty()) return t.Resultado(D::Nada);
+    const QFileInfo info(caminho);
+    const auto bytes = PlanilhaTela::Exporta(t, caminho);
+    if (QString erro; !bytes || !GravacaoDocumento::Grava(info.absolutePath(), info.fileName(), *bytes, &erro)) {
+        t.Mensagem(PlanilhaNaoGravada.arg(QDir::toNativeSeparators(caminho)) + (erro.isEmpty() ? QString() : QStringLiteral("\n\n") + erro),
+                   Atencao, Icone::Erro);
+        return t.Resultado(D::Falhou);
+    }
+    t.Mensagem(PlanilhaGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Informacao);
+    ResultadoComando feito = t.Resultado(D::Feito);
+    feito.arquivos = {info.absoluteFilePath()};
+    return feito;
+}
+
+ResultadoComando ComandosPlanilha::Importa()
+{
+    TelaProposta& t = m_tela;
+    using D = ResultadoComando::Desfecho;
+    if (t.m_itens.LinhasItens() == 0 && t.m_copia.LinhasItens() == 0) {
+        t.Mensagem(SemCotacao, Atencao, Icone::Informacao);
+        return t.Resultado(D::Recusado);
+    }
+    if (t.m_ctl.Visivel(C::Label29)) {
+        t.Mensagem(LoteAbertoPlanilha, Atencao, Icone::Informacao);
+        return t.Resultado(D::Recusado);
+    }
+    PedidoArquivo pedido;
+    pedido.titulo = TituloImportar;
+    pedido.pastaInicial = t.m_pastaPadrao;
+    pedido.filtros = {{FiltroPlanilhas, PadraoPlanilhas}, {FiltroTodos, PadraoTodos}};
+    const QString caminho = t.m_interacao.EscolheArquivoAbrir(pedido);
+    if (caminho.isEmpty()) return t.Resultado(D::Nada);
+    QFile f(caminho);
+    if (!QFileInfo(caminho).isFile() || f.size() > TamanhoMaximoPlanilha || !f.open(QIODevice::ReadOnly)) {
+        t.Mensagem(PlanilhaIlegivel.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+        return t.Resultado(D::Falhou);
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const auto r = PlanilhaTela::Importa(t, bytes);
+    if (!r.ok) {
+        t.Mensagem(r.mensagem, Atencao, Icone::Erro);
+        return t.Resultado(D::Recusado);
+    }
+    if (r.itens > 0) t.m_valoresNaoGravados = true;
+    t.Mensagem(PlanilhaImportada.arg(r.itens), Atencao, Icone::Informacao);
+    return t.Resultado(D::Feito);
+}
