@@ -503,34 +503,46 @@ void TelaProposta::DblClickGrid_Atualizacao()
 void TelaProposta::AbreLote(int linha)
 {
     Evento e(*this);
-    if (!MostraVistaLote(linha)) return;
-    CarregaLote();
-    // Typing goes where the supplier looks: the first item's unit value.
-    if (m_itens.LinhasItens() > 0) m_itens.DefineCelulaAtual(1, ColItens::Valor);
-    // The list that had the focus is gone: the lot's items are what the supplier types in.
-    if (m_foco.isEmpty()) Pede(C::Grid_DadosArq);
+    m_operacoesLotes.Abre(linha);
 }
 
 void TelaProposta::AbreLoteLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura)
 {
     Evento e(*this);
-    if (!MostraVistaLote(linha)) return;
-    m_ctl.DefineTexto(C::Msk_DatMovimento, HojeTexto());
-    m_itens.ComecaAlteracao();
-    m_itens.LimpaItens();
-    m_itens.ReservaLinhas(int(lido.linhas.size()));
-    for (const auto& l : lido.linhas) m_itens.AdicionaLinha(l);
-    m_itens.TerminaAlteracao();
-    if (!leitura.aberto || leitura.falhou) AvisoDadosInconsistentes(m_interacao);
-    ResultadoCarga r;
-    r.tamRegistro = leitura.tamRegistro;
-    r.ultimoRegistro = leitura.ultimoRegistro;
-    r.cabecalho = lido.cabecalho;
-    r.versaoIncompativel = lido.versaoIncompativel;
-    MostraLoteCarregado(r);
-    if (m_itens.LinhasItens() > 0) m_itens.DefineCelulaAtual(1, ColItens::Valor);
-    if (m_foco.isEmpty()) Pede(C::Grid_DadosArq);
+    m_operacoesLotes.AbreLido(linha, lido, leitura);
 }
+
+void TelaProposta::CarregaLote()
+{
+    Evento e(*this);
+    m_operacoesLotes.Carrega();
+}
+
+void TelaProposta::RestauraLote()
+{
+    Evento e(*this);
+    m_operacoesLotes.Restaura();
+}
+
+void TelaProposta::AtualizaLote()
+{
+    Evento e(*this);
+    m_operacoesLotes.Atualiza();
+}
+
+void TelaProposta::ConfirmaLote()
+{
+    Evento e(*this);
+    m_operacoesLotes.Confirma();
+}
+
+void TelaProposta::GuardaLoteEVolta()
+{
+    Evento e(*this);
+    m_operacoesLotes.GuardaEVolta();
+}
+
+bool TelaProposta::ExisteValorLote() const { return m_operacoesLotes.ExisteValor(); }
 
 // Today as the date field shows it, made again only when the day changes: thousands of
 // lots opened by one import would format it once each.
@@ -544,108 +556,6 @@ const QString& TelaProposta::HojeTexto()
     return m_hojeTexto;
 }
 
-bool TelaProposta::MostraVistaLote(int linha)
-{
-    if (m_lotes.LinhasItens() == 0 || linha < 1 || linha >= m_lotes.Linhas()) return false;
-    m_ctl.DefineVisivel(C::Label28, true);
-    m_ctl.DefineVisivel(C::Label29, true);
-    m_loteSelecionado = int(NumeroTexto::LeInteiroInicial(m_lotes.Texto(linha, ColLotes::Numero)));
-    m_linhaLote = linha;
-    m_ctl.DefineTexto(C::Label29, m_lotes.Texto(linha, ColLotes::Numero));
-    MostraVista(VistaProposta::LoteAberto);
-    return true;
-}
-
-void TelaProposta::CarregaLote()
-{
-    Evento e(*this);
-    m_ctl.DefineTexto(C::Msk_DatMovimento, m_hoje().toString(QStringLiteral("dd/MM/yyyy")));
-    m_itens.ComecaAlteracao();
-    const ResultadoCarga r = CarregaItensLote(m_caminhoArquivo, m_loteSelecionado, m_interacao, m_itens);
-    m_itens.TerminaAlteracao();
-    MostraLoteCarregado(r);
-}
-
-// What opening a lot does once its items are in the grid: the header its records gave,
-// and the values confirmed earlier over the file's.
-void TelaProposta::MostraLoteCarregado(const ResultadoCarga& r)
-{
-    m_tamRegistro = r.tamRegistro;
-    if (!r.ultimoRegistro.isEmpty()) m_ultimoRegistro = r.ultimoRegistro;
-    AplicaCabecalho(r.cabecalho);
-    if (r.versaoIncompativel) Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
-
-    if (const int l = LinhaDoLoteSelecionado(); l > 0) {
-        if (!NumeroTexto::LeDinheiroOuZero(m_lotes.Texto(l, ColLotes::Valor)).EhZero()) {
-            MostraOcupado(true);
-            RestauraLote();
-            MostraOcupado(false);
-            m_itens.ComecaAlteracao();
-            SomaTotal();
-            m_itens.TerminaAlteracao();
-        } else {
-            m_ctl.DefineTexto(C::Label_Total, NumeroTexto::Formata(Dinheiro{}, 4));
-        }
-    }
-}
-
-// The lot list's numbers only grow from row to row (the loader's scan appends lot j + 1
-// after lot j), so the row opened is the only one with its number: found without a scan,
-// which thousands of lots opened one after another would pay for each.
-int TelaProposta::LinhaDoLoteSelecionado() const
-{
-    if (m_linhaLote > 0 && m_linhaLote < m_lotes.Linhas()
-        && NumeroTexto::LeInteiroInicial(m_lotes.Texto(m_linhaLote, ColLotes::Numero)) == m_loteSelecionado)
-        return m_linhaLote;
-    for (int l = 1; l < m_lotes.Linhas(); ++l)
-        if (NumeroTexto::LeInteiroInicial(m_lotes.Texto(l, ColLotes::Numero)) == m_loteSelecionado) return l;
-    return 0;
-}
-
-// The working-copy row of an item row of the open lot. Row n of the copy is record n of the
-// file, and the item grid keeps the record's number: the record's place in the file finds
-// it, whatever its SeqRegistro holds (blank, or another numbering of the public body's).
-int TelaProposta::LinhaNaCopia(int linhaItem) const
-{
-    const qint64 n = NumeroTexto::LeInteiroInicial(m_itens.Texto(linhaItem, ColItens::Seq));
-    if (n < 1 || n >= m_copia.Linhas()) return 0;
-    if (NumeroTexto::LeInteiroInicial(m_copia.Texto(int(n), ColCopia::Lote))
-        != NumeroTexto::LeInteiroInicial(m_itens.Texto(linhaItem, ColItens::Lote)))
-        return 0;
-    return int(n);
-}
-
-void TelaProposta::RestauraLote()
-{
-    Evento e(*this);
-    m_itens.ComecaAlteracao();
-    for (int l = 1; l < m_itens.Linhas(); ++l) {
-        const int c = LinhaNaCopia(l);
-        if (c == 0) continue;
-        const QString& valor = m_copia.Texto(c, ColCopia::Valor);
-        m_itens.DefineTexto(l, ColItens::Valor, NumeroTexto::Reformata(valor, 4).value_or(valor));
-        m_itens.DefineTexto(l, ColItens::Marca, m_copia.Texto(c, ColCopia::Marca));
-        m_itens.DefineTexto(l, ColItens::Total, m_copia.Texto(c, ColCopia::Total));
-    }
-    m_itens.TerminaAlteracao();
-}
-
-void TelaProposta::AtualizaLote()
-{
-    Evento e(*this);
-    m_copia.ComecaAlteracao();
-    for (int l = 1; l < m_itens.Linhas(); ++l) {
-        const int c = LinhaNaCopia(l);
-        if (c == 0) continue;
-        m_copia.DefineTexto(c, ColCopia::Valor, m_itens.Texto(l, ColItens::Valor));
-        m_copia.DefineTexto(c, ColCopia::Marca, m_itens.Texto(l, ColItens::Marca));
-        m_copia.DefineTexto(c, ColCopia::Total, m_itens.Texto(l, ColItens::Total));
-    }
-    m_copia.TerminaAlteracao();
-    if (const int l = LinhaDoLoteSelecionado(); l > 0)
-        m_lotes.DefineTexto(l, ColLotes::Valor, m_ctl.Texto(C::Label_Total_Gasparzinho));
-}
-
 void TelaProposta::MostraVista(VistaProposta vista)
 {
     m_vista = vista;
@@ -653,50 +563,6 @@ void TelaProposta::MostraVista(VistaProposta vista)
     m_ctl.DefineVisivel(C::Frm_lote, vista == VistaProposta::ListaLotes);
     // The lot's command bar; the description panel covers it while it shows.
     m_ctl.DefineVisivel(C::Frame8, vista == VistaProposta::LoteAberto);
-}
-
-void TelaProposta::VistaListaLotes()
-{
-    MostraVista(VistaProposta::ListaLotes);
-    m_ctl.DefineVisivel(C::Label28, false);
-    m_ctl.DefineVisivel(C::Label29, false);
-}
-
-void TelaProposta::ConfirmaLote()
-{
-    Evento e(*this);
-    // A lot whose total cannot be held is neither kept nor dropped: it stays open to be mended.
-    if (!TotaisNoLimite(false)) return;
-    const QString total = m_ctl.Texto(C::Label_Total);
-    if (!NumeroTexto::LeDinheiroOuZero(total).EhZero()) {
-        const Resposta r = m_interacao.Pergunta(ConfirmaValorLote + total, AtencaoExclamacao, Botoes::SimNaoCancelar,
-                                                Icone::Pergunta);
-        if (r == Resposta::Cancelar) return;
-        if (r == Resposta::Sim) {
-            GuardaLoteEVolta();
-            return;
-        }
-    }
-    VistaListaLotes();
-    m_itens.LimpaItens();
-}
-
-void TelaProposta::GuardaLoteEVolta()
-{
-    Evento e(*this);
-    MostraOcupado(true);
-    AtualizaLote();
-    MostraOcupado(false);
-    VistaListaLotes();
-    m_ctl.DefineTexto(C::Label_Total, QString());
-    m_itens.LimpaItens();
-}
-
-bool TelaProposta::ExisteValorLote() const
-{
-    for (int l = 1; l < m_lotes.Linhas(); ++l)
-        if (!NumeroTexto::LeDinheiroOuZero(m_lotes.Texto(l, ColLotes::Valor)).EhZero()) return true;
-    return false;
 }
 
 // --- reset ---

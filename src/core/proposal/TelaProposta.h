@@ -6,6 +6,7 @@
 #include "core/common/ResultadoComando.h"
 #include "core/common/TabelaTexto.h"
 #include "core/proposal/ComandosPlanilha.h"
+#include "core/proposal/LotesProposta.h"
 #include "core/document/DocumentoImpressao.h"
 #include "core/proposal/InteracaoObservada.h"
 
@@ -185,6 +186,8 @@ private:
     friend class Evento;
     // The spreadsheet commands read and change the grids and folders held here.
     friend class ComandosPlanilha;
+    // So do the lot operations, over the lot list, the item grid and the working copy.
+    friend class LotesProposta;
 
     void Mensagem(const QString& texto, const QString& titulo, Icone icone);
     // A command starts: nothing it shows is noted yet.
@@ -196,12 +199,10 @@ private:
     void Avisa();
     void MostraOcupado(bool mostrar);
     void MostraVista(VistaProposta vista);
-    void VistaListaLotes();
     void EscolheTipoPessoa(bool juridica);
     void AplicaCabecalho(const CabecalhoCotacao& cabecalho);
     bool ArquivoLegivel(const QString& caminho);
     bool LoteNaGrade() const;
-    int LinhaNaCopia(int linhaItem) const;
     bool TotaisNoLimite(bool lote);
     bool VerificaZerados();
     bool VerificaValidade();
@@ -210,10 +211,7 @@ private:
     void GravaProposta(bool lote);
     QString ObservacoesDaCotacao();
     void RedetectaLayout();
-    bool MostraVistaLote(int linha);
-    int LinhaDoLoteSelecionado() const;
     const QString& HojeTexto();
-    void MostraLoteCarregado(const ResultadoCarga& r);
 
     IdentificacaoFornecedor& m_identificacao;
     // Everything the screen shows goes through here, so a command's outcome carries the
@@ -249,4 +247,5 @@ private:
     QString m_foco;
     int m_profundidade = 0;
     ComandosPlanilha m_planilha{*this};
+    LotesProposta m_operacoesLotes{*this};
 };

@@ -1,0 +1,197 @@
+#include "core/proposal/LotesProposta.h"
+
+#include "core/proposal/CarregadorCotacao.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/ControlesProposta.h"
+#include "core/proposal/TelaProposta.h"
+#include "core/proposal/TextosProposta.h"
+#include "core/common/Avisos.h"
+#include "core/common/NumeroTexto.h"
+
+using namespace TextosProposta;
+
+namespace C = ControlesProposta;
+
+void LotesProposta::Abre(int linha)
+{
+    TelaProposta& t = m_tela;
+    if (!MostraVistaLote(linha)) return;
+    t.CarregaLote();
+    // Typing goes where the supplier looks: the first item's unit value.
+    if (t.m_itens.LinhasItens() > 0) t.m_itens.DefineCelulaAtual(1, ColItens::Valor);
+    // The list that had the focus is gone: the lot's items are what the supplier types in.
+    if (t.m_foco.isEmpty()) t.Pede(C::Grid_DadosArq);
+}
+
+void LotesProposta::AbreLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura)
+{
+    TelaProposta& t = m_tela;
+    if (!MostraVistaLote(linha)) return;
+    t.m_ctl.DefineTexto(C::Msk_DatMovimento, t.HojeTexto());
+    t.m_itens.ComecaAlteracao();
+    t.m_itens.LimpaItens();
+    t.m_itens.ReservaLinhas(int(lido.linhas.size()));
+    for (const auto& l : lido.linhas) t.m_itens.AdicionaLinha(l);
+    t.m_itens.TerminaAlteracao();
+    if (!leitura.aberto || leitura.falhou) AvisoDadosInconsistentes(t.m_interacao);
+    ResultadoCarga r;
+    r.tamRegistro = leitura.tamRegistro;
+    r.ultimoRegistro = leitura.ultimoRegistro;
+    r.cabecalho = lido.cabecalho;
+    r.versaoIncompativel = lido.versaoIncompativel;
+    MostraLoteCarregado(r);
+    if (t.m_itens.LinhasItens() > 0) t.m_itens.DefineCelulaAtual(1, ColItens::Valor);
+    if (t.m_foco.isEmpty()) t.Pede(C::Grid_DadosArq);
+}
+
+bool LotesProposta::MostraVistaLote(int linha)
+{
+    TelaProposta& t = m_tela;
+    if (t.m_lotes.LinhasItens() == 0 || linha < 1 || linha >= t.m_lotes.Linhas()) return false;
+    t.m_ctl.DefineVisivel(C::Label28, true);
+    t.m_ctl.DefineVisivel(C::Label29, true);
+    t.m_loteSelecionado = int(NumeroTexto::LeInteiroInicial(t.m_lotes.Texto(linha, ColLotes::Numero)));
+    t.m_linhaLote = linha;
+    t.m_ctl.DefineTexto(C::Label29, t.m_lotes.Texto(linha, ColLotes::Numero));
+    t.MostraVista(VistaProposta::LoteAberto);
+    return true;
+}
+
+void LotesProposta::Carrega()
+{
+    TelaProposta& t = m_tela;
+    t.m_ctl.DefineTexto(C::Msk_DatMovimento, t.m_hoje().toString(QStringLiteral("dd/MM/yyyy")));
+    t.m_itens.ComecaAlteracao();
+    const ResultadoCarga r = CarregaItensLote(t.m_caminhoArquivo, t.m_loteSelecionado, t.m_interacao, t.m_itens);
+    t.m_itens.TerminaAlteracao();
+    MostraLoteCarregado(r);
+}
+
+// What opening a lot does once its items are in the grid: the header its records gave,
+// and the values confirmed earlier over the file's.
+void LotesProposta::MostraLoteCarregado(const ResultadoCarga& r)
+{
+    TelaProposta& t = m_tela;
+    t.m_tamRegistro = r.tamRegistro;
+    if (!r.ultimoRegistro.isEmpty()) t.m_ultimoRegistro = r.ultimoRegistro;
+    t.AplicaCabecalho(r.cabecalho);
+    if (r.versaoIncompativel) t.Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
+
+    if (const int l = LinhaDoLoteSelecionado(); l > 0) {
+        if (!NumeroTexto::LeDinheiroOuZero(t.m_lotes.Texto(l, ColLotes::Valor)).EhZero()) {
+            t.MostraOcupado(true);
+            t.RestauraLote();
+            t.MostraOcupado(false);
+            t.m_itens.ComecaAlteracao();
+            t.SomaTotal();
+            t.m_itens.TerminaAlteracao();
+        } else {
+            t.m_ctl.DefineTexto(C::Label_Total, NumeroTexto::Formata(Dinheiro{}, 4));
+        }
+    }
+}
+
+// The lot list's numbers only grow from row to row (the loader's scan appends lot j + 1
+// after lot j), so the row opened is the only one with its number: found without a scan,
+// which thousands of lots opened one after another would pay for each.
+int LotesProposta::LinhaDoLoteSelecionado() const
+{
+    const TelaProposta& t = m_tela;
+    if (t.m_linhaLote > 0 && t.m_linhaLote < t.m_lotes.Linhas()
+        && NumeroTexto::LeInteiroInicial(t.m_lotes.Texto(t.m_linhaLote, ColLotes::Numero)) == t.m_loteSelecionado)
+        return t.m_linhaLote;
+    for (int l = 1; l < t.m_lotes.Linhas(); ++l)
+        if (NumeroTexto::LeInteiroInicial(t.m_lotes.Texto(l, ColLotes::Numero)) == t.m_loteSelecionado) return l;
+    return 0;
+}
+
+// The working-copy row of an item row of the open lot. Row n of the copy is record n of the
+// file, and the item grid keeps the record's number: the record's place in the file finds
+// it, whatever its SeqRegistro holds (blank, or another numbering of the public body's).
+int LotesProposta::LinhaNaCopia(int linhaItem) const
+{
+    const TelaProposta& t = m_tela;
+    const qint64 n = NumeroTexto::LeInteiroInicial(t.m_itens.Texto(linhaItem, ColItens::Seq));
+    if (n < 1 || n >= t.m_copia.Linhas()) return 0;
+    if (NumeroTexto::LeInteiroInicial(t.m_copia.Texto(int(n), ColCopia::Lote))
+        != NumeroTexto::LeInteiroInicial(t.m_itens.Texto(linhaItem, ColItens::Lote)))
+        return 0;
+    return int(n);
+}
+
+void LotesProposta::Restaura()
+{
+    TelaProposta& t = m_tela;
+    t.m_itens.ComecaAlteracao();
+    for (int l = 1; l < t.m_itens.Linhas(); ++l) {
+        const int c = LinhaNaCopia(l);
+        if (c == 0) continue;
+        const QString& valor = t.m_copia.Texto(c, ColCopia::Valor);
+        t.m_itens.DefineTexto(l, ColItens::Valor, NumeroTexto::Reformata(valor, 4).value_or(valor));
+        t.m_itens.DefineTexto(l, ColItens::Marca, t.m_copia.Texto(c, ColCopia::Marca));
+        t.m_itens.DefineTexto(l, ColItens::Total, t.m_copia.Texto(c, ColCopia::Total));
+    }
+    t.m_itens.TerminaAlteracao();
+}
+
+void LotesProposta::Atualiza()
+{
+    TelaProposta& t = m_tela;
+    t.m_copia.ComecaAlteracao();
+    for (int l = 1; l < t.m_itens.Linhas(); ++l) {
+        const int c = LinhaNaCopia(l);
+        if (c == 0) continue;
+        t.m_copia.DefineTexto(c, ColCopia::Valor, t.m_itens.Texto(l, ColItens::Valor));
+        t.m_copia.DefineTexto(c, ColCopia::Marca, t.m_itens.Texto(l, ColItens::Marca));
+        t.m_copia.DefineTexto(c, ColCopia::Total, t.m_itens.Texto(l, ColItens::Total));
+    }
+    t.m_copia.TerminaAlteracao();
+    if (const int l = LinhaDoLoteSelecionado(); l > 0)
+        t.m_lotes.DefineTexto(l, ColLotes::Valor, t.m_ctl.Texto(C::Label_Total_Gasparzinho));
+}
+
+void LotesProposta::VistaListaLotes()
+{
+    TelaProposta& t = m_tela;
+    t.MostraVista(VistaProposta::ListaLotes);
+    t.m_ctl.DefineVisivel(C::Label28, false);
+    t.m_ctl.DefineVisivel(C::Label29, false);
+}
+
+void LotesProposta::Confirma()
+{
+    TelaProposta& t = m_tela;
+    // A lot whose total cannot be held is neither kept nor dropped: it stays open to be mended.
+    if (!t.TotaisNoLimite(false)) return;
+    const QString total = t.m_ctl.Texto(C::Label_Total);
+    if (!NumeroTexto::LeDinheiroOuZero(total).EhZero()) {
+        const Resposta r = t.m_interacao.Pergunta(ConfirmaValorLote + total, AtencaoExclamacao, Botoes::SimNaoCancelar,
+                                                  Icone::Pergunta);
+        if (r == Resposta::Cancelar) return;
+        if (r == Resposta::Sim) {
+            t.GuardaLoteEVolta();
+            return;
+        }
+    }
+    VistaListaLotes();
+    t.m_itens.LimpaItens();
+}
+
+void LotesProposta::GuardaEVolta()
+{
+    TelaProposta& t = m_tela;
+    t.MostraOcupado(true);
+    t.AtualizaLote();
+    t.MostraOcupado(false);
+    VistaListaLotes();
+    t.m_ctl.DefineTexto(C::Label_Total, QString());
+    t.m_itens.LimpaItens();
+}
+
+bool LotesProposta::ExisteValor() const
+{
+    const TelaProposta& t = m_tela;
+    for (int l = 1; l < t.m_lotes.Linhas(); ++l)
+        if (!NumeroTexto::LeDinheiroOuZero(t.m_lotes.Texto(l, ColLotes::Valor)).EhZero()) return true;
+    return false;
+}
