@@ -858,24 +858,6 @@ bool TelaProposta::VerificaDocumentoFornecedor()
     return true;
 }
 
-// The process number and year come from the public body's file and become part of a file
-// name: only digits may get there.
-bool TelaProposta::VerificaProcesso(QString& nomeArquivo)
-{
-    static const QRegularExpression formato(QStringLiteral("^(\\d{6})/(\\d{4})$"));
-    const QString processo = m_ctl.Texto(C::Txt_PrsLct);
-    const auto m = formato.match(processo);
-    if (!m.hasMatch()) {
-        Mensagem(ProcessoInvalido.arg(processo), Atencao, Icone::Erro);
-        return false;
-    }
-    const bool juridica = m_ctl.Marcado(C::Opt_Cnpj);
-    nomeArquivo = DocumentoContribuinte::Caracteres(juridica, m_ctl.Texto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn)) +
-                  m.captured(2) + m.captured(1) +
-                  QStringLiteral(".LCT");
-    return true;
-}
-
 void TelaProposta::GeraArquivoProposta() { GravaProposta(false); }
 
 void TelaProposta::GeraArquivoPropostaLote() { GravaProposta(true); }
@@ -883,64 +865,7 @@ void TelaProposta::GeraArquivoPropostaLote() { GravaProposta(true); }
 void TelaProposta::GravaProposta(bool lote)
 {
     Evento e(*this);
-    // The detection again: a quotation that changed on disk since it was loaded (cut
-    // shorter, replaced, gone) would lend the proposal records of another length or the
-    // fields of another record. Nothing is written from it.
-    if (!m_caminhoArquivo.isEmpty()) {
-        const ConferenciaCotacao c = ConfereCotacao(m_caminhoArquivo, LayoutPara(m_tamRegistroCarregado == TamRegistroAntigo),
-                                                    (lote ? m_copia : m_itens).LinhasItens(), m_interacao);
-        if (!c.confere) {
-            Mensagem(CotacaoAlterada.arg(QDir::toNativeSeparators(m_caminhoArquivo), c.motivo), Atencao, Icone::Erro);
-            return;
-        }
-        m_tamRegistro = TamRegistro(c.layout);
-        if (c.layout == LayoutItem::Atual) m_ultimoRegistro = c.ultimoRegistro;
-    }
-
-    if (!VerificaDocumentoFornecedor()) return;
-    if (!lote && m_itens.LinhasItens() == 0) {
-        Mensagem(SemItens, Atencao, Icone::Informacao);
-        return;
-    }
-    if (lote && m_lotes.LinhasItens() == 0) {
-        Mensagem(SemItens, Atencao, Icone::Informacao);
-        Pede(C::Grid_Atualizacao);
-        return;
-    }
-    if (lote && !ExisteValorLote()) {
-        Mensagem(SemValorLote, Atencao, Icone::Informacao);
-        return;
-    }
-    // A total that cannot be held never reaches the file, cut to its field or as zero.
-    if (!TotaisNoLimite(lote)) return;
-    PedidoProposta pedido;
-    if (!VerificaProcesso(pedido.nomeArquivo)) return;
-    pedido.tamRegistro = m_tamRegistro;
-    pedido.ultimoRegistro = m_ultimoRegistro;
-    pedido.pessoaJuridica = m_ctl.Marcado(C::Opt_Cnpj);
-    pedido.digitosDocumento = DocumentoContribuinte::Caracteres(
-        pedido.pessoaJuridica, m_ctl.Texto(pedido.pessoaJuridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn));
-    pedido.pastaDestino = m_pastaDestino;
-    m_pastaPadrao = m_pastaDestino;
-
-    TabelaTexto& grade = lote ? m_copia : m_itens;
-    grade.ComecaAlteracao();
-    const ResultadoGravacao r = lote ? GravaPropostaLotes(pedido, grade) : GravaPropostaItens(pedido, grade);
-    grade.TerminaAlteracao();
-    if (!r.ok) {
-        if (r.valorRecusado) {
-            Mensagem(r.erro, Atencao, Icone::Erro);
-        } else {
-            m_ultimaGeracao.falhouArquivo = true;
-            Mensagem(FalhaGravacao.arg(QDir::toNativeSeparators(m_pastaDestino), r.erro), Atencao, Icone::Erro);
-        }
-        return;
-    }
-    m_ultimaGeracao.arquivoProposta = r.caminho;
-    Mensagem(Gerado + QStringLiteral("\r\n") + pedido.nomeArquivo + QStringLiteral("\r\n") + Diretorio +
-                 QStringLiteral("\r\n") + QDir::toNativeSeparators(m_pastaDestino),
-             Atencao, Icone::Informacao);
-    Cancelar();
+    m_geracao.Grava(lote);
 }
 
 // --- the printed proposal ---
@@ -948,69 +873,7 @@ void TelaProposta::GravaProposta(bool lote)
 void TelaProposta::GeraDocumentoProposta(bool abrePaginas)
 {
     Evento e(*this);
-    DadosDocumentoProposta d;
-    d.Txt_PrsLct = m_ctl.Texto(C::Txt_PrsLct);
-    d.Txt_Nome = m_ctl.Texto(C::Txt_Nome);
-    d.NomeFornecedor = m_identificacao.NomeFornecedor;
-    // The validity the box shows now: an earlier quotation's date must not be printed on
-    // this one's page. A box that holds no date prints none.
-    d.DataValidade = QDate::fromString(m_ctl.Texto(C::Msk_VldProp), QStringLiteral("dd/MM/yyyy"));
-    d.Msk_CpfFrn = m_ctl.Texto(C::Msk_CpfFrn);
-    d.Msk_CnpjFrn = m_ctl.Texto(C::Msk_CnpjFrn);
-    d.Txt_IncEstadual = m_ctl.Texto(C::Txt_IncEstadual);
-    d.Txt_CidFrn = m_ctl.Texto(C::Txt_CidFrn);
-    d.Txt_Estado = m_ctl.Texto(C::Txt_Estado);
-    d.Txt_Endereco = m_ctl.Texto(C::Txt_Endereco);
-    d.Msk_TelFrn = m_ctl.Texto(C::Msk_TelFrn);
-    d.Msk_FaxFrn = m_ctl.Texto(C::Msk_FaxFrn);
-    d.Txt_Email = m_ctl.Texto(C::Txt_Email);
-    d.Txt_Banco = m_ctl.Texto(C::Txt_Banco);
-    d.Txt_Agencia = m_ctl.Texto(C::Txt_Agencia);
-    d.Txt_Conta = m_ctl.Texto(C::Txt_Conta);
-    d.Txt_NomRep = m_ctl.Texto(C::Txt_NomRep);
-    d.Txt_RgRep = m_ctl.Texto(C::Txt_RgRep);
-    d.Txt_OrgaoExp = m_ctl.Texto(C::Txt_OrgaoExp);
-    d.Txt_EstadoCivil = m_ctl.Texto(C::Txt_EstadoCivil);
-    d.Txt_Nacionalidade = m_ctl.Texto(C::Txt_Nacionalidade);
-    d.Msk_CpfRep = m_ctl.Texto(C::Msk_CpfRep);
-    d.Txt_EmailRep = m_ctl.Texto(C::Txt_EmailRep);
-    d.Observacoes = ObservacoesDaCotacao();
-
-    m_itens.ComecaAlteracao();
-    m_copia.ComecaAlteracao();
-    const bool listaLotes = m_vista == VistaProposta::ListaLotes;
-    const QStringList esperadas = listaLotes ? QStringList{QStringLiteral("PROPOSTA.HTML")}
-                                                             : QStringList(DividePaginas(m_itens.LinhasItens()).size());
-    InteracaoObservada observada(m_interacao);
-    const TotaisDocumento t = ::GeraDocumentoProposta(m_itens, m_copia, listaLotes, d,
-                                                      m_pastaDocumentos, observada, abrePaginas);
-    m_ultimaGeracao.paginas += observada.PaginasAbertas();
-    if (observada.HouveFalha()) m_ultimaGeracao.falhouPagina = true;
-    m_itens.TerminaAlteracao();
-    m_copia.TerminaAlteracao();
-    // Only a whole proposal goes to paper: every page written and, when cut, its grand total.
-    m_ultimaProposta.reset();
-    if (!t.paginas.isEmpty() && t.paginas.size() == esperadas.size() && (t.paginas.size() == 1 || t.totalGeral)) {
-        const bool juridica = m_ctl.Marcado(C::Opt_Cnpj);
-        m_ultimaProposta = PropostaImpressa{
-            t.paginas, t.totalGeral,
-            DocumentoImpressao::NomePdf(Mascaras::Digitos(m_ctl.Texto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn)),
-                                        d.Txt_PrsLct),
-            m_pastaDestino};
-    }
-    if (t.Label_Total) m_ctl.DefineTexto(C::Label_Total, *t.Label_Total);
-    if (t.Label_Total_Gasparzinho) m_ctl.DefineTexto(C::Label_Total_Gasparzinho, *t.Label_Total_Gasparzinho);
-}
-
-// The observations printed at the foot come from the quotation's last record, read again
-// now: the same pass of the layout detection that every use of the file starts with.
-QString TelaProposta::ObservacoesDaCotacao()
-{
-    if (m_caminhoArquivo.isEmpty()) return QString(800, u' ');
-    RedetectaLayout();
-    RegistroItem registro(LayoutPara(m_tamRegistro == TamRegistroAntigo));
-    registro.DefineDados(m_ultimoRegistro);
-    return CodigoPagina::Decodifica(registro.Bytes(CampoItem::Observacoes));
+    m_geracao.GeraDocumento(abrePaginas);
 }
 
 // --- the price spreadsheet ---

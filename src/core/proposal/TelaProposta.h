@@ -6,6 +6,7 @@
 #include "core/common/ResultadoComando.h"
 #include "core/common/TabelaTexto.h"
 #include "core/proposal/ComandosPlanilha.h"
+#include "core/proposal/GeracaoProposta.h"
 #include "core/proposal/LotesProposta.h"
 #include "core/document/DocumentoImpressao.h"
 #include "core/proposal/InteracaoObservada.h"
@@ -188,6 +189,8 @@ private:
     friend class ComandosPlanilha;
     // So do the lot operations, over the lot list, the item grid and the working copy.
     friend class LotesProposta;
+    // And the writing of the proposal file and of its pages.
+    friend class GeracaoProposta;
 
     void Mensagem(const QString& texto, const QString& titulo, Icone icone);
     // A command starts: nothing it shows is noted yet.
@@ -207,9 +210,7 @@ private:
     bool VerificaZerados();
     bool VerificaValidade();
     bool VerificaDocumentoFornecedor();
-    bool VerificaProcesso(QString& nomeArquivo);
     void GravaProposta(bool lote);
-    QString ObservacoesDaCotacao();
     void RedetectaLayout();
     const QString& HojeTexto();
 
@@ -248,4 +249,5 @@ private:
     int m_profundidade = 0;
     ComandosPlanilha m_planilha{*this};
     LotesProposta m_operacoesLotes{*this};
+    GeracaoProposta m_geracao{*this};
 };

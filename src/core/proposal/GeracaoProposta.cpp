@@ -1,0 +1,173 @@
+#include "core/proposal/GeracaoProposta.h"
+
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/ControlesProposta.h"
+#include "core/proposal/GravadorProposta.h"
+#include "core/proposal/TelaProposta.h"
+#include "core/proposal/TextosProposta.h"
+#include "core/common/CodigoPagina.h"
+#include "core/common/DocumentoContribuinte.h"
+#include "core/common/Mascaras.h"
+#include "core/exchange/ConferenciaCotacao.h"
+#include "core/exchange/DeteccaoLayout.h"
+#include "core/exchange/RegistroItem.h"
+#include "core/document/GeracaoDocumento.h"
+#include "core/document/PaginaProposta.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+using namespace TextosProposta;
+
+namespace C = ControlesProposta;
+
+// The process number and year come from the public body's file and become part of a file
+// name: only digits may get there.
+bool GeracaoProposta::VerificaProcesso(QString& nomeArquivo)
+{
+    TelaProposta& tela = m_tela;
+    static const QRegularExpression formato(QStringLiteral("^(\\d{6})/(\\d{4})$"));
+    const QString processo = tela.m_ctl.Texto(C::Txt_PrsLct);
+    const auto m = formato.match(processo);
+    if (!m.hasMatch()) {
+        tela.Mensagem(ProcessoInvalido.arg(processo), Atencao, Icone::Erro);
+        return false;
+    }
+    const bool juridica = tela.m_ctl.Marcado(C::Opt_Cnpj);
+    nomeArquivo = DocumentoContribuinte::Caracteres(juridica, tela.m_ctl.Texto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn)) +
+                  m.captured(2) + m.captured(1) +
+                  QStringLiteral(".LCT");
+    return true;
+}
+
+void GeracaoProposta::Grava(bool lote)
+{
+    TelaProposta& tela = m_tela;
+    // The detection again: a quotation that changed on disk since it was loaded (cut
+    // shorter, replaced, gone) would lend the proposal records of another length or the
+    // fields of another record. Nothing is written from it.
+    if (!tela.m_caminhoArquivo.isEmpty()) {
+        const ConferenciaCotacao c = ConfereCotacao(tela.m_caminhoArquivo, LayoutPara(tela.m_tamRegistroCarregado == TamRegistroAntigo),
+                                                    (lote ? tela.m_copia : tela.m_itens).LinhasItens(), tela.m_interacao);
+        if (!c.confere) {
+            tela.Mensagem(CotacaoAlterada.arg(QDir::toNativeSeparators(tela.m_caminhoArquivo), c.motivo), Atencao, Icone::Erro);
+            return;
+        }
+        tela.m_tamRegistro = TamRegistro(c.layout);
+        if (c.layout == LayoutItem::Atual) tela.m_ultimoRegistro = c.ultimoRegistro;
+    }
+
+    if (!tela.VerificaDocumentoFornecedor()) return;
+    if (!lote && tela.m_itens.LinhasItens() == 0) {
+        tela.Mensagem(SemItens, Atencao, Icone::Informacao);
+        return;
+    }
+    if (lote && tela.m_lotes.LinhasItens() == 0) {
+        tela.Mensagem(SemItens, Atencao, Icone::Informacao);
+        tela.Pede(C::Grid_Atualizacao);
+        return;
+    }
+    if (lote && !tela.ExisteValorLote()) {
+        tela.Mensagem(SemValorLote, Atencao, Icone::Informacao);
+        return;
+    }
+    // A total that cannot be held never reaches the file, cut to its field or as zero.
+    if (!tela.TotaisNoLimite(lote)) return;
+    PedidoProposta pedido;
+    if (!VerificaProcesso(pedido.nomeArquivo)) return;
+    pedido.tamRegistro = tela.m_tamRegistro;
+    pedido.ultimoRegistro = tela.m_ultimoRegistro;
+    pedido.pessoaJuridica = tela.m_ctl.Marcado(C::Opt_Cnpj);
+    pedido.digitosDocumento = DocumentoContribuinte::Caracteres(
+        pedido.pessoaJuridica, tela.m_ctl.Texto(pedido.pessoaJuridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn));
+    pedido.pastaDestino = tela.m_pastaDestino;
+    tela.m_pastaPadrao = tela.m_pastaDestino;
+
+    TabelaTexto& grade = lote ? tela.m_copia : tela.m_itens;
+    grade.ComecaAlteracao();
+    const ResultadoGravacao r = lote ? GravaPropostaLotes(pedido, grade) : GravaPropostaItens(pedido, grade);
+    grade.TerminaAlteracao();
+    if (!r.ok) {
+        if (r.valorRecusado) {
+            tela.Mensagem(r.erro, Atencao, Icone::Erro);
+        } else {
+            tela.m_ultimaGeracao.falhouArquivo = true;
+            tela.Mensagem(FalhaGravacao.arg(QDir::toNativeSeparators(tela.m_pastaDestino), r.erro), Atencao, Icone::Erro);
+        }
+        return;
+    }
+    tela.m_ultimaGeracao.arquivoProposta = r.caminho;
+    tela.Mensagem(Gerado + QStringLiteral("\r\n") + pedido.nomeArquivo + QStringLiteral("\r\n") + Diretorio +
+                 QStringLiteral("\r\n") + QDir::toNativeSeparators(tela.m_pastaDestino),
+             Atencao, Icone::Informacao);
+    tela.Cancelar();
+}
+
+void GeracaoProposta::GeraDocumento(bool abrePaginas)
+{
+    TelaProposta& tela = m_tela;
+    DadosDocumentoProposta d;
+    d.Txt_PrsLct = tela.m_ctl.Texto(C::Txt_PrsLct);
+    d.Txt_Nome = tela.m_ctl.Texto(C::Txt_Nome);
+    d.NomeFornecedor = tela.m_identificacao.NomeFornecedor;
+    // The validity the box shows now: an earlier quotation's date must not be printed on
+    // this one's page. A box that holds no date prints none.
+    d.DataValidade = QDate::fromString(tela.m_ctl.Texto(C::Msk_VldProp), QStringLiteral("dd/MM/yyyy"));
+    d.Msk_CpfFrn = tela.m_ctl.Texto(C::Msk_CpfFrn);
+    d.Msk_CnpjFrn = tela.m_ctl.Texto(C::Msk_CnpjFrn);
+    d.Txt_IncEstadual = tela.m_ctl.Texto(C::Txt_IncEstadual);
+    d.Txt_CidFrn = tela.m_ctl.Texto(C::Txt_CidFrn);
+    d.Txt_Estado = tela.m_ctl.Texto(C::Txt_Estado);
+    d.Txt_Endereco = tela.m_ctl.Texto(C::Txt_Endereco);
+    d.Msk_TelFrn = tela.m_ctl.Texto(C::Msk_TelFrn);
+    d.Msk_FaxFrn = tela.m_ctl.Texto(C::Msk_FaxFrn);
+    d.Txt_Email = tela.m_ctl.Texto(C::Txt_Email);
+    d.Txt_Banco = tela.m_ctl.Texto(C::Txt_Banco);
+    d.Txt_Agencia = tela.m_ctl.Texto(C::Txt_Agencia);
+    d.Txt_Conta = tela.m_ctl.Texto(C::Txt_Conta);
+    d.Txt_NomRep = tela.m_ctl.Texto(C::Txt_NomRep);
+    d.Txt_RgRep = tela.m_ctl.Texto(C::Txt_RgRep);
+    d.Txt_OrgaoExp = tela.m_ctl.Texto(C::Txt_OrgaoExp);
+    d.Txt_EstadoCivil = tela.m_ctl.Texto(C::Txt_EstadoCivil);
+    d.Txt_Nacionalidade = tela.m_ctl.Texto(C::Txt_Nacionalidade);
+    d.Msk_CpfRep = tela.m_ctl.Texto(C::Msk_CpfRep);
+    d.Txt_EmailRep = tela.m_ctl.Texto(C::Txt_EmailRep);
+    d.Observacoes = ObservacoesDaCotacao();
+
+    tela.m_itens.ComecaAlteracao();
+    tela.m_copia.ComecaAlteracao();
+    const bool listaLotes = tela.m_vista == VistaProposta::ListaLotes;
+    const QStringList esperadas = listaLotes ? QStringList{QStringLiteral("PROPOSTA.HTML")}
+                                                             : QStringList(DividePaginas(tela.m_itens.LinhasItens()).size());
+    InteracaoObservada observada(tela.m_interacao);
+    const TotaisDocumento t = ::GeraDocumentoProposta(tela.m_itens, tela.m_copia, listaLotes, d,
+                                                      tela.m_pastaDocumentos, observada, abrePaginas);
+    tela.m_ultimaGeracao.paginas += observada.PaginasAbertas();
+    if (observada.HouveFalha()) tela.m_ultimaGeracao.falhouPagina = true;
+    tela.m_itens.TerminaAlteracao();
+    tela.m_copia.TerminaAlteracao();
+    // Only a whole proposal goes to paper: every page written and, when cut, its grand total.
+    tela.m_ultimaProposta.reset();
+    if (!t.paginas.isEmpty() && t.paginas.size() == esperadas.size() && (t.paginas.size() == 1 || t.totalGeral)) {
+        const bool juridica = tela.m_ctl.Marcado(C::Opt_Cnpj);
+        tela.m_ultimaProposta = PropostaImpressa{
+            t.paginas, t.totalGeral,
+            DocumentoImpressao::NomePdf(Mascaras::Digitos(tela.m_ctl.Texto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn)),
+                                        d.Txt_PrsLct),
+            tela.m_pastaDestino};
+    }
+    if (t.Label_Total) tela.m_ctl.DefineTexto(C::Label_Total, *t.Label_Total);
+    if (t.Label_Total_Gasparzinho) tela.m_ctl.DefineTexto(C::Label_Total_Gasparzinho, *t.Label_Total_Gasparzinho);
+}
+
+// The observations printed at the foot come from the quotation's last record, read again
+// now: the same pass of the layout detection that every use of the file starts with.
+QString GeracaoProposta::ObservacoesDaCotacao()
+{
+    TelaProposta& tela = m_tela;
+    if (tela.m_caminhoArquivo.isEmpty()) return QString(800, u' ');
+    tela.RedetectaLayout();
+    RegistroItem registro(LayoutPara(tela.m_tamRegistro == TamRegistroAntigo));
+    registro.DefineDados(tela.m_ultimoRegistro);
+    return CodigoPagina::Decodifica(registro.Bytes(CampoItem::Observacoes));
+}
