@@ -98,8 +98,8 @@ void GeracaoProposta::Grava(bool lote)
     }
     tela.m_ultimaGeracao.arquivoProposta = r.caminho;
     tela.Mensagem(Gerado + QStringLiteral("\r\n") + pedido.nomeArquivo + QStringLiteral("\r\n") + Diretorio +
-                 QStringLiteral("\r\n") + QDir::toNativeSeparators(tela.m_pastaDestino),
-             Atencao, Icone::Informacao);
+                      QStringLiteral("\r\n") + QDir::toNativeSeparators(tela.m_pastaDestino),
+                  Atencao, Icone::Informacao);
     tela.Cancelar();
 }
 
