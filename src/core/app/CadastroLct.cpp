@@ -211,7 +211,7 @@ private:
         return false;
     }
 
-    bool Aceito(const ResultadoCadastro& r)
+    bool Aceito(const ResultadoComando& r)
     {
         if (r.Ok()) return true;
         recusa = r.mensagem;
@@ -282,12 +282,12 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
     // "Gerar arquivo para enviar": yes, another folder; that folder in the panel; confirm.
     tela.ClicaCmd_GerarArq();
     tela.DefinePastaDiretorio(destino);
-    const ResultadoCadastro r = tela.ClicaCmd_ConfirmarDiretorio();
+    const ResultadoComando r = tela.ClicaCmd_ConfirmarDiretorio();
     if (!r.Ok()) {
         erro << r.mensagem << Qt::endl;
         return MeroLct::Recusado;
     }
-    saida << QFileInfo(r.arquivo).fileName() << '\n';
+    saida << QFileInfo(r.arquivos.value(0)).fileName() << '\n';
     return MeroLct::Sucesso;
 }
 

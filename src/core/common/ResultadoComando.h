@@ -11,13 +11,14 @@ struct ResultadoComando {
     enum class Desfecho {
         Feito,    // the command did its work
         Recusado, // the entry was refused; the message says why
-        Falhou,   // a file could not be read or written, reported with its message
+        Falhou,   // a file could not be read or written, or an unexpected failure; reported with its message
         Nada,     // nothing to do (a dialog cancelled, a double click on the header row, ...)
     };
 
     Desfecho desfecho = Desfecho::Nada;
     QString mensagem;
-    // Full paths, in the order they were written (the pages, then the proposal file).
+    // Full paths, in the order they were written (the proposal's pages, then its file; the
+    // registration file).
     QStringList arquivos = {};
 
     bool Ok() const { return desfecho == Desfecho::Feito; }

@@ -188,7 +188,7 @@ void ProprietariosCadastro::AbreListaParticipacao()
         CarregaListaParticipacao();
 }
 
-ResultadoCadastro ProprietariosCadastro::Insere()
+ResultadoComando ProprietariosCadastro::Insere()
 {
     Destaques::LimpaDestaques(m_ctl);
 
@@ -234,7 +234,7 @@ ResultadoCadastro ProprietariosCadastro::Insere()
         m_interacao.Mensagem(texto, T::Atencao, Icone::Informacao);
         m_ctl.Controle(lembrada).habilitado = true;
         m_pedeFoco(lembrada);
-        return {ResultadoCadastro::Desfecho::Recusado, texto};
+        return {ResultadoComando::Desfecho::Recusado, texto};
     }
 
     const QString documento = fisica ? T::PrefixoCpf + Aparado(Msk_CpfProp) : T::PrefixoCnpj + Aparado(Msk_CnpjProp);
@@ -258,7 +258,7 @@ ResultadoCadastro ProprietariosCadastro::Insere()
         }
     }
     ReiniciaEntrada();
-    return {ResultadoCadastro::Desfecho::Feito, QString()};
+    return {ResultadoComando::Desfecho::Feito, QString()};
 }
 
 void ProprietariosCadastro::MontaLinhaProprietario(bool nova, int linha, const QString& participacao)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/registration/DadosCadastro.h"
-#include "core/registration/ResultadoCadastro.h"
+#include "core/common/ResultadoComando.h"
 #include "core/common/TabelaTexto.h"
 
 #include <QString>
@@ -39,7 +39,7 @@ public:
     void AbreListaParticipacao();
 
     // Cmd_InserePrp.
-    ResultadoCadastro Insere();
+    ResultadoComando Insere();
     // The entry into a row: a new last row when `nova`, else row `linha` overwritten.
     void MontaLinhaProprietario(bool nova, int linha, const QString& participacao);
     // Row `linha` back into the entry.

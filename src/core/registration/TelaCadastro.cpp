@@ -163,7 +163,7 @@ void TelaCadastro::AtualizaDerivados()
 
 // --- loading and activation ---
 
-ResultadoCadastro TelaCadastro::Carrega()
+ResultadoComando TelaCadastro::Carrega()
 {
     Evento e(*this);
     if (!m_semIcone) {
@@ -172,7 +172,7 @@ ResultadoCadastro TelaCadastro::Carrega()
         if (!QFileInfo(icone).isFile()) {
             // A guarded load: it stops where it failed, and the screen stays open as it is.
             AvisoDadosInconsistentes(m_interacao);
-            return {ResultadoCadastro::Desfecho::Falhou, QString::fromUtf16(TextoDadosInconsistentes)};
+            return {ResultadoComando::Desfecho::Falhou, QString::fromUtf16(TextoDadosInconsistentes)};
         }
         m_icone = icone;
     }
@@ -202,7 +202,7 @@ ResultadoCadastro TelaCadastro::Carrega()
     m_proprietarios.CarregaListaEstadoCivil();
 
     Define(Txt_RazaoSocial, m_identificacao.NomeFornecedor);
-    return {ResultadoCadastro::Desfecho::Feito, QString()};
+    return {ResultadoComando::Desfecho::Feito, QString()};
 }
 
 void TelaCadastro::Ativa()
@@ -235,13 +235,13 @@ void TelaCadastro::Ativa()
 
 // --- the registration file ---
 
-ResultadoCadastro TelaCadastro::LeArquivoCadastro(const QString& pasta, const QString& nomeArquivo)
+ResultadoComando TelaCadastro::LeArquivoCadastro(const QString& pasta, const QString& nomeArquivo)
 {
     Evento e(*this);
     const LeituraCadastro l = LeDadosCadastro(QDir(pasta).filePath(nomeArquivo));
     const auto falhou = [&] {
         AvisoDadosInconsistentes(m_interacao);
-        return ResultadoCadastro{ResultadoCadastro::Desfecho::Falhou, QString::fromUtf16(TextoDadosInconsistentes)};
+        return ResultadoComando{ResultadoComando::Desfecho::Falhou, QString::fromUtf16(TextoDadosInconsistentes)};
     };
     // A file that cannot be opened stops the reading before the screen is reset.
     if (l.desfecho == LeituraCadastro::Desfecho::Falhou && l.registros == 0) return falhou();
@@ -251,12 +251,12 @@ ResultadoCadastro TelaCadastro::LeArquivoCadastro(const QString& pasta, const QS
     if (l.desfecho == LeituraCadastro::Desfecho::Invalido) {
         Mensagem(T::ArquivoInvalido);
         Pede(Cmd_LocalizarArq);
-        return {ResultadoCadastro::Desfecho::Recusado, T::ArquivoInvalido};
+        return {ResultadoComando::Desfecho::Recusado, T::ArquivoInvalido};
     }
     if (l.desfecho == LeituraCadastro::Desfecho::Falhou) return falhou();
     Habilita(Txt_RazaoSocial, true);
     Pede(Txt_RazaoSocial);
-    return {ResultadoCadastro::Desfecho::Feito, QString()};
+    return {ResultadoComando::Desfecho::Feito, QString()};
 }
 
 void TelaCadastro::DefineCampo(CampoCadastro campo, const QString& texto)
@@ -340,7 +340,7 @@ DadosCadastro TelaCadastro::DadosDaTela() const
     return d;
 }
 
-ResultadoCadastro TelaCadastro::Valida(bool& passou)
+ResultadoComando TelaCadastro::Valida(bool& passou)
 {
     passou = false;
     const auto vazio = [&](const QString& controle) { return Texto(controle).isEmpty(); };
@@ -361,7 +361,7 @@ ResultadoCadastro TelaCadastro::Valida(bool& passou)
         Mensagem(texto);
         Habilita(lembrada, true);
         Pede(lembrada);
-        return ResultadoCadastro{ResultadoCadastro::Desfecho::Recusado, texto};
+        return ResultadoComando{ResultadoComando::Desfecho::Recusado, texto};
     };
 
     LimpaDestaques();
@@ -439,14 +439,14 @@ ResultadoCadastro TelaCadastro::Valida(bool& passou)
         if (!falhas.empty()) return recusa(falhas, Aba::InformacoesComplementares);
     }
     passou = true;
-    return {ResultadoCadastro::Desfecho::Feito, QString()};
+    return {ResultadoComando::Desfecho::Feito, QString()};
 }
 
-ResultadoCadastro TelaCadastro::GeraArquivoCadastro()
+ResultadoComando TelaCadastro::GeraArquivoCadastro()
 {
     Evento e(*this);
     bool passou = false;
-    ResultadoCadastro validacao = Valida(passou);
+    ResultadoComando validacao = Valida(passou);
     if (!passou) return validacao;
 
     const DadosCadastro dados = DadosDaTela();
@@ -456,19 +456,19 @@ ResultadoCadastro TelaCadastro::GeraArquivoCadastro()
     if (!g.ok) {
         // The file that was there stays as it was; the person learns why nothing was written.
         AvisoDadosInconsistentes(m_interacao, T::QuebraLinha + T::QuebraLinha + g.erro);
-        return {ResultadoCadastro::Desfecho::Falhou, g.erro};
+        return {ResultadoComando::Desfecho::Falhou, g.erro};
     }
     const QString texto = T::ArquivoGerado + T::QuebraLinha + T::QuebraLinha + T::NomeDoArquivo + nome +
                           T::QuebraLinha + T::QuebraLinha + T::LocalGerado + T::QuebraLinha +
                           QDir::toNativeSeparators(m_pastaAtual);
     Mensagem(texto);
     Cancelar();
-    ResultadoCadastro r{ResultadoCadastro::Desfecho::Feito, texto};
-    r.arquivo = g.caminho;
+    ResultadoComando r{ResultadoComando::Desfecho::Feito, texto};
+    r.arquivos.append(g.caminho);
     return r;
 }
 
-ResultadoCadastro TelaCadastro::ClicaCmd_GerarArq()
+ResultadoComando TelaCadastro::ClicaCmd_GerarArq()
 {
     Evento e(*this);
     const QString pergunta = T::PerguntaLocal + T::QuebraLinha + T::QuebraLinha + T::LocalAtual +
@@ -476,7 +476,7 @@ ResultadoCadastro TelaCadastro::ClicaCmd_GerarArq()
     if (m_interacao.Pergunta(pergunta, T::Atencao, Botoes::SimNao, Icone::Informacao) != Resposta::Sim)
         return GeraArquivoCadastro();
     m_ctl.Controle(Frame_Diretorio).visivel = true;
-    return {ResultadoCadastro::Desfecho::Nada, QString()};
+    return {ResultadoComando::Desfecho::Nada, QString()};
 }
 
 void TelaCadastro::DefinePastaDiretorio(const QString& pasta)
@@ -485,7 +485,7 @@ void TelaCadastro::DefinePastaDiretorio(const QString& pasta)
     m_pastaDiretorio = pasta;
 }
 
-ResultadoCadastro TelaCadastro::ClicaCmd_ConfirmarDiretorio()
+ResultadoComando TelaCadastro::ClicaCmd_ConfirmarDiretorio()
 {
     Evento e(*this);
     m_ctl.Controle(Frame_Diretorio).visivel = false;
@@ -493,7 +493,7 @@ ResultadoCadastro TelaCadastro::ClicaCmd_ConfirmarDiretorio()
     return GeraArquivoCadastro();
 }
 
-ResultadoCadastro TelaCadastro::ClicaCmd_LocalizarArq()
+ResultadoComando TelaCadastro::ClicaCmd_LocalizarArq()
 {
     Evento e(*this);
     PedidoArquivo pedido;
@@ -501,7 +501,7 @@ ResultadoCadastro TelaCadastro::ClicaCmd_LocalizarArq()
     pedido.pastaInicial = m_pastaAtual;
     pedido.filtros = {{T::FiltroLct, QStringLiteral("*.LCT")}, {T::FiltroTodos, QStringLiteral("*.*")}};
     const QString caminho = m_interacao.EscolheArquivoAbrir(pedido);
-    if (caminho.isEmpty()) return {ResultadoCadastro::Desfecho::Nada, QString()};
+    if (caminho.isEmpty()) return {ResultadoComando::Desfecho::Nada, QString()};
     const QFileInfo escolhido(caminho);
     return LeArquivoCadastro(escolhido.absolutePath(), escolhido.fileName());
 }
@@ -686,7 +686,7 @@ void TelaCadastro::FormataGridAtividade()
     m_atividades.TerminaAlteracao();
 }
 
-ResultadoCadastro TelaCadastro::ClicaCmd_AddAtividade()
+ResultadoComando TelaCadastro::ClicaCmd_AddAtividade()
 {
     Evento e(*this);
     Pede(Txt_Atividade);
@@ -694,18 +694,18 @@ ResultadoCadastro TelaCadastro::ClicaCmd_AddAtividade()
     // Blanks alone describe nothing: they are refused as an empty box is.
     if (atividade.isEmpty()) {
         Mensagem(T::AtividadeVazia);
-        return {ResultadoCadastro::Desfecho::Recusado, T::AtividadeVazia};
+        return {ResultadoComando::Desfecho::Recusado, T::AtividadeVazia};
     }
     for (int linha = 1; linha < m_atividades.Linhas(); ++linha) {
         if (m_atividades.Texto(linha, 0).trimmed() == atividade) {
             Mensagem(T::AtividadeRepetida);
-            return {ResultadoCadastro::Desfecho::Recusado, T::AtividadeRepetida};
+            return {ResultadoComando::Desfecho::Recusado, T::AtividadeRepetida};
         }
     }
     const int linha = m_atividades.AdicionaLinha({atividade});
     m_atividades.DefineCelulaAtual(linha, 0);
     Define(Txt_Atividade, QString());
-    return {ResultadoCadastro::Desfecho::Feito, QString()};
+    return {ResultadoComando::Desfecho::Feito, QString()};
 }
 
 void TelaCadastro::DblClickGrid_Atividade()
@@ -734,7 +734,7 @@ void TelaCadastro::ClicaOpt_PessoaJuridicaProp()
     m_proprietarios.ClicaJuridica();
 }
 
-ResultadoCadastro TelaCadastro::ClicaCmd_InserePrp()
+ResultadoComando TelaCadastro::ClicaCmd_InserePrp()
 {
     Evento e(*this);
     return m_proprietarios.Insere();
@@ -756,7 +756,7 @@ void TelaCadastro::Destaca(const QString& controle)
     Destaques::Destaca(m_ctl, controle);
 }
 
-ResultadoCadastro TelaCadastro::Cancelar()
+ResultadoComando TelaCadastro::Cancelar()
 {
     Evento e(*this);
     MostraAba(Aba::DadosCadastrais);
@@ -810,5 +810,5 @@ ResultadoCadastro TelaCadastro::Cancelar()
     LimpaDestaques();
     Habilita(Txt_RazaoSocial, true);
     Pede(Txt_RazaoSocial);
-    return {ResultadoCadastro::Desfecho::Feito, QString()};
+    return {ResultadoComando::Desfecho::Feito, QString()};
 }

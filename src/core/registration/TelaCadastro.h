@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/registration/ProprietariosCadastro.h"
-#include "core/registration/ResultadoCadastro.h"
+#include "core/common/ResultadoComando.h"
 #include "core/registration/DadosCadastro.h"
 #include "core/common/EstadoControles.h"
 #include "core/common/IdentificacaoFornecedor.h"
@@ -55,7 +55,7 @@ public:
     const QString& ArquivoFornecedor() const { return m_arquivoFornecedor; }
 
     // --- loading and activation ---
-    ResultadoCadastro Carrega();
+    ResultadoComando Carrega();
     // The screen becomes the active window. Only its first activation fills it from the
     // identification and the supplier's own file; later ones show the first tab and keep
     // what the person typed.
@@ -76,24 +76,24 @@ public:
     void EscolheLista(const QString& controle, const QString& texto);
     void MostraAba(Aba aba);
     void FocoCmb_Registro();
-    ResultadoCadastro ClicaCmd_AddAtividade();
+    ResultadoComando ClicaCmd_AddAtividade();
     void DblClickGrid_Atividade();
     void ClicaOpt_PessoaFisicaProp();
     void ClicaOpt_PessoaJuridicaProp();
-    ResultadoCadastro ClicaCmd_InserePrp();
+    ResultadoComando ClicaCmd_InserePrp();
     void DblClickGrid_Proprietario();
     // Cmd_GerarArq, "&Salvar": asks whether to change the folder first.
-    ResultadoCadastro ClicaCmd_GerarArq();
+    ResultadoComando ClicaCmd_GerarArq();
     // Dir_Arquivo moved to another folder.
     void DefinePastaDiretorio(const QString& pasta);
     // Cmd_ConfirmarDiretorio: the panel closes and the file is generated in its folder.
-    ResultadoCadastro ClicaCmd_ConfirmarDiretorio();
+    ResultadoComando ClicaCmd_ConfirmarDiretorio();
     // Cmd_LocalizarArq: a registration file chosen in the open dialog is read back.
-    ResultadoCadastro ClicaCmd_LocalizarArq();
+    ResultadoComando ClicaCmd_LocalizarArq();
 
     // --- public commands ---
-    ResultadoCadastro Salvar() { return ClicaCmd_GerarArq(); }
-    ResultadoCadastro Cancelar();
+    ResultadoComando Salvar() { return ClicaCmd_GerarArq(); }
+    ResultadoComando Cancelar();
 
     // --- operations the events are made of ---
     void EscolhePessoaFisica();
@@ -108,9 +108,9 @@ public:
     ProprietariosCadastro& Proprietarios() { return m_proprietarios; }
     // Resets the screen and fills it from a registration file, or rejects the file (what
     // the records before a damaged one loaded stays).
-    ResultadoCadastro LeArquivoCadastro(const QString& pasta, const QString& nomeArquivo);
+    ResultadoComando LeArquivoCadastro(const QString& pasta, const QString& nomeArquivo);
     // Both validation stages, then the file written into the folder Dir_Arquivo shows.
-    ResultadoCadastro GeraArquivoCadastro();
+    ResultadoComando GeraArquivoCadastro();
     // What the screen holds, as the registration file stores it.
     DadosCadastro DadosDaTela() const;
 
@@ -135,7 +135,7 @@ private:
     bool MostraDados(const DadosCadastro& dados);
     // The box that holds a supplier field as it is.
     void DefineCampo(CampoCadastro campo, const QString& texto);
-    ResultadoCadastro Valida(bool& passou);
+    ResultadoComando Valida(bool& passou);
     void EscolheTipLgrFrn(const QString& texto);
     void Habilita(const QString& controle, bool habilitado) { m_ctl.Controle(controle).habilitado = habilitado; }
     void Define(const QString& controle, const QString& texto) { m_ctl.Controle(controle).texto = texto; }

@@ -32,5 +32,22 @@ void CarregaNaTelaProposta(QWidget* tela, const QString& caminho)
 
 QWidget* CriaTelaCadastro(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao)
 {
-    return new FrmCadForDados(principal, identificacao, interacao);
+    QMdiArea* area = principal.Area();
+    auto* tela = new FrmCadForDados(*area, identificacao, interacao, principal.PastaPrograma(),
+                                    principal.PastaExecutavel());
+    QObject::connect(tela, &FrmCadForDados::fornecedorLido, area,
+                     [area](const QString& razaoSocial, bool pessoaJuridica, const QString& documentoExibido) {
+                         // The proposal screen, when open, shows the supplier just read.
+                         for (QMdiSubWindow* janela : area->subWindowList())
+                             if (auto* proposta = qobject_cast<FrmRecebimentoProposta*>(janela->widget()))
+                                 proposta->Tela().MostraFornecedorCadastro(razaoSocial, pessoaJuridica,
+                                                                           documentoExibido);
+                     });
+    QObject::connect(tela, &FrmCadForDados::fechada, area, [area, tela] {
+        // The screens that waited for the registration screen take input again.
+        for (QMdiSubWindow* janela : area->subWindowList())
+            if (janela->widget() && janela->widget() != tela) janela->widget()->setEnabled(true);
+    });
+    tela->Abre();
+    return tela;
 }

@@ -16,5 +16,6 @@ QWidget* CriaTelaProposta(MDIPrincipal& principal, IdentificacaoFornecedor& iden
 // Loads a quotation into a proposal screen made by CriaTelaProposta, as its open dialog would.
 void CarregaNaTelaProposta(QWidget* tela, const QString& caminho);
 
-// frm_cad_for_dados.
+// frm_cad_for_dados. The supplier it reads shows on the proposal screen, if open; when it closes
+// the screens that waited for it take input again.
 QWidget* CriaTelaCadastro(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao);

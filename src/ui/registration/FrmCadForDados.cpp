@@ -1,7 +1,5 @@
 #include "ui/registration/FrmCadForDados.h"
 
-#include "ui/app/MDIPrincipal.h"
-#include "ui/proposal/FrmRecebimentoProposta.h"
 #include "core/common/Mascaras.h"
 #include "ui/platform/CampoMascarado.h"
 #include "ui/platform/Fontes.h"
@@ -103,12 +101,12 @@ template <typename Acao> void FrmCadForDados::Encaminha(Acao acao)
     acao();
 }
 
-FrmCadForDados::FrmCadForDados(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao,
-                               Interacao& interacao, QWidget* parent)
+FrmCadForDados::FrmCadForDados(QMdiArea& area, IdentificacaoFornecedor& identificacao, Interacao& interacao,
+                               const QString& pastaPrograma, const QString& pastaExecutavel, QWidget* parent)
     : QWidget(parent),
-      m_principal(principal),
+      m_area(area),
       m_pessoa(interacao),
-      m_tela(identificacao, m_pessoa, principal.PastaPrograma())
+      m_tela(identificacao, m_pessoa, pastaPrograma)
 {
     m_pessoa.AntesDeFalar([this] {
         const bool antes = std::exchange(m_mostrando, true);
@@ -129,12 +127,16 @@ FrmCadForDados::FrmCadForDados(MDIPrincipal& principal, IdentificacaoFornecedor&
     DefineOrdemTab();
 
     connect(&m_tela, &TelaCadastro::mudou, this, &FrmCadForDados::MostraEstado);
-    connect(&m_tela, &TelaCadastro::fornecedorLido, this, &FrmCadForDados::MostraFornecedorNaProposta);
-    connect(principal.Area(), &QMdiArea::subWindowActivated, this, &FrmCadForDados::JanelaAtivada);
+    connect(&m_tela, &TelaCadastro::fornecedorLido, this, &FrmCadForDados::fornecedorLido);
+    connect(&m_area, &QMdiArea::subWindowActivated, this, &FrmCadForDados::JanelaAtivada);
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
-    m_tela.DefinePastaExecutavel(principal.PastaExecutavel());
+    m_tela.DefinePastaExecutavel(pastaExecutavel);
+}
+
+void FrmCadForDados::Abre()
+{
     m_tela.Carrega();
     if (!m_tela.Icone().isEmpty()) setWindowIcon(QIcon(m_tela.Icone()));
     m_diretorio->DefinePasta(m_tela.PastaAtual());
@@ -144,7 +146,7 @@ FrmCadForDados::FrmCadForDados(MDIPrincipal& principal, IdentificacaoFornecedor&
 FrmCadForDados::~FrmCadForDados()
 {
     m_fechando = true;
-    disconnect(m_principal.Area(), nullptr, this, nullptr);
+    disconnect(&m_area, nullptr, this, nullptr);
     disconnect(&m_tela, nullptr, this, nullptr);
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
@@ -613,14 +615,6 @@ void FrmCadForDados::MostraEstado()
     m_mostrando = antes;
 }
 
-void FrmCadForDados::MostraFornecedorNaProposta(const QString& razaoSocial, bool pessoaJuridica,
-                                                const QString& documentoExibido)
-{
-    QMdiSubWindow* janela = m_principal.JanelaDaTela(QStringLiteral("frm_Recebimento_Proposta"));
-    if (auto* proposta = janela ? qobject_cast<FrmRecebimentoProposta*>(janela->widget()) : nullptr)
-        proposta->Tela().MostraFornecedorCadastro(razaoSocial, pessoaJuridica, documentoExibido);
-}
-
 void FrmCadForDados::JanelaAtivada(QMdiSubWindow* janela)
 {
     // A message box takes the activation away without another screen becoming active:
@@ -707,7 +701,6 @@ void FrmCadForDados::closeEvent(QCloseEvent* evento)
 {
     QWidget::closeEvent(evento);
     if (!evento->isAccepted()) return;
-    // Closing asks nothing; the screens that waited for this one take input again.
-    for (QMdiSubWindow* janela : m_principal.Area()->subWindowList())
-        if (janela->widget() && janela->widget() != this) janela->widget()->setEnabled(true);
+    // Closing asks nothing.
+    emit fechada();
 }

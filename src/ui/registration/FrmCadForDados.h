@@ -10,11 +10,11 @@
 class CampoMascarado;
 class GradeFlexivel;
 class ListaSuspensa;
-class MDIPrincipal;
 class PainelDiretorio;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPlainTextEdit;
@@ -27,12 +27,23 @@ class FrmCadForDados final : public QWidget, public TelaComMenu {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmCadForDados)
 public:
-    FrmCadForDados(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao,
-                   QWidget* parent = nullptr);
+    // area: the child-window area this screen lives in (it follows which screen is active).
+    FrmCadForDados(QMdiArea& area, IdentificacaoFornecedor& identificacao, Interacao& interacao,
+                   const QString& pastaPrograma, const QString& pastaExecutavel, QWidget* parent = nullptr);
     ~FrmCadForDados() override;
+
+    // Reads the registration file and shows it. Apart from the constructor so that whoever
+    // made the window has connected its signals first: reading it already tells them.
+    void Abre();
 
     TelaCadastro& Tela() { return m_tela; }
     QMenu* MenuDaTela() const override { return m_menu; }
+
+signals:
+    // A registration file was read: the supplier it names, with its document as shown.
+    void fornecedorLido(const QString& razaoSocial, bool pessoaJuridica, const QString& documentoExibido);
+    // The screen closed; the screens that waited for it may take input again.
+    void fechada();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -55,7 +66,6 @@ private:
     template <typename Acao> void Encaminha(Acao acao);
     void MostraEstado();
     void JanelaAtivada(QMdiSubWindow* janela);
-    void MostraFornecedorNaProposta(const QString& razaoSocial, bool pessoaJuridica, const QString& documentoExibido);
     bool TeclaEnter();
     void Sai();
 
@@ -68,7 +78,7 @@ private:
     ListaSuspensa* Lista(const QString& nome, QWidget* pai, int esquerda, int topo, int largura);
     QWidget* Registra(QWidget* widget);
 
-    MDIPrincipal& m_principal;
+    QMdiArea& m_area;
     InteracaoComTela m_pessoa;
     TelaCadastro m_tela;
     EspelhoTela m_espelho;

@@ -46,8 +46,8 @@ TEST_P(ChecagemSocioTest, RecusaComTodasAsMensagensJuntas)
     tela->MostraAba(TelaCadastro::Aba::DadosCadastrais);
     caso.prepara(*tela);
 
-    const ResultadoCadastro r = tela->ClicaCmd_InserePrp();
-    EXPECT_EQ(r.desfecho, ResultadoCadastro::Desfecho::Recusado);
+    const ResultadoComando r = tela->ClicaCmd_InserePrp();
+    EXPECT_EQ(r.desfecho, ResultadoComando::Desfecho::Recusado);
     ASSERT_EQ(pessoa.mensagens.size(), 1);
     EXPECT_EQ(pessoa.mensagens[0].texto, Recusa(caso.mensagens));
     EXPECT_EQ(r.mensagem, pessoa.mensagens[0].texto);
@@ -144,7 +144,7 @@ TEST_F(ProprietariosTest, CepParcialPassaERowFicaComoMostrado)
     PreencheSocio(CpfSocio, QStringLiteral("  Ana Maria  "), L::RepresentanteLegal);
     tela->DefineTexto(Msk_CepProprietario, QStringLiteral("30.1__-___"));
     tela->DefineTexto(TxT_NroEndPrp, QStringLiteral(" 120 "));
-    const ResultadoCadastro r = tela->ClicaCmd_InserePrp();
+    const ResultadoComando r = tela->ClicaCmd_InserePrp();
     ASSERT_TRUE(r.Ok());
     EXPECT_TRUE(pessoa.mensagens.isEmpty());
     ASSERT_EQ(tela->Grid_Proprietario().LinhasItens(), 1);

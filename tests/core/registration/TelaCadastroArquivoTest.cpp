@@ -62,7 +62,7 @@ protected:
     }
 
     // "Keep the folder" and generate.
-    ResultadoCadastro Gera()
+    ResultadoComando Gera()
     {
         pessoa.respostas = {Resposta::Nao};
         return tela->ClicaCmd_GerarArq();
@@ -87,7 +87,7 @@ TEST_F(TelaCadastroArquivoTest, GeraComAPerguntaDaPastaEReleODaTelaPeloLocalizar
     PreencheEmpresa();
     const DadosCadastro naTela = tela->DadosDaTela();
 
-    const ResultadoCadastro r = Gera();
+    const ResultadoComando r = Gera();
     ASSERT_TRUE(r.Ok()) << r.mensagem.toStdString();
     ASSERT_EQ(pessoa.mensagens.size(), 2);
     // The folder question: No is the default, information icon.
@@ -99,7 +99,7 @@ TEST_F(TelaCadastroArquivoTest, GeraComAPerguntaDaPastaEReleODaTelaPeloLocalizar
     const QString nome = NomeArquivoCadastro(true, CnpjFornecedor);
     EXPECT_EQ(pessoa.mensagens[1].texto, T::ArquivoGerado + "\n\n" + T::NomeDoArquivo + nome + "\n\n" + T::LocalGerado +
                                              "\n" + QDir::toNativeSeparators(tela->PastaAtual()));
-    EXPECT_EQ(r.arquivo, Arquivo());
+    EXPECT_EQ(r.arquivos.value(0), Arquivo());
     // Three owner rows (type 3 gave two) times three lines.
     const QByteArray bytes = Conteudo(Arquivo());
     EXPECT_EQ(bytes, AmostraCadastro::Bytes(naTela));
@@ -148,20 +148,20 @@ TEST_F(TelaCadastroArquivoTest, OutraPastaEscolhidaNoPainelRecebeOArquivoEPassaA
     PreencheEmpresa();
     QTemporaryDir outra;
     pessoa.respostas = {Resposta::Sim};
-    EXPECT_EQ(tela->ClicaCmd_GerarArq().desfecho, ResultadoCadastro::Desfecho::Nada);
+    EXPECT_EQ(tela->ClicaCmd_GerarArq().desfecho, ResultadoComando::Desfecho::Nada);
     EXPECT_TRUE(Ctl(Frame_Diretorio).visivel);
     EXPECT_EQ(pessoa.mensagens.size(), 1); // the question, nothing written yet
     EXPECT_FALSE(QFileInfo::exists(Arquivo()));
 
     tela->DefinePastaDiretorio(outra.path());
-    const ResultadoCadastro r = tela->ClicaCmd_ConfirmarDiretorio();
+    const ResultadoComando r = tela->ClicaCmd_ConfirmarDiretorio();
     ASSERT_TRUE(r.Ok()) << r.mensagem.toStdString();
     EXPECT_FALSE(Ctl(Frame_Diretorio).visivel);
     EXPECT_EQ(tela->PastaAtual(), outra.path());
     EXPECT_TRUE(QFileInfo::exists(QDir(outra.path()).filePath(NomeArquivoCadastro(true, CnpjFornecedor))));
     EXPECT_TRUE(pessoa.mensagens.last().texto.endsWith("\n" + QDir::toNativeSeparators(outra.path())));
     pessoa.arquivosAbrir = {QString()};
-    EXPECT_EQ(tela->ClicaCmd_LocalizarArq().desfecho, ResultadoCadastro::Desfecho::Nada);
+    EXPECT_EQ(tela->ClicaCmd_LocalizarArq().desfecho, ResultadoComando::Desfecho::Nada);
     EXPECT_EQ(pessoa.pedidos.last().pastaInicial, outra.path());
 }
 
@@ -185,12 +185,12 @@ TEST_F(TelaCadastroArquivoTest, GravacaoQueFalhaMantemOArquivoAnteriorEATela)
     Abre(CnpjFornecedor);
     tela->DefineTexto(Txt_NomeFantasia, QStringLiteral("NÃO GRAVADA"));
     pessoa.Limpa();
-    ResultadoCadastro r;
+    ResultadoComando r;
     {
         const LimiteTamanhoArquivo limite(2 * TamRegistroCadastro);
         r = Gera();
     }
-    EXPECT_EQ(r.desfecho, ResultadoCadastro::Desfecho::Falhou);
+    EXPECT_EQ(r.desfecho, ResultadoComando::Desfecho::Falhou);
     ASSERT_EQ(pessoa.mensagens.size(), 2);
     EXPECT_TRUE(pessoa.mensagens[1].texto.startsWith(QString::fromUtf16(TextoDadosInconsistentes)));
     EXPECT_EQ(pessoa.mensagens[1].icone, Icone::Erro);
@@ -209,8 +209,8 @@ TEST_F(TelaCadastroArquivoTest, PrimeiraEtapaJuntaAsFalhasNaAbaZero)
     tela->DefineTexto(Txt_ObjSocial, QStringLiteral("Loja"));
     tela->ClicaChk_EmpresaEstrangeira(true);
     tela->DefineTexto(Txt_Atividade, QStringLiteral("   "));
-    const ResultadoCadastro r = Gera();
-    EXPECT_EQ(r.desfecho, ResultadoCadastro::Desfecho::Recusado);
+    const ResultadoComando r = Gera();
+    EXPECT_EQ(r.desfecho, ResultadoComando::Desfecho::Recusado);
     EXPECT_EQ(r.mensagem, Recusa({T::DocEstrangeiroFalta, T::InscricaoFalta, T::ObjetoSocialCurto, T::LogradouroFalta,
                                   T::BairroFalta, T::CepFalta, T::CidadeFalta, T::TelefoneFalta, T::AtividadeFalta}));
     ASSERT_EQ(pessoa.mensagens.size(), 2);
@@ -246,7 +246,7 @@ TEST_F(TelaCadastroArquivoTest, SegundaEtapaSoDepoisDaPrimeiraNaAbaUm)
     tela->DefineTexto(Msk_DataRegistro, QStringLiteral("31/02/2010"));
     tela->ClicaChk_CompanhiaAberta(true);
     tela->DefineTexto(Txt_NumeroCVM, QStringLiteral("12a"));
-    const ResultadoCadastro r = Gera();
+    const ResultadoComando r = Gera();
     EXPECT_EQ(r.mensagem, Recusa({T::TipoRegistroFalta, T::NumeroRegistroFalta, T::DataRegistroInvalida,
                                   T::NumeroCvmInvalido, T::DataCvmFalta, T::SocioFalta}));
     EXPECT_EQ(tela->AbaAtual(), TelaCadastro::Aba::InformacoesComplementares);
@@ -280,7 +280,7 @@ TEST_P(CasosValidacaoTest, UmaMudancaNumaTelaQuePassa)
 {
     PreencheEmpresa();
     GetParam().altera(*tela);
-    const ResultadoCadastro r = Gera();
+    const ResultadoComando r = Gera();
     if (GetParam().mensagem.isEmpty()) {
         EXPECT_TRUE(r.Ok()) << r.mensagem.toStdString();
         EXPECT_TRUE(QFileInfo::exists(Arquivo()));
@@ -364,11 +364,11 @@ TEST_F(TelaCadastroArquivoTest, PessoaFisicaSemSociosPulaASegundaEtapa)
     tela->DefineTexto(txt_Fone1Frn, QStringLiteral("3133334444"));
     tela->DefineTexto(Txt_Atividade, QStringLiteral("Consultoria"));
     pessoa.Limpa();
-    const ResultadoCadastro r = Gera();
+    const ResultadoComando r = Gera();
     ASSERT_TRUE(r.Ok()) << r.mensagem.toStdString();
-    const QByteArray bytes = Conteudo(r.arquivo);
+    const QByteArray bytes = Conteudo(r.arquivos.value(0));
     ASSERT_EQ(bytes.size(), TamRegistroCadastro);
-    EXPECT_EQ(QFileInfo(r.arquivo).fileName(), QStringLiteral("Cadastro_Fornecedor_CPF_52998224725.LCT"));
+    EXPECT_EQ(QFileInfo(r.arquivos.value(0)).fileName(), QStringLiteral("Cadastro_Fornecedor_CPF_52998224725.LCT"));
     EXPECT_EQ(AmostraCadastro::Campo(bytes, 1, CampoCadastro::ChaveFornecedor), "152998224725        ");
     EXPECT_EQ(bytes.mid(1535, 2137 - 1535), QByteArray(2137 - 1535, ' ')); // the owner part is blank
     EXPECT_EQ(AmostraCadastro::Campo(bytes, 1, CampoCadastro::UfInscricao), "  ");
@@ -397,8 +397,8 @@ TEST_F(TelaCadastroArquivoTest, TerceiroRegistroDanificadoDeixaOsDoisPrimeiros)
     f.write(bytes);
     f.close();
     pessoa.arquivosAbrir = {caminho};
-    const ResultadoCadastro r = tela->ClicaCmd_LocalizarArq();
-    EXPECT_EQ(r.desfecho, ResultadoCadastro::Desfecho::Recusado);
+    const ResultadoComando r = tela->ClicaCmd_LocalizarArq();
+    EXPECT_EQ(r.desfecho, ResultadoComando::Desfecho::Recusado);
     ASSERT_EQ(pessoa.mensagens.size(), 1);
     EXPECT_EQ(pessoa.mensagens[0].texto, T::ArquivoInvalido);
     EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Informacao);
@@ -423,7 +423,7 @@ TEST_F(TelaCadastroArquivoTest, ValorForaDaListaParaComOAvisoComum)
     f.write(AmostraCadastro::Bytes(d));
     f.close();
     pessoa.arquivosAbrir = {caminho};
-    EXPECT_EQ(tela->ClicaCmd_LocalizarArq().desfecho, ResultadoCadastro::Desfecho::Falhou);
+    EXPECT_EQ(tela->ClicaCmd_LocalizarArq().desfecho, ResultadoComando::Desfecho::Falhou);
     ASSERT_EQ(pessoa.mensagens.size(), 1);
     EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
     // It stopped there: what came before the UF is on the screen, what came after is not.

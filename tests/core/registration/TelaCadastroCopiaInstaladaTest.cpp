@@ -35,9 +35,9 @@ TEST(TelaCadastroCopiaInstalada, IconeDoProgramaEPastasNosDocumentos)
     InteracaoRoteirizada pessoa;
     TelaCadastro tela(id, pessoa, trabalho);
     tela.DefinePastaExecutavel(executavel);
-    const ResultadoCadastro carga = tela.Carrega();
+    const ResultadoComando carga = tela.Carrega();
 
-    EXPECT_EQ(carga.desfecho, ResultadoCadastro::Desfecho::Feito);
+    EXPECT_EQ(carga.desfecho, ResultadoComando::Desfecho::Feito);
     EXPECT_TRUE(pessoa.mensagens.isEmpty()) << pessoa.Textos().join(" | ").toStdString();
     EXPECT_EQ(tela.Icone(), icone);
     EXPECT_EQ(tela.PastaAtual(), trabalho + QStringLiteral("/Arquivos/Cadastro do Fornecedor"));

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TelaCadastroTest, CargaPreparaListasPastaEGrades)
 {
-    EXPECT_EQ(carga.desfecho, ResultadoCadastro::Desfecho::Feito);
+    EXPECT_EQ(carga.desfecho, ResultadoComando::Desfecho::Feito);
     EXPECT_EQ(tela->Icone(), PastasTrabalho::CaminhoIcone(programa.path()));
     for (const QString* uf : {&Cmb_UfInsc, &Cmb_UfFRN, &Cmb_UfProprietario}) {
         EXPECT_EQ(Ctl(*uf).itens, L::UF()) << uf->toStdString();
@@ -114,7 +114,7 @@ TEST_F(TelaCadastroTest, SemIconeACargaParaComOAvisoComum)
     ASSERT_TRUE(QDir(PastasTrabalho::PastaArquivos(programa.path())).removeRecursively());
     pessoa.Limpa();
     Abre(CnpjFornecedor);
-    EXPECT_EQ(carga.desfecho, ResultadoCadastro::Desfecho::Falhou);
+    EXPECT_EQ(carga.desfecho, ResultadoComando::Desfecho::Falhou);
     ASSERT_EQ(pessoa.mensagens.size(), 1);
     EXPECT_EQ(pessoa.mensagens[0].texto, QString::fromUtf16(TextoDadosInconsistentes));
     EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
@@ -351,8 +351,8 @@ TEST_F(TelaCadastroTest, AtividadesComMaiusculasRepetidasEVazias)
     EXPECT_EQ(tela->Foco(), Txt_Atividade);
     EXPECT_EQ(tela->Grid_Atividade().LinhaAtual(), 1);
 
-    const ResultadoCadastro repetida = adiciona(QStringLiteral("Papelaria"));
-    EXPECT_EQ(repetida.desfecho, ResultadoCadastro::Desfecho::Recusado);
+    const ResultadoComando repetida = adiciona(QStringLiteral("Papelaria"));
+    EXPECT_EQ(repetida.desfecho, ResultadoComando::Desfecho::Recusado);
     EXPECT_EQ(pessoa.Textos(), QStringList{T::AtividadeRepetida});
     EXPECT_EQ(pessoa.mensagens[0].titulo, T::Atencao);
     EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Informacao);
@@ -364,7 +364,7 @@ TEST_F(TelaCadastroTest, AtividadesComMaiusculasRepetidasEVazias)
     EXPECT_EQ(tela->Grid_Atividade().LinhaAtual(), 2);
 
     for (const QString& vazia : {QString(), QStringLiteral("   ")}) {
-        EXPECT_EQ(adiciona(vazia).desfecho, ResultadoCadastro::Desfecho::Recusado);
+        EXPECT_EQ(adiciona(vazia).desfecho, ResultadoComando::Desfecho::Recusado);
         EXPECT_EQ(pessoa.Textos(), QStringList{T::AtividadeVazia});
     }
     const TabelaTexto& grade = tela->Grid_Atividade();

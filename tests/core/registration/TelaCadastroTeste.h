@@ -85,5 +85,5 @@ protected:
     IdentificacaoFornecedor id;
     InteracaoRoteirizada pessoa;
     std::unique_ptr<TelaCadastro> tela;
-    ResultadoCadastro carga;
+    ResultadoComando carga;
 };
