@@ -5,6 +5,7 @@
 #include "core/document/TextosImpressao.h"
 #include "ui/impressao/MotorWeb.h"
 #include "core/common/Mascaras.h"
+#include "ui/platform/AcaoMenu.h"
 #include "ui/platform/CampoMascarado.h"
 #include "ui/platform/Fontes.h"
 #include "ui/platform/GradeFlexivel.h"
@@ -514,14 +515,7 @@ void FrmRecebimentoProposta::MontaMenu()
     m_menu = new QMenu(R::MenuArquivo, this);
     m_menu->setObjectName(QStringLiteral("mnu_Arquivo"));
     const auto item = [this](const char* nome, const QString& texto, const QKeySequence& atalho) {
-        QAction* acao = m_menu->addAction(texto);
-        acao->setObjectName(QString::fromLatin1(nome));
-        acao->setShortcut(atalho);
-        // The menu shows in the main window's bar; the keys work wherever the focus is on
-        // this screen, and only there.
-        acao->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(acao);
-        return acao;
+        return AcrescentaAcaoMenu(*this, *m_menu, nome, texto, atalho);
     };
     connect(item("mnu_Salvar", R::MenuSalvar, Qt::Key_F2), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.Salvar(); }); });

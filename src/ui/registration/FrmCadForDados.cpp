@@ -1,6 +1,7 @@
 #include "ui/registration/FrmCadForDados.h"
 
 #include "core/common/Mascaras.h"
+#include "ui/platform/AcaoMenu.h"
 #include "ui/platform/CampoMascarado.h"
 #include "ui/platform/Fontes.h"
 #include "ui/platform/GradeFlexivel.h"
@@ -556,13 +557,7 @@ void FrmCadForDados::MontaMenu()
     m_menu = new QMenu(T::MenuArquivos, this);
     m_menu->setObjectName(QStringLiteral("mnu_Arquivos"));
     const auto item = [this](const char* nome, const QString& texto, const QKeySequence& atalho) {
-        QAction* acao = m_menu->addAction(texto);
-        acao->setObjectName(QString::fromLatin1(nome));
-        acao->setShortcut(atalho);
-        // The menu shows in the main window's bar; the keys work on this screen only.
-        acao->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(acao);
-        return acao;
+        return AcrescentaAcaoMenu(*this, *m_menu, nome, texto, atalho);
     };
     connect(item("mnu_Salvar", T::MenuSalvar, Qt::Key_F2), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.Salvar(); }); });
