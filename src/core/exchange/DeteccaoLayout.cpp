@@ -36,37 +36,30 @@ bool ChaveDoLayoutAtual(QByteArrayView chave)
     return !NumeroGeral::TextoInicialMaisCurtoQue(chave, MinimoNumeroChave) || ComecaComCnpjAlfanumerico(chave);
 }
 
-bool UmaPassagem(LeitorArquivoItens& leitor, RegistroItem* ultimoLido, bool& falhou)
+DeteccaoLayout Percorre(LeitorArquivoItens& leitor, RegistroItem* ultimoLido)
 {
     const PosicaoCampo chave = PosicaoDe(LayoutItem::Atual, CampoItem::Chave);
     const PosicaoCampo marcador = PosicaoDe(LayoutItem::Atual, CampoItem::Marcador);
-    bool antigo = false;
+    DeteccaoLayout d;
     const qint64 total = leitor.TotRegistros();
     for (qint64 n = 1; n <= total; ++n) {
-        const QByteArrayView r = leitor.Vista(n);
+        // Only the two fields are looked at, except in the last record, which is kept whole.
+        const bool guarda = n == total && ultimoLido != nullptr;
+        const QByteArrayView r = guarda ? leitor.Vista(n) : leitor.VistaDosCampos(n, {chave, marcador});
         if (r.isEmpty()) {
             // The record before the failure is still the last one read.
             if (ultimoLido != nullptr && n > 1) leitor.Le(n - 1, *ultimoLido);
-            falhou = true;
-            return antigo;
+            d.falhou = true;
+            return d;
         }
         // A one-byte field trimmed is "#" only when that byte is "#".
-        if (r[marcador.inicio] != '#' || !ChaveDoLayoutAtual(r.sliced(chave.inicio, chave.largura))) antigo = true;
-        if (n == total && ultimoLido != nullptr) {
+        if (r[marcador.inicio] != '#' || !ChaveDoLayoutAtual(r.sliced(chave.inicio, chave.largura))) d.antigo = true;
+        if (guarda) {
             if (ultimoLido->Layout() != LayoutItem::Atual) *ultimoLido = RegistroItem(LayoutItem::Atual);
             ultimoLido->DefineDados(r);
         }
     }
-    return antigo;
-}
-
-DeteccaoLayout Percorre(LeitorArquivoItens& leitor, RegistroItem* ultimoLido)
-{
-    for (;;) {
-        DeteccaoLayout d;
-        d.antigo = UmaPassagem(leitor, ultimoLido, d.falhou);
-        if (d.falhou || !leitor.RecomecaPassagem()) return d;
-    }
+    return d;
 }
 
 // The answer for a caller that speaks to the person: a failure shows the common error box.

@@ -15,7 +15,7 @@ bool TemMarcadorDeRegistro(const QString& caminho)
         // Only whole records: the record the count rounds up to reads as blanks past the end.
         const qint64 inteiros = leitor.TamanhoArquivo() / tamanho;
         for (qint64 n = 1; n <= inteiros; ++n) {
-            const QByteArrayView r = leitor.Vista(n);
+            const QByteArrayView r = leitor.VistaDosCampos(n, {PosicaoCampo{tamanho - 1, 1}});
             if (r.isEmpty()) return false;
             if (r.back() == '#') return true;
         }

@@ -115,11 +115,11 @@ void LeitorArquivoItens::DefineDescricao(DescricaoRegistro descricao)
 void LeitorArquivoItens::Fecha()
 {
     m_mapa.Desfaz();
-    m_perdeuMapa = false;
     m_dispositivo = nullptr;
     m_proprio.reset();
     m_bloco = QByteArray();
     m_parcial = QByteArray();
+    m_registro = QByteArray();
     m_primeiroDoBloco = 0;
     m_bytesNoBloco = 0;
     m_erroNoBloco.clear();
@@ -169,11 +169,6 @@ void LeitorArquivoItens::DeixaMapa()
 
 bool LeitorArquivoItens::ConfereMapa(qint64 n)
 {
-    if (m_mapa.Perdeu()) {
-        m_perdeuMapa = true;
-        DeixaMapa();
-        return false;
-    }
     if (m_primeiroDoBloco == 0 || n < m_primeiroDoBloco || n >= m_primeiroDoBloco + m_registrosNoBloco) {
         // Once per block of records, as often as the block reads ask the file: a file cut
         // shorter since it was opened is read from itself from here on.
@@ -186,15 +181,35 @@ bool LeitorArquivoItens::ConfereMapa(qint64 n)
     return true;
 }
 
-bool LeitorArquivoItens::RecomecaPassagem()
+// Record n copied out of the map, whole or only the fields asked for; what lies beyond the
+// mapped length reads as blanks. Empty when a page was lost during the copy.
+QByteArrayView LeitorArquivoItens::CopiaDoMapa(qint64 n, const PosicaoCampo* campos, qsizetype quantos)
 {
-    if (m_mapa.Perdeu()) {
-        m_perdeuMapa = true;
-        DeixaMapa();
+    constexpr qsizetype MaximoCampos = 8;
+    const qint64 tam = TamRegistro();
+    const qint64 deslocamento = (n - 1) * tam;
+    const qint64 presentes = qBound<qint64>(0, m_mapa.Tamanho() - deslocamento, tam);
+    if (m_registro.size() != tam) m_registro = QByteArray(tam, ' ');
+    char* destino = m_registro.data();
+    const PosicaoCampo inteiro{0, int(tam)};
+    if (quantos == 0 || quantos > MaximoCampos) {
+        campos = &inteiro;
+        quantos = 1;
     }
-    const bool recomeca = m_perdeuMapa;
-    m_perdeuMapa = false;
-    return recomeca;
+    MapaArquivo::Trecho trechos[MaximoCampos];
+    for (qsizetype i = 0; i < quantos; ++i) {
+        const qint64 inicio = qBound<qint64>(0, qint64(campos[i].inicio), tam);
+        const qint64 largura = qBound<qint64>(0, qint64(campos[i].largura), tam - inicio);
+        const qint64 daqui = qBound<qint64>(0, presentes - inicio, largura);
+        trechos[i] = {deslocamento + inicio, daqui, destino + inicio};
+        // What the file does not reach is blank, as the padding of a field.
+        if (daqui < largura) std::memset(destino + inicio + daqui, ' ', size_t(largura - daqui));
+    }
+    if (!m_mapa.Copia(trechos, quantos)) return {};
+    // Whole records are asked for one after another: the next one is on its way while the
+    // caller works on this one.
+    if (campos == &inteiro) m_mapa.Antecipa(deslocamento + tam, tam);
+    return QByteArrayView(m_registro.constData(), tam);
 }
 
 // A record cut short by the end of the data: what there is, then blanks.
@@ -210,6 +225,16 @@ QByteArrayView LeitorArquivoItens::Parcial(const char* dados, qint64 presentes)
 
 QByteArrayView LeitorArquivoItens::Vista(qint64 n)
 {
+    return Vista(n, nullptr, 0);
+}
+
+QByteArrayView LeitorArquivoItens::VistaDosCampos(qint64 n, std::initializer_list<PosicaoCampo> campos)
+{
+    return Vista(n, campos.begin(), qsizetype(campos.size()));
+}
+
+QByteArrayView LeitorArquivoItens::Vista(qint64 n, const PosicaoCampo* campos, qsizetype quantos)
+{
     if (m_dispositivo == nullptr) {
         Falha(QStringLiteral("O arquivo não está aberto."));
         return {};
@@ -220,10 +245,11 @@ QByteArrayView LeitorArquivoItens::Vista(qint64 n)
     }
     const qint64 tam = TamRegistro();
     if (m_mapa.Mapeado() && ConfereMapa(n)) {
-        const qint64 deslocamento = (n - 1) * tam;
-        if (deslocamento + tam <= m_tamanho) return QByteArrayView(m_mapa.Dados() + deslocamento, tam);
-        if (deslocamento >= m_tamanho) return Parcial(nullptr, 0);
-        return Parcial(m_mapa.Dados() + deslocamento, m_tamanho - deslocamento);
+        const QByteArrayView v = CopiaDoMapa(n, campos, quantos);
+        if (!v.isEmpty()) return v;
+        // A page was lost under the copy; nothing of it was handed out. This record and
+        // the ones after it are read from the file as it now is.
+        DeixaMapa();
     }
     if (m_primeiroDoBloco == 0 || n < m_primeiroDoBloco || n >= m_primeiroDoBloco + m_registrosNoBloco) {
         if (!CarregaBloco(n)) return {};

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <initializer_list>
 #include <memory>
 
 class QFile;
@@ -15,13 +16,16 @@ class QIODevice;
 
 // Reads the item records of one file during one command.
 //
-// A file opened by path is mapped into memory where the system allows it (MapaArquivo), so
-// a record is looked at where it lies and nothing is copied; otherwise, and for a device
+// A file opened by path is mapped into memory where the system allows it (MapaArquivo): a
+// record asked for is copied out of the map into one record buffer, with no system call,
+// and a pass that looks at a few fields copies only those. Otherwise, and for a device
 // given by the caller, the file is read in large blocks of whole records into one buffer
 // that is reused for the whole pass. Record n may be asked for in any order; reading in
 // order costs one read() per block. Either way the file's length is looked at again once
-// per block of records, so a file cut shorter while it is read reads as blanks from there
-// on, as the block reads always did.
+// per block of records, and a page of the map lost under a copy (another program cut the
+// file, a disk failed) sends the reader back to the file itself for that same record, so
+// a file cut shorter while it is read reads as blanks from there on, as the block reads
+// always did, and no byte the file never held is handed out.
 //
 // The count of records follows the exchange files' rule: the file length divided by the
 // record length, rounded to the nearest whole number (an exact half to the even
@@ -58,17 +62,16 @@ public:
 
     // Record n, counted from 1. A record of another layout is switched to this one first.
     bool Le(qint64 n, RegistroItem& registro);
-    // Record n where it lies in the buffer, without a copy; empty on failure. Valid until
-    // the next call on this reader.
+    // Record n where it lies in the reader's buffer; empty on failure. Valid until the next
+    // call on this reader.
     QByteArrayView Vista(qint64 n);
+    // The same, for a pass that looks at a few fields only: only the bytes of `campos` are
+    // sure to be record n's, the others may be any bytes.
+    QByteArrayView VistaDosCampos(qint64 n, std::initializer_list<PosicaoCampo> campos);
 
-    // Whether the file is being read through a map rather than in blocks.
+    // Whether the file is being read through a map rather than in blocks: false from the
+    // moment a page of the map was lost.
     bool Mapeado() const { return m_mapa.Mapeado(); }
-    // True once after a page of the mapped file was lost under a view already handed out
-    // (another program cut the file shorter, a disk failed): what was read through that
-    // view may be blanks the file never held. The reader has gone back to reading the file
-    // itself, so a pass that must be exact starts again and meets the file as it now is.
-    bool RecomecaPassagem();
 
     const QString& Erro() const { return m_erro; }
 
@@ -76,8 +79,10 @@ public:
     static qint64 ContaRegistros(qint64 tamanhoArquivo, int tamRegistro);
 
 private:
+    QByteArrayView Vista(qint64 n, const PosicaoCampo* campos, qsizetype quantos);
     bool CarregaBloco(qint64 n);
     bool ConfereMapa(qint64 n);
+    QByteArrayView CopiaDoMapa(qint64 n, const PosicaoCampo* campos, qsizetype quantos);
     void DeixaMapa();
     QByteArrayView Parcial(const char* dados, qint64 presentes);
     bool Falha(const QString& erro);
@@ -86,7 +91,6 @@ private:
     std::unique_ptr<QFile> m_proprio; // the file opened by path
     QIODevice* m_dispositivo = nullptr;
     MapaArquivo m_mapa;
-    bool m_perdeuMapa = false;
     QString m_caminho;
     LayoutItem m_layout = LayoutItem::Atual;
     DescricaoRegistro m_descricao = DescricaoDe(LayoutItem::Atual);
@@ -101,5 +105,6 @@ private:
     qint64 m_bytesNoBloco = 0;    // how many bytes the file gave for this block
     QString m_erroNoBloco;        // why the file gave no more, when it failed
     QByteArray m_parcial;         // a record cut short by the end of the data, padded
+    QByteArray m_registro;        // mapped: the record (or the fields) copied out of the map
     QString m_erro;
 };

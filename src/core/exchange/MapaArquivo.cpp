@@ -8,9 +8,9 @@
 #include <mutex>
 
 #if defined(Q_OS_UNIX)
+#include <pthread.h>
+#include <setjmp.h>
 #include <signal.h>
-#include <sys/mman.h>
-#include <unistd.h>
 #define MERO_MAPA_GUARDADO 1
 #else
 #define MERO_MAPA_GUARDADO 0
@@ -22,22 +22,28 @@ namespace {
 // The maps alive at a time: one per reader, and a command holds one or two readers.
 constexpr int QuantidadeVagas = 32;
 
+// Where a copy out of a map stands, for the guard to go back to.
+struct Salto {
+    sigjmp_buf ponto;
+};
+
 // What the guard sees of a map. It runs inside a signal handler, so it reads lock-free
 // atomics only and never takes the mutex.
 struct Vaga {
     std::atomic<std::uintptr_t> inicio{0}; // 0: free
     std::atomic<std::uintptr_t> fim{0};
+    std::atomic<Salto*> salto{nullptr}; // set only while a copy out of this map runs
     std::atomic<bool> perdeu{false};
 };
-static_assert(std::atomic<std::uintptr_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<std::uintptr_t>::is_always_lock_free && std::atomic<Salto*>::is_always_lock_free
+              && std::atomic<bool>::is_always_lock_free);
 
 Vaga g_vagas[QuantidadeVagas];
 std::mutex g_ocupacao;
 struct sigaction g_anterior;
-std::uintptr_t g_tamPagina = 4096;
 bool g_guardaPronta = false;
 
-// Not a page of ours: whatever handled the signal before us handles it now.
+// Not a fault of a copy of ours: whatever handled the signal before us handles it now.
 void Repassa(int sinal, siginfo_t* info, void* contexto)
 {
     if (g_anterior.sa_flags & SA_SIGINFO) {
@@ -57,32 +63,60 @@ void Repassa(int sinal, siginfo_t* info, void* contexto)
     raise(sinal);
 }
 
+// Only what a signal handler may do: lock-free atomic loads, and the jump back to a copy
+// that this fault interrupted. That copy is a plain memcpy, which may itself be called
+// from a handler, so jumping out of it is allowed; its frame holds nothing to destroy.
 void AoPerderPagina(int sinal, siginfo_t* info, void* contexto)
 {
     const auto endereco = reinterpret_cast<std::uintptr_t>(info->si_addr);
     for (Vaga& v : g_vagas) {
         const std::uintptr_t inicio = v.inicio.load(std::memory_order_acquire);
         if (inicio == 0 || endereco < inicio || endereco >= v.fim.load(std::memory_order_acquire)) continue;
-        // The page the file no longer backs becomes a private page of blanks: the access
-        // is repeated on return and reads blanks, as a missing stretch of a record does.
-        void* pagina = reinterpret_cast<void*>(endereco & ~(g_tamPagina - 1));
-        if (mmap(pagina, g_tamPagina, PROT_READ | PROT_WRITE, MAP_FIXED | MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-            == MAP_FAILED)
-            break;
-        std::memset(pagina, ' ', g_tamPagina);
-        v.perdeu.store(true, std::memory_order_release);
-        return;
+        if (Salto* s = v.salto.load(std::memory_order_relaxed)) siglongjmp(s->ponto, 1);
+        break;
     }
     Repassa(sinal, info, contexto);
+}
+
+// The handler ran with SIGBUS blocked and the jump out of it does not restore the mask
+// (saving it at each copy would cost a system call): unblocked again here, outside the
+// handler. It was not blocked when the copy faulted, or the fault could not have been
+// caught at all.
+void DesbloqueiaSinal()
+{
+    sigset_t sinais;
+    sigemptyset(&sinais);
+    sigaddset(&sinais, SIGBUS);
+    pthread_sigmask(SIG_UNBLOCK, &sinais, nullptr);
+}
+
+// Nothing in this frame has a destructor and nothing runs between the jump point and the
+// end of the copies but the copies, so the jump back skips no work. The arguments are
+// never changed, so they are still good after the jump.
+bool CopiaGuardada(Vaga& vaga, const uchar* dados, const MapaArquivo::Trecho* trechos, qsizetype quantos)
+{
+    Salto salto;
+    if (sigsetjmp(salto.ponto, 0) != 0) {
+        vaga.salto.store(nullptr, std::memory_order_relaxed);
+        vaga.perdeu.store(true, std::memory_order_release);
+        DesbloqueiaSinal();
+        return false;
+    }
+    vaga.salto.store(&salto, std::memory_order_relaxed);
+    // The handler runs on this thread: the compiler must not move the copies out of the
+    // stretch where the jump point is set.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    for (qsizetype i = 0; i < quantos; ++i)
+        std::memcpy(trechos[i].destino, dados + trechos[i].deslocamento, size_t(trechos[i].bytes));
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    vaga.salto.store(nullptr, std::memory_order_relaxed);
+    return true;
 }
 
 bool PreparaGuarda()
 {
     static std::once_flag uma;
     std::call_once(uma, [] {
-        const long pagina = sysconf(_SC_PAGESIZE);
-        if (pagina <= 0) return;
-        g_tamPagina = std::uintptr_t(pagina);
         struct sigaction nova {};
         nova.sa_sigaction = AoPerderPagina;
         sigemptyset(&nova.sa_mask);
@@ -99,6 +133,7 @@ int OcupaVaga(const uchar* dados, qint64 tamanho)
         Vaga& v = g_vagas[i];
         if (v.inicio.load(std::memory_order_relaxed) != 0) continue;
         v.perdeu.store(false, std::memory_order_relaxed);
+        v.salto.store(nullptr, std::memory_order_relaxed);
         v.fim.store(reinterpret_cast<std::uintptr_t>(dados) + std::uintptr_t(tamanho), std::memory_order_relaxed);
         v.inicio.store(reinterpret_cast<std::uintptr_t>(dados), std::memory_order_release);
         return i;
@@ -155,6 +190,28 @@ void MapaArquivo::Desfaz()
     m_dados = nullptr;
     m_tamanho = 0;
     m_vaga = -1;
+}
+
+bool MapaArquivo::Copia(const Trecho* trechos, qsizetype quantos)
+{
+    if (m_dados == nullptr) return false;
+    for (qsizetype i = 0; i < quantos; ++i) {
+        const Trecho& t = trechos[i];
+        if (t.deslocamento < 0 || t.bytes < 0 || t.deslocamento > m_tamanho || t.bytes > m_tamanho - t.deslocamento)
+            return false;
+    }
+#if MERO_MAPA_GUARDADO
+    return CopiaGuardada(g_vagas[m_vaga], m_dados, trechos, quantos);
+#else
+    return false;
+#endif
+}
+
+void MapaArquivo::Antecipa(qint64 deslocamento, qint64 bytes) const
+{
+    if (m_dados == nullptr || deslocamento < 0 || deslocamento >= m_tamanho) return;
+    const qint64 fim = qMin(m_tamanho, deslocamento + bytes);
+    for (qint64 i = deslocamento; i < fim; i += 64) __builtin_prefetch(m_dados + i);
 }
 
 bool MapaArquivo::Perdeu() const

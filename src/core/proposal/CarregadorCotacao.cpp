@@ -181,8 +181,9 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
         resultado.cabecalho = CabecalhoCotacao{};
         lotes.LimpaItens();
         qint64 esperado = 1;
+        const PosicaoCampo numLote = PosicaoDe(layout, CampoItem::NumLote), chaveLote = PosicaoDe(layout, CampoItem::Chave);
         for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
-            const QByteArrayView v = leitor.Vista(n);
+            const QByteArrayView v = leitor.VistaDosCampos(n, {numLote, chaveLote});
             if (v.isEmpty()) break;
             const VistaRegistroItem r(v, layout);
             const qint64 lote = NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::NumLote));
@@ -195,8 +196,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
             }
         }
     };
-    do varreLotes();
-    while (leitor.RecomecaPassagem());
+    varreLotes();
     const CabecalhoCotacao cabecalhoDosLotes = resultado.cabecalho;
 
     const qint64 total = leitor.TotRegistros();
@@ -312,8 +312,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
             resultado.cabecalho.nomeCliente = CodigoPagina::Decodifica(AparaBrancos(nome.Bytes()));
         }
     };
-    do carrega();
-    while (leitor.RecomecaPassagem());
+    carrega();
     if (resultado.comLotes) resultado.valorForaDoLimite = !CalculaValoresLotes(copia, lotes);
     return resultado;
 }
@@ -393,16 +392,20 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
         resultado.tamRegistro = TamRegistro(layout);
         LinhaDeLote linhas(layout);
         CabecalhoDoLote cabecalho;
+        const PosicaoCampo numLote = PosicaoDe(layout, CampoItem::NumLote);
         for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
-            const QByteArrayView v = leitor.Vista(n);
+            // The lot number first: the other records of the file are not read whole.
+            QByteArrayView v = leitor.VistaDosCampos(n, {numLote});
+            const bool doLote = !v.isEmpty() && NumeroTexto::LeInteiroInicial(v.sliced(numLote.inicio, numLote.largura)) == lote;
+            if (!v.isEmpty() && (doLote || n == leitor.TotRegistros())) v = leitor.Vista(n);
             if (v.isEmpty()) {
                 AvisoDadosInconsistentes(interacao);
                 resultado.falhou = true;
                 break;
             }
             if (n == leitor.TotRegistros()) resultado.ultimoRegistro = v.toByteArray();
+            if (!doLote) continue;
             VistaRegistroItem r(v, layout);
-            if (NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::NumLote)) != lote) continue;
             r.AparaTodos();
             // A record without the marker ends the reading before it becomes a row: half a
             // row would go to the proposal file as an item with no code or description.
@@ -415,8 +418,7 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
         }
         cabecalho.Aplica(resultado.cabecalho);
     };
-    do carrega();
-    while (leitor.RecomecaPassagem());
+    carrega();
     return resultado;
 }
 
@@ -478,8 +480,7 @@ ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lot
             it->cabecalho = anterior;
         }
     };
-    do carrega();
-    while (leitor.RecomecaPassagem());
+    carrega();
     return resultado;
 }
 
@@ -492,14 +493,14 @@ std::vector<QString> UnidadesCotacao(const QString& caminho, Interacao& interaca
     auto le = [&] {
         unidades.clear();
         TextosRepetidos repetidas;
+        const PosicaoCampo unidade = PosicaoDe(layout, CampoItem::Unidade);
         for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
-            const QByteArrayView v = leitor.Vista(n);
+            const QByteArrayView v = leitor.VistaDosCampos(n, {unidade});
             if (v.isEmpty()) break;
             const VistaRegistroItem r(v, layout);
             unidades.push_back(repetidas.De(AparaBrancos(r.Bytes(CampoItem::Unidade)), CodigoPagina::Decodifica));
         }
     };
-    do le();
-    while (leitor.RecomecaPassagem());
+    le();
     return unidades;
 }
