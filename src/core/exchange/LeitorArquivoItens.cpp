@@ -197,15 +197,16 @@ QByteArrayView LeitorArquivoItens::CopiaDoMapa(qint64 n, const PosicaoCampo* cam
         quantos = 1;
     }
     MapaArquivo::Trecho trechos[MaximoCampos];
+    qsizetype copias = 0;
     for (qsizetype i = 0; i < quantos; ++i) {
         const qint64 inicio = qBound<qint64>(0, qint64(campos[i].inicio), tam);
         const qint64 largura = qBound<qint64>(0, qint64(campos[i].largura), tam - inicio);
         const qint64 daqui = qBound<qint64>(0, presentes - inicio, largura);
-        trechos[i] = {deslocamento + inicio, daqui, destino + inicio};
+        if (daqui > 0) trechos[copias++] = {deslocamento + inicio, daqui, destino + inicio};
         // What the file does not reach is blank, as the padding of a field.
         if (daqui < largura) std::memset(destino + inicio + daqui, ' ', size_t(largura - daqui));
     }
-    if (!m_mapa.Copia(trechos, quantos)) return {};
+    if (!m_mapa.Copia(trechos, copias)) return {};
     // Whole records are asked for one after another: the next one is on its way while the
     // caller works on this one.
     if (campos == &inteiro) m_mapa.Antecipa(deslocamento + tam, tam);

@@ -68,12 +68,15 @@ void Repassa(int sinal, siginfo_t* info, void* contexto)
 // from a handler, so jumping out of it is allowed; its frame holds nothing to destroy.
 void AoPerderPagina(int sinal, siginfo_t* info, void* contexto)
 {
-    const auto endereco = reinterpret_cast<std::uintptr_t>(info->si_addr);
-    for (Vaga& v : g_vagas) {
-        const std::uintptr_t inicio = v.inicio.load(std::memory_order_acquire);
-        if (inicio == 0 || endereco < inicio || endereco >= v.fim.load(std::memory_order_acquire)) continue;
-        if (Salto* s = v.salto.load(std::memory_order_relaxed)) siglongjmp(s->ponto, 1);
-        break;
+    // Only a fault the system raised names an address; a signal sent by a program does not.
+    if (info != nullptr && info->si_code > 0) {
+        const auto endereco = reinterpret_cast<std::uintptr_t>(info->si_addr);
+        for (Vaga& v : g_vagas) {
+            const std::uintptr_t inicio = v.inicio.load(std::memory_order_acquire);
+            if (inicio == 0 || endereco < inicio || endereco >= v.fim.load(std::memory_order_acquire)) continue;
+            if (Salto* s = v.salto.load(std::memory_order_relaxed)) siglongjmp(s->ponto, 1);
+            break;
+        }
     }
     Repassa(sinal, info, contexto);
 }
@@ -197,6 +200,7 @@ bool MapaArquivo::Copia(const Trecho* trechos, qsizetype quantos)
     if (m_dados == nullptr) return false;
     for (qsizetype i = 0; i < quantos; ++i) {
         const Trecho& t = trechos[i];
+        if (t.bytes == 0) continue;
         if (t.deslocamento < 0 || t.bytes < 0 || t.deslocamento > m_tamanho || t.bytes > m_tamanho - t.deslocamento)
             return false;
     }

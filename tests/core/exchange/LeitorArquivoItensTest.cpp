@@ -161,6 +161,35 @@ TEST_F(LeitorTest, FalhaDeLeituraEhErro)
     EXPECT_EQ(registro.Texto(CampoItem::SeqRegistro), u"5");
 }
 
+// A pass that looks at a few fields gets exactly those bytes of each record, read through
+// the map (a file opened by path) or in blocks (a device), with blanks past the data.
+TEST_F(LeitorTest, CamposPedidosSaoOsBytesDoRegistro)
+{
+    QByteArray bytes = Arquivo(LayoutItem::Atual, 3);
+    bytes.truncate(2 * TamRegistroAtual + 6000); // the third record ends before its marker
+    const QString caminho = Grava(pasta, QStringLiteral("campos.LCT"), bytes);
+    const PosicaoCampo chave = PosicaoDe(LayoutItem::Atual, CampoItem::Chave);
+    const PosicaoCampo marcador = PosicaoDe(LayoutItem::Atual, CampoItem::Marcador);
+    QFile dispositivo(caminho);
+    ASSERT_TRUE(dispositivo.open(QIODevice::ReadOnly));
+    for (const bool porCaminho : {true, false}) {
+        LeitorArquivoItens l;
+        ASSERT_TRUE(porCaminho ? l.Abre(caminho, LayoutItem::Atual) : l.Abre(&dispositivo, LayoutItem::Atual));
+        ASSERT_EQ(l.TotRegistros(), 3);
+        for (qint64 n = 1; n <= 3; ++n) {
+            const QByteArray esperado = (bytes.mid((n - 1) * TamRegistroAtual, TamRegistroAtual)
+                                         + QByteArray(TamRegistroAtual, ' '))
+                                            .first(TamRegistroAtual);
+            const QByteArrayView v = l.VistaDosCampos(n, {chave, marcador});
+            ASSERT_EQ(v.size(), TamRegistroAtual) << porCaminho << " " << n;
+            EXPECT_EQ(v.sliced(chave.inicio, chave.largura), esperado.mid(chave.inicio, chave.largura))
+                << porCaminho << " " << n;
+            EXPECT_EQ(v[marcador.inicio], esperado[marcador.inicio]) << porCaminho << " " << n;
+        }
+        EXPECT_EQ(l.Vista(2), bytes.mid(TamRegistroAtual, TamRegistroAtual)) << porCaminho;
+    }
+}
+
 // Whatever the bytes, every record can be read and every field turned into text.
 struct CasoBytes {
     const char* nome;

@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
+
+#if defined(Q_OS_UNIX)
+#include <pthread.h>
+#endif
 
 using namespace CotacaoTeste;
 
@@ -13,48 +18,118 @@ namespace {
 
 #if defined(Q_OS_UNIX)
 
-// A byte read so that the compiler cannot drop or move the access.
-char Le(const char* p)
+// Whether SIGBUS is blocked in this thread now.
+bool SinalBloqueado()
 {
-    return *static_cast<const volatile char*>(p);
+    sigset_t atual;
+    sigemptyset(&atual);
+    pthread_sigmask(SIG_BLOCK, nullptr, &atual);
+    return sigismember(&atual, SIGBUS) == 1;
 }
 
-TEST(MapaArquivoTest, PaginaPerdidaDepoisDeMapearLeBrancosSemDerrubar)
+// Maps the file, copies from it, cuts it shorter and copies again: the second copy meets
+// the lost pages. Answers what Copia said each time.
+struct Corte {
+    bool antes = false;
+    bool depois = true;
+    bool perdeu = false;
+    QByteArray copiado;
+};
+
+Corte CopiaAntesEDepoisDoCorte(const QString& caminho, qint64 deslocamento, qint64 bytes)
+{
+    Corte c;
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return c;
+    MapaArquivo mapa;
+    if (!mapa.Mapeia(f, f.size())) return c;
+    c.copiado = QByteArray(bytes, '\0');
+    const MapaArquivo::Trecho trecho{deslocamento, bytes, c.copiado.data()};
+    c.antes = mapa.Copia(&trecho, 1);
+    if (!QFile::resize(caminho, 0)) return c;
+    c.depois = mapa.Copia(&trecho, 1);
+    c.perdeu = mapa.Perdeu();
+    return c;
+}
+
+TEST(MapaArquivoTest, CopiaDePaginaPerdidaFalhaSemDerrubarEOSinalVoltaADesbloquear)
 {
     QTemporaryDir pasta;
     const QByteArray bytes = Arquivo(LayoutItem::Atual, 3);
-    const QString caminho = Grava(pasta, QStringLiteral("mapa.LCT"), bytes);
+    // Twice in a row: had the first loss left the signal blocked, the second would end the
+    // process instead of being caught.
+    for (int vez = 1; vez <= 2; ++vez) {
+        const QString caminho = Grava(pasta, QStringLiteral("mapa%1.LCT").arg(vez), bytes);
+        const Corte c = CopiaAntesEDepoisDoCorte(caminho, 15000, 9000);
+        EXPECT_TRUE(c.antes) << vez;
+        EXPECT_EQ(c.copiado.size(), 9000) << vez;
+        EXPECT_FALSE(c.depois) << vez;
+        EXPECT_TRUE(c.perdeu) << vez;
+        EXPECT_FALSE(SinalBloqueado()) << vez;
+    }
+}
+
+// Each thread's copy goes back to its own jump point: two readers losing their files at
+// the same time each see their own loss.
+TEST(MapaArquivoTest, PerdasEmDuasThreadsSaoVistasCadaUmaPelaSua)
+{
+    QTemporaryDir pasta;
+    const QByteArray bytes = Arquivo(LayoutItem::Atual, 3);
+    const QString a = Grava(pasta, QStringLiteral("a.LCT"), bytes);
+    const QString b = Grava(pasta, QStringLiteral("b.LCT"), bytes);
+    Corte ca, cb;
+    bool bloqueadoA = true, bloqueadoB = true;
+    std::thread ta([&] {
+        ca = CopiaAntesEDepoisDoCorte(a, 0, bytes.size());
+        bloqueadoA = SinalBloqueado();
+    });
+    std::thread tb([&] {
+        cb = CopiaAntesEDepoisDoCorte(b, 9640, 100);
+        bloqueadoB = SinalBloqueado();
+    });
+    ta.join();
+    tb.join();
+    EXPECT_TRUE(ca.antes);
+    EXPECT_EQ(ca.copiado, bytes);
+    EXPECT_FALSE(ca.depois);
+    EXPECT_TRUE(ca.perdeu);
+    EXPECT_FALSE(bloqueadoA);
+    EXPECT_TRUE(cb.antes);
+    EXPECT_FALSE(cb.depois);
+    EXPECT_TRUE(cb.perdeu);
+    EXPECT_FALSE(bloqueadoB);
+}
+
+TEST(MapaArquivoTest, TrechoForaDoMapaEhRecusado)
+{
+    QTemporaryDir pasta;
+    const QString caminho = Grava(pasta, QStringLiteral("fora.LCT"), Arquivo(LayoutItem::Atual, 1));
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     MapaArquivo mapa;
     ASSERT_TRUE(mapa.Mapeia(f, f.size()));
-    EXPECT_EQ(Le(mapa.Dados() + 20000), bytes[20000]);
+    char destino[16];
+    for (const MapaArquivo::Trecho t : {MapaArquivo::Trecho{f.size() - 8, 16, destino},
+                                        MapaArquivo::Trecho{-1, 4, destino}, MapaArquivo::Trecho{0, -4, destino}})
+        EXPECT_FALSE(mapa.Copia(&t, 1)) << t.deslocamento << " " << t.bytes;
+    const MapaArquivo::Trecho ultimo{f.size() - 8, 8, destino};
+    EXPECT_TRUE(mapa.Copia(&ultimo, 1));
     EXPECT_FALSE(mapa.Perdeu());
-
-    // Another program cuts the file: every page past the cut is gone.
-    ASSERT_TRUE(QFile::resize(caminho, 0));
-    for (const qint64 i : {qint64(5000), qint64(20000), bytes.size() - 1}) EXPECT_EQ(Le(mapa.Dados() + i), ' ') << i;
-    EXPECT_TRUE(mapa.Perdeu());
-    mapa.Desfaz();
-    EXPECT_FALSE(mapa.Mapeado());
 }
 
-TEST(MapaArquivoTest, VistaJaEntregueQuandoOArquivoEncurtaPedeNovaPassagem)
+TEST(MapaArquivoTest, ArquivoCortadoDuranteALeituraLeBrancosDaliEmDiante)
 {
     QTemporaryDir pasta;
-    const QString caminho = Grava(pasta, QStringLiteral("encurta.LCT"), Arquivo(LayoutItem::Atual, 3));
+    const QByteArray bytes = Arquivo(LayoutItem::Atual, 3);
+    const QString caminho = Grava(pasta, QStringLiteral("encurta.LCT"), bytes);
     LeitorArquivoItens leitor;
     ASSERT_TRUE(leitor.Abre(caminho, LayoutItem::Atual));
     ASSERT_TRUE(leitor.Mapeado());
-    const QByteArrayView vista = leitor.Vista(2);
-    ASSERT_EQ(vista.size(), TamRegistroAtual);
+    ASSERT_EQ(leitor.Vista(1), bytes.first(TamRegistroAtual));
+    // Cut while the pass is under way, inside the stretch whose length was already looked
+    // at: the next record meets the lost pages in the map.
     ASSERT_TRUE(QFile::resize(caminho, 100));
-
-    // The view was handed out before the cut: it reads blanks where the file lost its
-    // pages, and the reader says the pass must start again.
-    EXPECT_EQ(Le(vista.data() + 200), ' ');
-    EXPECT_TRUE(leitor.RecomecaPassagem());
-    EXPECT_FALSE(leitor.RecomecaPassagem());
+    EXPECT_EQ(leitor.Vista(2), QByteArray(TamRegistroAtual, ' '));
     EXPECT_FALSE(leitor.Mapeado());
 
     // From now on the file itself is read: what it still has, then blanks.
@@ -62,8 +137,23 @@ TEST(MapaArquivoTest, VistaJaEntregueQuandoOArquivoEncurtaPedeNovaPassagem)
     ASSERT_TRUE(leitor.Le(1, r));
     EXPECT_EQ(r.Texto(CampoItem::Chave), QString::fromUtf16(PrefixoChave));
     EXPECT_TRUE(r.Texto(CampoItem::Descricao).isEmpty());
-    ASSERT_TRUE(leitor.Le(2, r));
+    ASSERT_TRUE(leitor.Le(3, r));
     EXPECT_EQ(r.Dados(), QByteArray(TamRegistroAtual, ' '));
+}
+
+// What was handed out before a cut stays what the file held: the view is the reader's
+// copy, not the mapped page.
+TEST(MapaArquivoTest, VistaJaEntregueNaoMudaQuandoOArquivoEncurta)
+{
+    QTemporaryDir pasta;
+    const QByteArray bytes = Arquivo(LayoutItem::Atual, 3);
+    const QString caminho = Grava(pasta, QStringLiteral("entregue.LCT"), bytes);
+    LeitorArquivoItens leitor;
+    ASSERT_TRUE(leitor.Abre(caminho, LayoutItem::Atual));
+    ASSERT_TRUE(leitor.Mapeado());
+    const QByteArrayView vista = leitor.Vista(2);
+    ASSERT_TRUE(QFile::resize(caminho, 0));
+    EXPECT_EQ(vista, bytes.mid(TamRegistroAtual, TamRegistroAtual));
 }
 
 TEST(MapaArquivoTest, VistasDoMapaSaoOsBytesDoArquivo)
@@ -79,7 +169,7 @@ TEST(MapaArquivoTest, VistasDoMapaSaoOsBytesDoArquivo)
     for (qint64 n = 1; n <= 3; ++n) EXPECT_EQ(leitor.Vista(n), bytes.mid((n - 1) * TamRegistroAtual, TamRegistroAtual));
     EXPECT_EQ(leitor.Vista(4), bytes.mid(3 * TamRegistroAtual) + QByteArray(TamRegistroAtual - 6000, ' '));
     EXPECT_EQ(leitor.Vista(7), QByteArray(TamRegistroAtual, ' '));
-    EXPECT_FALSE(leitor.RecomecaPassagem());
+    EXPECT_TRUE(leitor.Mapeado());
 }
 
 // The guard answers only for its own pages: any other bus error still ends the process.
