@@ -122,14 +122,21 @@ TEST(MapaArquivoTest, ArquivoCortadoDuranteALeituraLeBrancosDaliEmDiante)
     QTemporaryDir pasta;
     const QByteArray bytes = Arquivo(LayoutItem::Atual, 3);
     const QString caminho = Grava(pasta, QStringLiteral("encurta.LCT"), bytes);
+    const PosicaoCampo chave = PosicaoDe(LayoutItem::Atual, CampoItem::Chave);
+    const PosicaoCampo marcador = PosicaoDe(LayoutItem::Atual, CampoItem::Marcador);
     LeitorArquivoItens leitor;
     ASSERT_TRUE(leitor.Abre(caminho, LayoutItem::Atual));
     ASSERT_TRUE(leitor.Mapeado());
-    ASSERT_EQ(leitor.Vista(1), bytes.first(TamRegistroAtual));
+    QByteArrayView v = leitor.VistaDosCampos(1, {chave, marcador});
+    ASSERT_EQ(v.sliced(chave.inicio, chave.largura), bytes.mid(chave.inicio, chave.largura));
+    ASSERT_EQ(v[marcador.inicio], '#');
     // Cut while the pass is under way, inside the stretch whose length was already looked
     // at: the next record meets the lost pages in the map.
     ASSERT_TRUE(QFile::resize(caminho, 100));
-    EXPECT_EQ(leitor.Vista(2), QByteArray(TamRegistroAtual, ' '));
+    v = leitor.VistaDosCampos(2, {chave, marcador});
+    ASSERT_EQ(v.size(), TamRegistroAtual);
+    EXPECT_EQ(v.sliced(chave.inicio, chave.largura), QByteArray(chave.largura, ' '));
+    EXPECT_EQ(v[marcador.inicio], ' ');
     EXPECT_FALSE(leitor.Mapeado());
 
     // From now on the file itself is read: what it still has, then blanks.
@@ -148,12 +155,14 @@ TEST(MapaArquivoTest, VistaJaEntregueNaoMudaQuandoOArquivoEncurta)
     QTemporaryDir pasta;
     const QByteArray bytes = Arquivo(LayoutItem::Atual, 3);
     const QString caminho = Grava(pasta, QStringLiteral("entregue.LCT"), bytes);
+    const PosicaoCampo descricao = PosicaoDe(LayoutItem::Atual, CampoItem::Descricao);
     LeitorArquivoItens leitor;
     ASSERT_TRUE(leitor.Abre(caminho, LayoutItem::Atual));
     ASSERT_TRUE(leitor.Mapeado());
-    const QByteArrayView vista = leitor.Vista(2);
+    const QByteArrayView vista = leitor.VistaDosCampos(2, {descricao});
     ASSERT_TRUE(QFile::resize(caminho, 0));
-    EXPECT_EQ(vista, bytes.mid(TamRegistroAtual, TamRegistroAtual));
+    EXPECT_EQ(vista.sliced(descricao.inicio, descricao.largura),
+              bytes.mid(TamRegistroAtual + descricao.inicio, descricao.largura));
 }
 
 TEST(MapaArquivoTest, VistasDoMapaSaoOsBytesDoArquivo)
