@@ -12,9 +12,6 @@ namespace {
 // cost, small enough to stay in the processor's cache while the records are copied out.
 constexpr qint64 BytesPorBloco = 1 << 20;
 
-// More fields than this at once are read with their record, in blocks.
-constexpr qsizetype MaximoCamposDoMapa = 8;
-
 } // namespace
 
 LeitorArquivoItens::LeitorArquivoItens() = default;
@@ -111,7 +108,6 @@ void LeitorArquivoItens::DefineDescricao(DescricaoRegistro descricao)
     const qint64 porBloco = qMax<qint64>(1, BytesPorBloco / TamRegistro());
     m_registrosNoBloco = qMin(porBloco, m_totRegistros);
     m_primeiroDoBloco = 0;
-    m_primeiroConferido = 0;
     m_bytesNoBloco = 0;
     m_erroNoBloco.clear();
 }
@@ -125,7 +121,6 @@ void LeitorArquivoItens::Fecha()
     m_parcial = QByteArray();
     m_registro = QByteArray();
     m_primeiroDoBloco = 0;
-    m_primeiroConferido = 0;
     m_bytesNoBloco = 0;
     m_erroNoBloco.clear();
     m_tamanho = 0;
@@ -143,8 +138,7 @@ bool LeitorArquivoItens::CarregaBloco(qint64 n)
         m_primeiroDoBloco = n;
         return true;
     }
-    // The buffer is only made when blocks are read: a pass over a few fields of a mapped
-    // file never needs it.
+    // The buffer is only made when blocks are read: a mapped pass never needs it.
     if (m_bloco.size() != m_registrosNoBloco * TamRegistro()) m_bloco.resize(m_registrosNoBloco * TamRegistro());
     if (m_dispositivo->pos() != inicio && !m_dispositivo->seek(inicio))
         return Falha(QStringLiteral("Não foi possível posicionar no registro %1 do arquivo \"%2\": %3")
@@ -170,33 +164,39 @@ bool LeitorArquivoItens::CarregaBloco(qint64 n)
 void LeitorArquivoItens::DeixaMapa()
 {
     m_mapa.Desfaz();
-    m_primeiroConferido = 0;
+    m_primeiroDoBloco = 0;
 }
 
 bool LeitorArquivoItens::ConfereMapa(qint64 n)
 {
-    if (m_primeiroConferido == 0 || n < m_primeiroConferido || n >= m_primeiroConferido + m_registrosNoBloco) {
+    if (m_primeiroDoBloco == 0 || n < m_primeiroDoBloco || n >= m_primeiroDoBloco + m_registrosNoBloco) {
         // Once per block of records, as often as the block reads ask the file: a file cut
         // shorter since it was opened is read from itself from here on.
         if (m_dispositivo->size() < m_tamanho) {
             DeixaMapa();
             return false;
         }
-        m_primeiroConferido = n;
+        m_primeiroDoBloco = n;
     }
     return true;
 }
 
-// The fields of record n copied out of the map; what lies beyond the mapped length reads
-// as blanks. Empty when a page was lost during the copy.
+// Record n copied out of the map, whole or only the fields asked for; what lies beyond the
+// mapped length reads as blanks. Empty when a page was lost during the copy.
 QByteArrayView LeitorArquivoItens::CopiaDoMapa(qint64 n, const PosicaoCampo* campos, qsizetype quantos)
 {
+    constexpr qsizetype MaximoCampos = 8;
     const qint64 tam = TamRegistro();
     const qint64 deslocamento = (n - 1) * tam;
     const qint64 presentes = qBound<qint64>(0, m_mapa.Tamanho() - deslocamento, tam);
     if (m_registro.size() != tam) m_registro = QByteArray(tam, ' ');
     char* destino = m_registro.data();
-    MapaArquivo::Trecho trechos[MaximoCamposDoMapa];
+    const PosicaoCampo inteiro{0, int(tam)};
+    if (quantos == 0 || quantos > MaximoCampos) {
+        campos = &inteiro;
+        quantos = 1;
+    }
+    MapaArquivo::Trecho trechos[MaximoCampos];
     qsizetype copias = 0;
     for (qsizetype i = 0; i < quantos; ++i) {
         const qint64 inicio = qBound<qint64>(0, qint64(campos[i].inicio), tam);
@@ -207,6 +207,9 @@ QByteArrayView LeitorArquivoItens::CopiaDoMapa(qint64 n, const PosicaoCampo* cam
         if (daqui < largura) std::memset(destino + inicio + daqui, ' ', size_t(largura - daqui));
     }
     if (!m_mapa.Copia(trechos, copias)) return {};
+    // Whole records are asked for one after another: the next one is on its way while the
+    // caller works on this one.
+    if (campos == &inteiro) m_mapa.Antecipa(deslocamento + tam, tam);
     return QByteArrayView(m_registro.constData(), tam);
 }
 
@@ -242,10 +245,7 @@ QByteArrayView LeitorArquivoItens::Vista(qint64 n, const PosicaoCampo* campos, q
         return {};
     }
     const qint64 tam = TamRegistro();
-    // A few fields come from the map, with no read of the bytes between them; whole
-    // records come faster through read() into the block buffer than through the map,
-    // whose pages would each have to be brought into the process.
-    if (quantos > 0 && quantos <= MaximoCamposDoMapa && m_mapa.Mapeado() && ConfereMapa(n)) {
+    if (m_mapa.Mapeado() && ConfereMapa(n)) {
         const QByteArrayView v = CopiaDoMapa(n, campos, quantos);
         if (!v.isEmpty()) return v;
         // A page was lost under the copy; nothing of it was handed out. This record and

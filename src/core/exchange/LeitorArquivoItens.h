@@ -16,16 +16,16 @@ class QIODevice;
 
 // Reads the item records of one file during one command.
 //
-// Whole records are read in large blocks of records into one buffer that is reused for the
-// whole pass: record n may be asked for in any order, and reading in order costs one
-// read() per block. A pass that looks at a few fields of each record (the layout
-// detection, the lot numbers) asks for those only: a file opened by path is mapped into
-// memory where the system allows it (MapaArquivo), and only those bytes are copied out of
-// the map, not the whole file. Either way the file's length is looked at again once per
-// block of records, and a page of the map lost under a copy (another program cut the file,
-// a disk failed) sends the reader back to the file itself for that same record, so a file
-// cut shorter while it is read reads as blanks from there on, as the block reads always
-// did, and no byte the file never held is handed out.
+// A file opened by path is mapped into memory where the system allows it (MapaArquivo): a
+// record asked for is copied out of the map into one record buffer, with no system call,
+// and a pass that looks at a few fields copies only those. Otherwise, and for a device
+// given by the caller, the file is read in large blocks of whole records into one buffer
+// that is reused for the whole pass. Record n may be asked for in any order; reading in
+// order costs one read() per block. Either way the file's length is looked at again once
+// per block of records, and a page of the map lost under a copy (another program cut the
+// file, a disk failed) sends the reader back to the file itself for that same record, so
+// a file cut shorter while it is read reads as blanks from there on, as the block reads
+// always did, and no byte the file never held is handed out.
 //
 // The count of records follows the exchange files' rule: the file length divided by the
 // record length, rounded to the nearest whole number (an exact half to the even
@@ -69,8 +69,8 @@ public:
     // sure to be record n's, the others may be any bytes.
     QByteArrayView VistaDosCampos(qint64 n, std::initializer_list<PosicaoCampo> campos);
 
-    // Whether the fields asked for are read through a map rather than in blocks: false
-    // from the moment a page of the map was lost.
+    // Whether the file is being read through a map rather than in blocks: false from the
+    // moment a page of the map was lost.
     bool Mapeado() const { return m_mapa.Mapeado(); }
 
     const QString& Erro() const { return m_erro; }
@@ -98,14 +98,13 @@ private:
     qint64 m_totRegistros = 0;
 
     QByteArray m_bloco;
-    // Block reads: the records the buffer holds; mapped, also the records served from the
-    // map between two looks at the file's length.
+    // Block reads: the records the buffer holds. Mapped: the records served since the
+    // file's length was last looked at.
     qint64 m_primeiroDoBloco = 0; // record number of the block's first record; 0: none
-    qint64 m_primeiroConferido = 0; // mapped: the file's length was last looked at for this record
     qint64 m_registrosNoBloco = 0;
     qint64 m_bytesNoBloco = 0;    // how many bytes the file gave for this block
     QString m_erroNoBloco;        // why the file gave no more, when it failed
     QByteArray m_parcial;         // a record cut short by the end of the data, padded
-    QByteArray m_registro;        // mapped: the fields copied out of the map
+    QByteArray m_registro;        // mapped: the record (or the fields) copied out of the map
     QString m_erro;
 };

@@ -211,6 +211,13 @@ bool MapaArquivo::Copia(const Trecho* trechos, qsizetype quantos)
 #endif
 }
 
+void MapaArquivo::Antecipa(qint64 deslocamento, qint64 bytes) const
+{
+    if (m_dados == nullptr || deslocamento < 0 || deslocamento >= m_tamanho) return;
+    const qint64 fim = qMin(m_tamanho, deslocamento + bytes);
+    for (qint64 i = deslocamento; i < fim; i += 64) __builtin_prefetch(m_dados + i);
+}
+
 bool MapaArquivo::Perdeu() const
 {
 #if MERO_MAPA_GUARDADO

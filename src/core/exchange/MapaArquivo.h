@@ -4,9 +4,9 @@
 
 class QFile;
 
-// A whole file seen in memory for one pass, so a few bytes of each record can be copied
-// out of the system's cache without reading the rest: the layout detection takes two
-// fields of each record, not the record.
+// A whole file seen in memory for one pass, so its bytes are copied straight out of the
+// system's cache with no read() per block, and only the bytes asked for: the layout
+// detection takes two fields of each record, not the record.
 //
 // A mapped page can vanish while it is read: another program cuts the file shorter, or
 // the disk or network share behind it fails. Touching such a page would end the process.
@@ -40,6 +40,9 @@ public:
     // Copies the stretches, in one guarded step. False when a stretch lies outside the map
     // or a page was lost during the copy: the destinations then hold nothing usable.
     bool Copia(const Trecho* trechos, qsizetype quantos);
+    // Tells the processor which bytes come next, so they are in its cache when copied; a
+    // hint only, it never touches the pages and cannot fault.
+    void Antecipa(qint64 deslocamento, qint64 bytes) const;
     // Whether a page was lost since Mapeia.
     bool Perdeu() const;
 
