@@ -7,7 +7,6 @@
 #include "core/proposal/TotaisGrade.h"
 #include "core/common/Avisos.h"
 #include "core/common/CodigoPagina.h"
-#include "core/common/DigitosVerificadores.h"
 #include "core/common/DocumentoContribuinte.h"
 #include "core/common/Mascaras.h"
 #include "core/common/NumeroTexto.h"
@@ -20,7 +19,6 @@
 #include "core/exchange/RegistroItem.h"
 #include "core/document/GeracaoDocumento.h"
 #include "core/document/PaginaProposta.h"
-#include "core/document/TextosImpressao.h"
 #include "core/proposal/InteracaoObservada.h"
 
 #include <QDir>
@@ -52,11 +50,6 @@ const QList<QPair<QString, QString>>& CamposDados()
         {C::Msk_CpfRep, kCpfVazio},  {C::Txt_EmailRep, ""},
     };
     return campos;
-}
-
-bool EhData(const QString& texto)
-{
-    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid();
 }
 
 } // namespace
@@ -479,14 +472,6 @@ bool TelaProposta::RecalculaTotais()
     return SomaTotal();
 }
 
-bool TelaProposta::TotaisNoLimite(bool lote)
-{
-    if (TotaisGrade::TotaisCabem(lote ? m_copia : m_itens, lote ? int(ColCopia::Total) : int(ColItens::Total)))
-        return true;
-    AvisoDadosInconsistentes(m_interacao);
-    return false;
-}
-
 // --- lots ---
 
 void TelaProposta::RowColChangeGrid_Atualizacao()
@@ -724,111 +709,33 @@ bool TelaProposta::LoteNaGrade() const
     return m_loteSelecionado > 0 && m_vista == VistaProposta::LoteAberto;
 }
 
-bool TelaProposta::VerificaZerados()
-{
-    // The view that shows, not the lot caption: the open dialog hides the caption even
-    // when it is cancelled and the lot stays open.
-    if (!LoteNaGrade()) return true;
-    const QString zero = NumeroTexto::Formata(Dinheiro{}, 4);
-    for (int l = 1; l < m_itens.Linhas(); ++l) {
-        const auto valor = NumeroTexto::Le(m_itens.Texto(l, ColItens::Valor));
-        if (!valor) m_itens.DefineTexto(l, ColItens::Valor, zero);
-        if (!valor || valor->EhZero()) {
-            m_itens.DefineTexto(l, ColItens::Valor, zero);
-            m_itens.DefineCelulaAtual(l, ColItens::Valor);
-            // The screen put the cell there and wrote it: the next key replaces it, even
-            // when it already was the current cell.
-            m_celulaNova = true;
-            Mensagem(ValorZerado, AtencaoExclamacao, Icone::Erro);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool TelaProposta::VerificaValidade()
-{
-    const QString texto = m_ctl.Texto(C::Msk_VldProp);
-    if (!EhData(texto)) {
-        Mensagem(ValidadeObrigatoria, TituloData, Icone::Erro);
-        Pede(C::Msk_VldProp);
-        return false;
-    }
-    m_dataValidade = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-    return true;
-}
-
 // Every command reads the grid as the supplier left it: the rows are formatted and totalled
 // first, as leaving the grid does, whether or not the grid lost the focus.
 ResultadoComando TelaProposta::ClicaCmd_GerarArq()
 {
     Evento e(*this);
     ComecaComando();
-    m_ultimaGeracao = {};
-    const auto recusado = [this] { return Resultado(ResultadoComando::Desfecho::Recusado); };
-    if (!RecalculaTotais()) return recusado();
-    if (!VerificaZerados() || !VerificaValidade()) return recusado();
-    if (!EhData(m_ctl.Texto(C::Msk_DatMovimento))) {
-        Mensagem(DataObrigatoria, TituloData, Icone::Erro);
-        Pede(C::Msk_DatMovimento);
-        return recusado();
-    }
-    const bool lote = m_vista == VistaProposta::ListaLotes;
-    if (!TotaisNoLimite(lote)) return recusado();
-    GeraDocumentoProposta();
-    if (lote)
-        GeraArquivoPropostaLote();
-    else
-        GeraArquivoProposta();
-    return ResultadoGeracaoArquivo();
+    return m_geracao.GeraArquivo();
 }
 
 ResultadoComando TelaProposta::Salvar()
 {
     Evento e(*this);
     ComecaComando();
-    m_ultimaGeracao = {};
-    const auto recusado = [this] { return Resultado(ResultadoComando::Desfecho::Recusado); };
-    if (!RecalculaTotais()) return recusado();
-    if (!VerificaZerados() || !VerificaValidade()) return recusado();
-    if (m_loteSelecionado == 0) {
-        if (!TotaisNoLimite(false)) return recusado();
-        GeraDocumentoProposta();
-        GeraArquivoProposta();
-    } else if (m_vista != VistaProposta::ListaLotes) {
-        // The open lot is confirmed (its question answered); no file is written.
-        ConfirmaLote();
-        return Resultado(ResultadoComando::Desfecho::Nada);
-    } else {
-        if (!TotaisNoLimite(true)) return recusado();
-        GeraDocumentoProposta();
-        GeraArquivoPropostaLote();
-    }
-    return ResultadoGeracaoArquivo();
+    return m_geracao.Salva();
 }
 
 ResultadoComando TelaProposta::Imprimir()
 {
     Evento e(*this);
     ComecaComando();
-    m_ultimaGeracao = {};
-    using D = ResultadoComando::Desfecho;
-    if (!RecalculaTotais()) return Resultado(D::Recusado);
-    GeraDocumentoProposta();
-    ResultadoComando r = Resultado(m_ultimaGeracao.falhouPagina   ? D::Falhou
-                                   : m_ultimaGeracao.paginas.isEmpty() ? D::Nada
-                                                                       : D::Feito);
-    r.arquivos = m_ultimaGeracao.paginas;
-    return r;
+    return m_geracao.Imprime();
 }
 
 std::optional<PropostaImpressa> TelaProposta::VisualizarProposta()
 {
     Evento e(*this);
-    GeraDocumentoProposta(false);
-    if (!m_ultimaProposta && m_itens.LinhasItens() == 0 && m_copia.LinhasItens() == 0)
-        Mensagem(TextosImpressao::SemProposta, TextosImpressao::TituloAviso, Icone::Informacao);
-    return m_ultimaProposta;
+    return m_geracao.Visualiza();
 }
 
 bool TelaProposta::ConfirmaSaida()
@@ -836,26 +743,6 @@ bool TelaProposta::ConfirmaSaida()
     if (!m_valoresNaoGravados) return true;
     return m_interacao.Pergunta(TextosProposta::ValoresNaoGravados, Atencao, Botoes::SimNao, Icone::Pergunta)
            == Resposta::Sim;
-}
-
-bool TelaProposta::VerificaDocumentoFornecedor()
-{
-    if (m_ctl.Marcado(C::Opt_Cnpj)) {
-        const QString& texto = m_ctl.Texto(C::Msk_CnpjFrn);
-        if (texto == kCnpjVazio || !CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, texto))) {
-            Mensagem(texto == kCnpjVazio ? InformeCnpj : CnpjInvalido, Atencao, Icone::Informacao);
-            Pede(C::Msk_CnpjFrn);
-            return false;
-        }
-    } else {
-        const QString& texto = m_ctl.Texto(C::Msk_CpfFrn);
-        if (texto == kCpfVazio || !CheckCPF(Mascaras::Digitos(texto))) {
-            Mensagem(texto == kCpfVazio ? InformeCpf : CpfInvalido, Atencao, Icone::Informacao);
-            Pede(C::Msk_CpfFrn);
-            return false;
-        }
-    }
-    return true;
 }
 
 void TelaProposta::GeraArquivoProposta() { GravaProposta(false); }

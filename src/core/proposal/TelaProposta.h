@@ -8,6 +8,7 @@
 #include "core/proposal/ComandosPlanilha.h"
 #include "core/proposal/GeracaoProposta.h"
 #include "core/proposal/LotesProposta.h"
+#include "core/proposal/ValidacaoProposta.h"
 #include "core/document/DocumentoImpressao.h"
 #include "core/proposal/InteracaoObservada.h"
 
@@ -191,6 +192,8 @@ private:
     friend class LotesProposta;
     // And the writing of the proposal file and of its pages.
     friend class GeracaoProposta;
+    // And the checks made before those.
+    friend class ValidacaoProposta;
 
     void Mensagem(const QString& texto, const QString& titulo, Icone icone);
     // A command starts: nothing it shows is noted yet.
@@ -206,10 +209,6 @@ private:
     void AplicaCabecalho(const CabecalhoCotacao& cabecalho);
     bool ArquivoLegivel(const QString& caminho);
     bool LoteNaGrade() const;
-    bool TotaisNoLimite(bool lote);
-    bool VerificaZerados();
-    bool VerificaValidade();
-    bool VerificaDocumentoFornecedor();
     void GravaProposta(bool lote);
     void RedetectaLayout();
     const QString& HojeTexto();
@@ -249,5 +248,6 @@ private:
     int m_profundidade = 0;
     ComandosPlanilha m_planilha{*this};
     LotesProposta m_operacoesLotes{*this};
+    ValidacaoProposta m_validacao{*this};
     GeracaoProposta m_geracao{*this};
 };
