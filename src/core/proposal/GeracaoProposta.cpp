@@ -3,6 +3,7 @@
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/ControlesProposta.h"
 #include "core/proposal/GravadorProposta.h"
+#include "core/proposal/PreparoDocumento.h"
 #include "core/proposal/TelaProposta.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/ValidacaoProposta.h"
@@ -205,6 +206,12 @@ void GeracaoProposta::GeraDocumento(bool abrePaginas)
     const bool listaLotes = tela.m_vista == VistaProposta::ListaLotes;
     const QStringList esperadas = listaLotes ? QStringList{QStringLiteral("PROPOSTA.HTML")}
                                                              : QStringList(DividePaginas(tela.m_itens.LinhasItens()).size());
+    // The rows are set as they print and as the proposal file will carry them; the pages
+    // only read them.
+    if (listaLotes)
+        PreparoDocumento::Lotes(tela.m_copia);
+    else
+        PreparoDocumento::Itens(tela.m_itens);
     InteracaoObservada observada(tela.m_interacao);
     const TotaisDocumento t = ::GeraDocumentoProposta(tela.m_itens, tela.m_copia, listaLotes, d,
                                                       tela.m_pastaDocumentos, observada, abrePaginas);
