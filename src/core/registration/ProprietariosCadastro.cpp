@@ -80,11 +80,7 @@ const QString kCpfVazio = Mascaras::VazioCpf.toString();
 const QString kCnpjVazio = Mascaras::VazioCnpj.toString();
 const QString kCepVazio = Mascaras::VazioCep.toString();
 
-// One failed check: its message, and the boxes it turns yellow (the last one takes the focus).
-struct Falha {
-    const QString& mensagem;
-    std::vector<QString> caixas;
-};
+using Destaques::Falha;
 
 } // namespace
 
@@ -223,18 +219,12 @@ ResultadoComando ProprietariosCadastro::Insere()
         falhas.push_back({T::ParticipacaoFalta, {Cmb_tipoParticipacao}});
 
     if (!falhas.empty()) {
-        QString mensagens;
-        for (const Falha& f : falhas) {
-            mensagens += f.mensagem + T::QuebraLinha;
-            for (const QString& caixa : f.caixas) Destaques::Destaca(m_ctl, caixa);
-        }
-        const QString lembrada = falhas.front().caixas.back();
-        const QString texto = T::CamposNaoInformados + T::QuebraLinha + T::QuebraLinha + mensagens;
+        const Destaques::Recusa r = Destaques::DestacaFalhas(m_ctl, falhas);
         m_mostraAba();
-        m_interacao.Mensagem(texto, T::Atencao, Icone::Informacao);
-        m_ctl.Controle(lembrada).habilitado = true;
-        m_pedeFoco(lembrada);
-        return {ResultadoComando::Desfecho::Recusado, texto};
+        m_interacao.Mensagem(r.texto, T::Atencao, Icone::Informacao);
+        m_ctl.Controle(r.lembrada).habilitado = true;
+        m_pedeFoco(r.lembrada);
+        return {ResultadoComando::Desfecho::Recusado, r.texto};
     }
 
     const QString documento = fisica ? T::PrefixoCpf + Aparado(Msk_CpfProp) : T::PrefixoCnpj + Aparado(Msk_CnpjProp);
