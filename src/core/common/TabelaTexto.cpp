@@ -63,10 +63,21 @@ const ColunaTabela& TabelaTexto::Coluna(int coluna) const
 
 int TabelaTexto::AdicionaLinha(const std::vector<QString>& celulas)
 {
-    const int linha = m_linhas;
     for (int c = 0; c < m_colunas; ++c)
         m_celulas.push_back(size_t(c) < celulas.size() ? celulas[size_t(c)] : QString());
-    ++m_linhas;
+    return LinhaAcrescentada();
+}
+
+int TabelaTexto::AdicionaLinha(std::vector<QString>&& celulas)
+{
+    for (int c = 0; c < m_colunas; ++c)
+        m_celulas.push_back(size_t(c) < celulas.size() ? std::move(celulas[size_t(c)]) : QString());
+    return LinhaAcrescentada();
+}
+
+int TabelaTexto::LinhaAcrescentada()
+{
+    const int linha = m_linhas++;
     if (m_alteracoes > 0)
         m_alterouDuranteLote = true;
     else

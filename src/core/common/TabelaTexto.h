@@ -36,6 +36,9 @@ public:
 
     // Appends a row; missing cells are empty, extra ones are dropped. Returns its index.
     int AdicionaLinha(const std::vector<QString>& celulas);
+    // The same, taking the texts out of `celulas` instead of sharing them: a loader that
+    // fills every cell of one vector again for each row copies no text twice.
+    int AdicionaLinha(std::vector<QString>&& celulas);
     int AdicionaLinha();
     void ReservaLinhas(int linhas);
     // Back to the header row only.
@@ -60,6 +63,8 @@ signals:
 
 private:
     void Avisa(int linha, int coluna);
+    // Counts the row just appended and tells the views; returns its index.
+    int LinhaAcrescentada();
 
     int m_colunas = 0;
     int m_linhas = 1;

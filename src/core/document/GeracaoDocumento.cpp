@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-TotaisDocumento GeraDocumentoProposta(TabelaTexto& Grid_DadosArq, TabelaTexto& Gasparzinho, bool listaLotesVisivel,
+TotaisDocumento GeraDocumentoProposta(const TabelaTexto& Grid_DadosArq, const TabelaTexto& Gasparzinho, bool listaLotesVisivel,
                                       const DadosDocumentoProposta& dados, const QString& pasta, Interacao& interacao,
                                       bool abrePaginas)
 {

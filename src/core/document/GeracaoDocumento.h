@@ -25,7 +25,8 @@ struct TotaisDocumento {
 // stylesheet into `pasta`, then either the lot-grouped document from the hidden grid (when
 // the lot list is showing) or the item grid's page or pages, each opened right after it is
 // written (unless `abrePaginas` is false: the preview shows them instead of the browser).
-// The grids keep the texts the step puts in (blank brands ".", totals "0,000").
-TotaisDocumento GeraDocumentoProposta(TabelaTexto& Grid_DadosArq, TabelaTexto& Gasparzinho, bool listaLotesVisivel,
+// The grids are only read: the screen has first put in them what the printed rows and the
+// proposal file show (blank brands ".", totals "0,000", the lots' unit values).
+TotaisDocumento GeraDocumentoProposta(const TabelaTexto& Grid_DadosArq, const TabelaTexto& Gasparzinho, bool listaLotesVisivel,
                                       const DadosDocumentoProposta& dados, const QString& pasta, Interacao& interacao,
                                       bool abrePaginas = true);

@@ -102,6 +102,16 @@ bool AjustaFaixa(const TabelaTexto& grid, qint32& linhaInicial, qint32& linhaFin
     return true;
 }
 
+std::optional<Dinheiro> SomaColuna(const TabelaTexto& grid, int linhaInicial, int linhaFinal, int coluna)
+{
+    Dinheiro total;
+    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
+        const auto valor = NumeroTexto::LeDinheiro(grid.Texto(linha, coluna));
+        if (!valor || !total.Soma(*valor)) return std::nullopt;
+    }
+    return total;
+}
+
 bool Publica(const QString& pasta, const QString& nomePagina, const QString& texto, Interacao& interacao)
 {
     QByteArray bytes = CodigoPagina::Codifica(texto);
@@ -123,7 +133,7 @@ bool Publica(const QString& pasta, const QString& nomePagina, const QString& tex
 
 } // namespace PaginaHtml
 
-std::optional<QString> imprimirPaginaHtml(TabelaTexto& grid, const QString& processoLicitatorio,
+std::optional<QString> imprimirPaginaHtml(const TabelaTexto& grid, const QString& processoLicitatorio,
                                           const QString& nomeOrgaoLicitante, const QString& nomePagina,
                                           qint32 linhaInicial, qint32 linhaFinal, const DadosDocumentoProposta& dados,
                                           const QString& pasta, Interacao& interacao)
@@ -131,22 +141,16 @@ std::optional<QString> imprimirPaginaHtml(TabelaTexto& grid, const QString& proc
     if (!PaginaHtml::AjustaFaixa(grid, linhaInicial, linhaFinal)) return std::nullopt;
     const QString documento = LinhaDocumento(dados.Msk_CpfFrn, dados.Msk_CnpjFrn);
 
-    Dinheiro total;
-    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
-        if (!NumeroTexto::EhNumero(grid.Texto(linha, ValorTotal)))
-            grid.DefineTexto(linha, ValorTotal, QStringLiteral("0,000"));
-        if (grid.Texto(linha, Marca).trimmed().isEmpty()) grid.DefineTexto(linha, Marca, QStringLiteral("."));
-        const auto valor = NumeroTexto::LeDinheiro(grid.Texto(linha, ValorTotal));
-        if (!valor || !total.Soma(*valor)) {
-            // A page with a wrong total must not reach the public body.
-            AvisoDadosInconsistentes(interacao);
-            return std::nullopt;
-        }
+    const auto total = PaginaHtml::SomaColuna(grid, linhaInicial, linhaFinal, ValorTotal);
+    if (!total) {
+        // A page with a wrong total must not reach the public body.
+        AvisoDadosInconsistentes(interacao);
+        return std::nullopt;
     }
 
     const QString texto = MontaCabecalhoProposta(nomeOrgaoLicitante, processoLicitatorio, documento, dados)
-        + MontaTabelaItens(grid, linhaInicial, linhaFinal, NumeroTexto::Formata(total, 3))
+        + MontaTabelaItens(grid, linhaInicial, linhaFinal, NumeroTexto::Formata(*total, 3))
         + MontaRodapeProposta(dados.Observacoes);
     PaginaHtml::Publica(pasta, nomePagina, texto, interacao);
-    return NumeroTexto::Formata(total, 4);
+    return NumeroTexto::Formata(*total, 4);
 }

@@ -2,6 +2,8 @@
 
 #include "core/document/DadosDocumentoProposta.h"
 
+#include "core/common/Dinheiro.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -30,12 +32,13 @@ QList<PaginaProposta> DividePaginas(int linhasItens);
 // already written with three decimals.
 QString MontaTabelaItens(const TabelaTexto& grid, int linhaInicial, int linhaFinal, const QString& totalPagina);
 
-// Writes one page of the item grid into `pasta` and opens it in the browser. On the way it
-// puts "0,000" into non-numeric totals (column 8) and "." into blank brands (column 7) of the
-// printed rows, as the proposal file written next expects. Returns the page total with four
+// Writes one page of the item grid into `pasta` and opens it in the browser. The rows print
+// as they stand: the screen has put "0,000" into non-numeric totals and "." into blank
+// brands before, as the proposal file written next expects. Returns the page total with four
 // decimals for `Label_Total`, or nothing when the grid has no item rows or the total does not
-// fit. A page that cannot be written or opened shows the browser message; nothing else stops.
-std::optional<QString> imprimirPaginaHtml(TabelaTexto& grid, const QString& processoLicitatorio,
+// fit (the common error box is shown). A page that cannot be written or opened shows the
+// browser message; nothing else stops.
+std::optional<QString> imprimirPaginaHtml(const TabelaTexto& grid, const QString& processoLicitatorio,
                                           const QString& nomeOrgaoLicitante, const QString& nomePagina,
                                           qint32 linhaInicial, qint32 linhaFinal, const DadosDocumentoProposta& dados,
                                           const QString& pasta, Interacao& interacao);
@@ -44,6 +47,9 @@ namespace PaginaHtml {
 
 // The item rows a page may print, clamped to the grid; false when the grid has none.
 bool AjustaFaixa(const TabelaTexto& grid, qint32& linhaInicial, qint32& linhaFinal);
+// The sum of column `coluna` over the rows; nothing when a text is no number or the sum
+// leaves the money range.
+std::optional<Dinheiro> SomaColuna(const TabelaTexto& grid, int linhaInicial, int linhaFinal, int coluna);
 // Encodes the page in the code page, writes it with its CR LF and opens it; any failure
 // shows the browser message. True when the page was written and opened.
 bool Publica(const QString& pasta, const QString& nomePagina, const QString& texto, Interacao& interacao);

@@ -35,33 +35,11 @@ constexpr Celula CelulasItem[] = {
     {u"<td align='right' valign='middle'>", ValorTotal},
 };
 
-// The lots of the printed rows, each with its rows in grid order.
-struct Lotes {
-    std::vector<qint64> numero; // by row, from linhaInicial
-    std::unordered_map<qint64, std::vector<int>> linhas;
-};
-
-Lotes LeLotes(const TabelaTexto& grid, int linhaInicial, int linhaFinal)
-{
-    Lotes l;
-    l.numero.reserve(size_t(qMax(0, linhaFinal - linhaInicial + 1)));
-    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
-        const qint64 n = NumeroTexto::LeInteiroInicial(grid.Texto(linha, NumLote));
-        l.numero.push_back(n);
-        l.linhas[n].push_back(linha);
-    }
-    return l;
-}
-
-// The lot's total over all its rows; unit values are set right on the way.
-std::optional<Dinheiro> TotalLote(TabelaTexto& grid, const std::vector<int>& linhas)
+// The lot's total over its rows that have one.
+std::optional<Dinheiro> TotalLote(const TabelaTexto& grid, const std::vector<int>& linhas)
 {
     Dinheiro total;
     for (const int linha : linhas) {
-        if (!NumeroTexto::EhNumero(grid.Texto(linha, ValorItem)))
-            grid.DefineTexto(linha, ValorItem, QStringLiteral("0"));
-        const auto unitario = NumeroTexto::Le(grid.Texto(linha, ValorItem));
-        if (unitario && unitario->EhZero()) grid.DefineTexto(linha, ValorItem, NumeroTexto::Formata(Dinheiro(), 3));
         if (grid.Texto(linha, ValorTotal).isEmpty()) continue;
         const auto valor = NumeroTexto::LeDinheiro(grid.Texto(linha, ValorTotal));
         if (!valor || !total.Soma(*valor)) return std::nullopt;
@@ -108,23 +86,37 @@ void AcrescentaLote(QString& t, const TabelaTexto& grid, const std::vector<int>&
 
 } // namespace
 
-std::optional<QString> MontaTabelasLote(TabelaTexto& grid, int linhaInicial, int linhaFinal, const QString& totalGeral)
+std::vector<LoteImpresso> LotesImpressos(const TabelaTexto& grid, int linhaInicial, int linhaFinal)
 {
-    const Lotes lotes = LeLotes(grid, linhaInicial, linhaFinal);
+    std::vector<qint64> numero; // by row, from linhaInicial
+    numero.reserve(size_t(qMax(0, linhaFinal - linhaInicial + 1)));
+    std::unordered_map<qint64, std::vector<int>> linhas;
+    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
+        const qint64 n = NumeroTexto::LeInteiroInicial(grid.Texto(linha, NumLote));
+        numero.push_back(n);
+        linhas[n].push_back(linha);
+    }
+    // One pass, never going back: each lot number is met at most once.
+    std::vector<LoteImpresso> lotes;
+    qint64 esperado = 1;
+    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
+        if (numero[size_t(linha - linhaInicial)] != esperado) continue;
+        lotes.push_back({linha, std::move(linhas.at(esperado))});
+        ++esperado;
+    }
+    return lotes;
+}
+
+std::optional<QString> MontaTabelasLote(const TabelaTexto& grid, int linhaInicial, int linhaFinal, const QString& totalGeral)
+{
     QString t;
     t.reserve(3000 + qMax(0, linhaFinal - linhaInicial + 1) * 900);
     Acrescenta(t, u"<div class='row'>", 10, 156);
     Acrescenta(t, u"<div class='col-md-12'>", 15, 156);
-    // One pass, never going back: a lot is printed only when one of its rows comes at or
-    // after the row where the lot before it was found.
-    qint64 esperado = 1;
-    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
-        if (lotes.numero[size_t(linha - linhaInicial)] != esperado) continue;
-        const std::vector<int>& linhasLote = lotes.linhas.at(esperado);
-        const auto total = TotalLote(grid, linhasLote);
+    for (const LoteImpresso& lote : LotesImpressos(grid, linhaInicial, linhaFinal)) {
+        const auto total = TotalLote(grid, lote.linhas);
         if (!total) return std::nullopt;
-        AcrescentaLote(t, grid, linhasLote, grid.Texto(linha, NumLote), NumeroTexto::Formata(*total, 3));
-        ++esperado;
+        AcrescentaLote(t, grid, lote.linhas, grid.Texto(lote.linha, NumLote), NumeroTexto::Formata(*total, 3));
     }
     Acrescenta(t, u"<div class='row'>", 20, 155);
     Acrescenta(t, u"<div class='col-md-8'>&nbsp;</div>", 25, 155);
@@ -138,7 +130,7 @@ std::optional<QString> MontaTabelasLote(TabelaTexto& grid, int linhaInicial, int
     return t;
 }
 
-std::optional<QString> imprimirPaginaHtmlLote(TabelaTexto& grid, const QString& processoLicitatorio,
+std::optional<QString> imprimirPaginaHtmlLote(const TabelaTexto& grid, const QString& processoLicitatorio,
                                               const QString& nomeOrgaoLicitante, const QString& nomePagina,
                                               qint32 linhaInicial, qint32 linhaFinal,
                                               const DadosDocumentoProposta& dados, const QString& pasta,
@@ -147,19 +139,13 @@ std::optional<QString> imprimirPaginaHtmlLote(TabelaTexto& grid, const QString& 
     if (!PaginaHtml::AjustaFaixa(grid, linhaInicial, linhaFinal)) return std::nullopt;
     const QString documento = LinhaDocumento(dados.Msk_CpfFrn, dados.Msk_CnpjFrn);
 
-    Dinheiro total;
-    for (int linha = linhaInicial; linha <= linhaFinal; ++linha) {
-        if (!NumeroTexto::EhNumero(grid.Texto(linha, ValorTotal)))
-            grid.DefineTexto(linha, ValorTotal, QStringLiteral("0,000"));
-        if (grid.Texto(linha, Marca).trimmed().isEmpty()) grid.DefineTexto(linha, Marca, QStringLiteral("."));
-        const auto valor = NumeroTexto::LeDinheiro(grid.Texto(linha, ValorTotal));
-        if (!valor || !total.Soma(*valor)) {
-            AvisoDadosInconsistentes(interacao);
-            return std::nullopt;
-        }
+    const auto total = PaginaHtml::SomaColuna(grid, linhaInicial, linhaFinal, ValorTotal);
+    if (!total) {
+        AvisoDadosInconsistentes(interacao);
+        return std::nullopt;
     }
     // The hidden label keeps the grand total with three decimals; the page prints that text.
-    const QString totalGeral = NumeroTexto::Formata(total, 3);
+    const QString totalGeral = NumeroTexto::Formata(*total, 3);
 
     const auto tabelas = MontaTabelasLote(grid, linhaInicial, linhaFinal, totalGeral);
     if (!tabelas) {

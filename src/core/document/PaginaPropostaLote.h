@@ -4,24 +4,35 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class Interacao;
 class TabelaTexto;
 
+// A lot the lot document prints: the row where the scan found it (its lot text is printed
+// from there) and all its rows of the range, in grid order.
+struct LoteImpresso {
+    int linha = 0;
+    std::vector<int> linhas;
+};
+
+// The lots of the rows linhaInicial..linhaFinal, found by a single forward scan: lot 1
+// first, then the next number, each only when one of its rows comes at or after the row
+// where the previous lot was found. In the order they print.
+std::vector<LoteImpresso> LotesImpressos(const TabelaTexto& grid, int linhaInicial, int linhaFinal);
+
 // Block L for the rows linhaInicial..linhaFinal of the hidden all-items grid: one table per
-// lot found by a single forward scan (lot 1 first, then the next number, each only when one
-// of its rows comes at or after the row where the previous lot was found), then the grand
-// total already written with three decimals. It changes the grid as the lot document does:
-// in printed lots, unit values that are no number become "0", and zero unit values "0,000".
-// Nothing when a lot total does not fit in money.
-std::optional<QString> MontaTabelasLote(TabelaTexto& grid, int linhaInicial, int linhaFinal, const QString& totalGeral);
+// printed lot with its total, then the grand total already written with three decimals.
+// The rows print as they stand: the screen has set the unit values of printed lots before
+// (no number "0", zero "0,000"). Nothing when a lot total does not fit in money.
+std::optional<QString> MontaTabelasLote(const TabelaTexto& grid, int linhaInicial, int linhaFinal, const QString& totalGeral);
 
 // Writes the lot-grouped document into `pasta` and opens it. The grand total counts every
-// row, lot 0 and lots left unprinted included; blank brands become "." and non-numeric
-// totals "0,000" in the grid. Returns the grand total with three decimals for
+// row, lot 0 and lots left unprinted included (the screen has put "." into blank brands and
+// "0,000" into non-numeric totals before). Returns the grand total with three decimals for
 // `Label_Total_Gasparzinho`, or nothing when the grid has no item rows or the total does
-// not fit.
-std::optional<QString> imprimirPaginaHtmlLote(TabelaTexto& grid, const QString& processoLicitatorio,
+// not fit (the common error box is shown).
+std::optional<QString> imprimirPaginaHtmlLote(const TabelaTexto& grid, const QString& processoLicitatorio,
                                               const QString& nomeOrgaoLicitante, const QString& nomePagina,
                                               qint32 linhaInicial, qint32 linhaFinal,
                                               const DadosDocumentoProposta& dados, const QString& pasta,

@@ -98,12 +98,17 @@ void RegistroItem::Define(CampoItem campo, QStringView texto)
     CodigoPagina::CodificaEm(texto, m_bytes.data() + p.inicio, p.largura);
 }
 
+void CopiaRegistro(QByteArray& registro, QByteArrayView dados)
+{
+    char* d = registro.data();
+    const qsizetype n = qMin<qsizetype>(dados.size(), registro.size());
+    if (n > 0) std::memcpy(d, dados.data(), size_t(n));
+    if (n < registro.size()) std::memset(d + n, ' ', size_t(registro.size() - n));
+}
+
 void RegistroItem::DefineDados(QByteArrayView bytes)
 {
-    char* d = m_bytes.data();
-    const qsizetype n = qMin<qsizetype>(bytes.size(), m_bytes.size());
-    if (n > 0) std::memcpy(d, bytes.data(), size_t(n));
-    if (n < m_bytes.size()) std::memset(d + n, ' ', size_t(m_bytes.size() - n));
+    CopiaRegistro(m_bytes, bytes);
 }
 
 void RegistroItem::Limpa()

@@ -71,5 +71,7 @@ private:
 
 // Blanks (0x20) cut from both ends.
 QByteArrayView AparaBrancos(QByteArrayView bytes);
+// A record's bytes become `dados`, cut to the record's length or padded with blanks.
+void CopiaRegistro(QByteArray& registro, QByteArrayView dados);
 // Field bytes to text: CodigoPagina::Decodifica, under the name the readers know.
 QString DecodificaCampo(QByteArrayView bytes);

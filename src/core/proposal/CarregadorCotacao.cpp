@@ -235,23 +235,24 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
             const QString& chave24 = chaves.De(r.BytesAparados(CampoItem::Chave), Chave24);
             const QString& unidade = unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade);
             if (resultado.comLotes) {
-                const QString valor =
+                QString valor =
                     TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 3);
                 QString totalItem;
                 if (!semValor)
                     totalItem = NumeroTexto::Reformata(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorTotal)), 3)
                                     .value_or(zeroTres);
-                linha = {chave24,
-                         textos.Texto(r.BytesAparados(CampoItem::CodItemLote)),
-                         unidade,
-                         textos.Texto(r.BytesAparados(CampoItem::Descricao)),
-                         textos.Texto(r.BytesAparados(CampoItem::Quantidade)),
-                         valor,
-                         textos.Texto(r.BytesAparados(CampoItem::MarcaItem)),
-                         totalItem,
-                         numerosLote.De(r.BytesAparados(CampoItem::NumLote), CodigoPagina::Decodifica),
-                         textos.Numero(NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::SeqRegistro)))};
-                copia.AdicionaLinha(linha);
+                linha.resize(ColCopia::Quantas);
+                linha[ColCopia::Chave] = chave24;
+                linha[ColCopia::Codigo] = textos.Texto(r.BytesAparados(CampoItem::CodItemLote));
+                linha[ColCopia::Unidade] = unidade;
+                linha[ColCopia::Descricao] = textos.Texto(r.BytesAparados(CampoItem::Descricao));
+                linha[ColCopia::Quantidade] = textos.Texto(r.BytesAparados(CampoItem::Quantidade));
+                linha[ColCopia::Valor] = std::move(valor);
+                linha[ColCopia::Marca] = textos.Texto(r.BytesAparados(CampoItem::MarcaItem));
+                linha[ColCopia::Total] = std::move(totalItem);
+                linha[ColCopia::Lote] = numerosLote.De(r.BytesAparados(CampoItem::NumLote), CodigoPagina::Decodifica);
+                linha[ColCopia::Seq] = textos.Numero(NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::SeqRegistro)));
+                copia.AdicionaLinha(std::move(linha));
                 if (!Marcado(r)) {
                     resultado.versaoIncompativel = true;
                     resultado.ultimoRegistro = v.toByteArray();
@@ -263,27 +264,29 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                     chavePessoa.Guarda(bytesChave);
                 if (ChaveInformada(bytesChave)) chave.Guarda(bytesChave);
             } else {
-                const QString valor =
+                QString valor =
                     TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4);
-                const QString quantidade = textos.Texto(r.BytesAparados(CampoItem::Quantidade));
+                QString quantidade = textos.Texto(r.BytesAparados(CampoItem::Quantidade));
                 QString totalItem;
                 if (!semValor)
                     totalItem = NumeroTexto::EhNumero(quantidade) && NumeroTexto::EhNumero(valor)
                                     ? TotaisGrade::TotalDoItem(quantidade, valor)
                                     : zeroQuatro;
-                const QString numero = textos.Numero(n);
-                linha = {chave24,
-                         layout == LayoutItem::Antigo ? numero : textos.Texto(r.BytesAparados(CampoItem::Sequencia)),
-                         textos.Texto(r.BytesAparados(CampoItem::CodItem)),
-                         unidade,
-                         textos.Texto(r.BytesAparados(CampoItem::Descricao)),
-                         quantidade,
-                         valor,
-                         textos.Texto(r.BytesAparados(CampoItem::MarcaItem)),
-                         totalItem,
-                         QString(),
-                         numero};
-                itens.AdicionaLinha(linha);
+                QString numero = textos.Numero(n);
+                linha.resize(ColItens::Quantas);
+                linha[ColItens::Chave] = chave24;
+                linha[ColItens::Sequencia] =
+                    layout == LayoutItem::Antigo ? numero : textos.Texto(r.BytesAparados(CampoItem::Sequencia), numero);
+                linha[ColItens::Codigo] = textos.Texto(r.BytesAparados(CampoItem::CodItem));
+                linha[ColItens::Unidade] = unidade;
+                linha[ColItens::Descricao] = textos.Texto(r.BytesAparados(CampoItem::Descricao));
+                linha[ColItens::Quantidade] = std::move(quantidade);
+                linha[ColItens::Valor] = std::move(valor);
+                linha[ColItens::Marca] = textos.Texto(r.BytesAparados(CampoItem::MarcaItem));
+                linha[ColItens::Total] = std::move(totalItem);
+                linha[ColItens::Lote] = QString();
+                linha[ColItens::Seq] = std::move(numero);
+                itens.AdicionaLinha(std::move(linha));
                 if (layout == LayoutItem::Atual && !Marcado(r)) {
                     resultado.versaoIncompativel = true;
                     resultado.ultimoRegistro = v.toByteArray();
@@ -324,22 +327,26 @@ class LinhaDeLote {
 public:
     explicit LinhaDeLote(LayoutItem layout) : m_layout(layout) {}
 
-    // `r` with every field trimmed.
-    const std::vector<QString>& Monta(qint64 n, const VistaRegistroItem& r)
+    // `r` with every field trimmed. The row is the caller's to take (moved into a table).
+    std::vector<QString>& Monta(qint64 n, const VistaRegistroItem& r)
     {
         const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
-        const QString numero = m_textos.Numero(n);
-        m_linha = {m_chaves.De(r.BytesAparados(CampoItem::Chave), Chave24),
-                   m_layout == LayoutItem::Antigo ? numero : m_textos.Texto(r.BytesAparados(CampoItem::Sequencia)),
-                   m_textos.Texto(r.BytesAparados(CampoItem::CodItemLote)),
-                   m_unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade),
-                   m_textos.Texto(r.BytesAparados(CampoItem::Descricao)),
-                   m_textos.Texto(r.BytesAparados(CampoItem::Quantidade)),
-                   TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4),
-                   m_textos.Texto(r.BytesAparados(CampoItem::MarcaItem)),
-                   semValor ? QString() : m_zeroPonto,
-                   m_numerosLote.De(r.Bytes(CampoItem::NumLote), CodigoPagina::Decodifica),
-                   numero};
+        QString numero = m_textos.Numero(n);
+        m_linha.resize(ColItens::Quantas);
+        m_linha[ColItens::Chave] = m_chaves.De(r.BytesAparados(CampoItem::Chave), Chave24);
+        m_linha[ColItens::Sequencia] = m_layout == LayoutItem::Antigo
+                                           ? numero
+                                           : m_textos.Texto(r.BytesAparados(CampoItem::Sequencia), numero);
+        m_linha[ColItens::Codigo] = m_textos.Texto(r.BytesAparados(CampoItem::CodItemLote));
+        m_linha[ColItens::Unidade] = m_unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade);
+        m_linha[ColItens::Descricao] = m_textos.Texto(r.BytesAparados(CampoItem::Descricao));
+        m_linha[ColItens::Quantidade] = m_textos.Texto(r.BytesAparados(CampoItem::Quantidade));
+        m_linha[ColItens::Valor] =
+            TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4);
+        m_linha[ColItens::Marca] = m_textos.Texto(r.BytesAparados(CampoItem::MarcaItem));
+        m_linha[ColItens::Total] = semValor ? QString() : m_zeroPonto;
+        m_linha[ColItens::Lote] = m_numerosLote.De(r.Bytes(CampoItem::NumLote), CodigoPagina::Decodifica);
+        m_linha[ColItens::Seq] = std::move(numero);
         return m_linha;
     }
 
@@ -413,7 +420,7 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
                 resultado.versaoIncompativel = true;
                 break;
             }
-            itens.AdicionaLinha(linhas.Monta(n, r));
+            itens.AdicionaLinha(std::move(linhas.Monta(n, r)));
             cabecalho.Guarda(r);
         }
         cabecalho.Aplica(resultado.cabecalho);
@@ -457,7 +464,7 @@ ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lot
                 lido->versaoIncompativel = true;
                 continue;
             }
-            lido->linhas.push_back(linhas.Monta(n, r));
+            lido->linhas.push_back(std::move(linhas.Monta(n, r)));
             cabecalhos[lido.key()].Guarda(r);
         }
         // Lots nearly always repeat one key and one name: their header is made once.

@@ -3,8 +3,11 @@
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/ControlesProposta.h"
 #include "core/proposal/GravadorProposta.h"
+#include "core/proposal/PreparoDocumento.h"
 #include "core/proposal/TelaProposta.h"
 #include "core/proposal/TextosProposta.h"
+#include "core/proposal/ValidacaoProposta.h"
+#include "core/document/TextosImpressao.h"
 #include "core/common/CodigoPagina.h"
 #include "core/common/DocumentoContribuinte.h"
 #include "core/common/Mascaras.h"
@@ -20,6 +23,70 @@
 using namespace TextosProposta;
 
 namespace C = ControlesProposta;
+using D = ResultadoComando::Desfecho;
+
+ResultadoComando GeracaoProposta::GeraArquivo()
+{
+    TelaProposta& tela = m_tela;
+    ValidacaoProposta& validacao = tela.m_validacao;
+    tela.m_ultimaGeracao = {};
+    if (!tela.RecalculaTotais()) return tela.Resultado(D::Recusado);
+    if (!validacao.SemZerados() || !validacao.Validade() || !validacao.DataMovimento())
+        return tela.Resultado(D::Recusado);
+    const bool lote = tela.m_vista == VistaProposta::ListaLotes;
+    if (!validacao.TotaisNoLimite(lote)) return tela.Resultado(D::Recusado);
+    tela.GeraDocumentoProposta();
+    if (lote)
+        tela.GeraArquivoPropostaLote();
+    else
+        tela.GeraArquivoProposta();
+    return tela.ResultadoGeracaoArquivo();
+}
+
+ResultadoComando GeracaoProposta::Salva()
+{
+    TelaProposta& tela = m_tela;
+    ValidacaoProposta& validacao = tela.m_validacao;
+    tela.m_ultimaGeracao = {};
+    if (!tela.RecalculaTotais()) return tela.Resultado(D::Recusado);
+    if (!validacao.SemZerados() || !validacao.Validade()) return tela.Resultado(D::Recusado);
+    if (tela.m_loteSelecionado == 0) {
+        if (!validacao.TotaisNoLimite(false)) return tela.Resultado(D::Recusado);
+        tela.GeraDocumentoProposta();
+        tela.GeraArquivoProposta();
+    } else if (tela.m_vista != VistaProposta::ListaLotes) {
+        // The open lot is confirmed (its question answered); no file is written.
+        tela.ConfirmaLote();
+        return tela.Resultado(D::Nada);
+    } else {
+        if (!validacao.TotaisNoLimite(true)) return tela.Resultado(D::Recusado);
+        tela.GeraDocumentoProposta();
+        tela.GeraArquivoPropostaLote();
+    }
+    return tela.ResultadoGeracaoArquivo();
+}
+
+ResultadoComando GeracaoProposta::Imprime()
+{
+    TelaProposta& tela = m_tela;
+    tela.m_ultimaGeracao = {};
+    if (!tela.RecalculaTotais()) return tela.Resultado(D::Recusado);
+    tela.GeraDocumentoProposta();
+    ResultadoComando r = tela.Resultado(tela.m_ultimaGeracao.falhouPagina       ? D::Falhou
+                                        : tela.m_ultimaGeracao.paginas.isEmpty() ? D::Nada
+                                                                                 : D::Feito);
+    r.arquivos = tela.m_ultimaGeracao.paginas;
+    return r;
+}
+
+std::optional<PropostaImpressa> GeracaoProposta::Visualiza()
+{
+    TelaProposta& tela = m_tela;
+    tela.GeraDocumentoProposta(false);
+    if (!tela.m_ultimaProposta && tela.m_itens.LinhasItens() == 0 && tela.m_copia.LinhasItens() == 0)
+        tela.Mensagem(TextosImpressao::SemProposta, TextosImpressao::TituloAviso, Icone::Informacao);
+    return tela.m_ultimaProposta;
+}
 
 // The process number and year come from the public body's file and become part of a file
 // name: only digits may get there.
@@ -57,7 +124,7 @@ void GeracaoProposta::Grava(bool lote)
         if (c.layout == LayoutItem::Atual) tela.m_ultimoRegistro = c.ultimoRegistro;
     }
 
-    if (!tela.VerificaDocumentoFornecedor()) return;
+    if (!tela.m_validacao.DocumentoFornecedor()) return;
     if (!lote && tela.m_itens.LinhasItens() == 0) {
         tela.Mensagem(SemItens, Atencao, Icone::Informacao);
         return;
@@ -72,7 +139,7 @@ void GeracaoProposta::Grava(bool lote)
         return;
     }
     // A total that cannot be held never reaches the file, cut to its field or as zero.
-    if (!tela.TotaisNoLimite(lote)) return;
+    if (!tela.m_validacao.TotaisNoLimite(lote)) return;
     PedidoProposta pedido;
     if (!VerificaProcesso(pedido.nomeArquivo)) return;
     pedido.tamRegistro = tela.m_tamRegistro;
@@ -139,6 +206,12 @@ void GeracaoProposta::GeraDocumento(bool abrePaginas)
     const bool listaLotes = tela.m_vista == VistaProposta::ListaLotes;
     const QStringList esperadas = listaLotes ? QStringList{QStringLiteral("PROPOSTA.HTML")}
                                                              : QStringList(DividePaginas(tela.m_itens.LinhasItens()).size());
+    // The rows are set as they print and as the proposal file will carry them; the pages
+    // only read them.
+    if (listaLotes)
+        PreparoDocumento::Lotes(tela.m_copia);
+    else
+        PreparoDocumento::Itens(tela.m_itens);
     InteracaoObservada observada(tela.m_interacao);
     const TotaisDocumento t = ::GeraDocumentoProposta(tela.m_itens, tela.m_copia, listaLotes, d,
                                                       tela.m_pastaDocumentos, observada, abrePaginas);

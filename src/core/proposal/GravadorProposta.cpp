@@ -5,6 +5,7 @@
 #include "core/exchange/RegistroItem.h"
 #include "core/common/NumeroTexto.h"
 #include "core/proposal/ColunasProposta.h"
+#include "core/proposal/TextosProposta.h"
 
 #include <QDir>
 
@@ -65,9 +66,8 @@ ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool s
             if (!ForaDoLimite(grade.Texto(n, coluna))) continue;
             gravador.Cancela();
             resultado.valorRecusado = true;
-            resultado.erro = QStringLiteral("O %1 do item %2 (\"%3\") é maior do que o suportado. Corrija-o e gere o "
-                                            "arquivo novamente.")
-                                 .arg(coluna == colValor ? QStringLiteral("valor unitário") : QStringLiteral("valor total"))
+            resultado.erro = TextosProposta::ValorAlemDoSuportado
+                                 .arg(coluna == colValor ? TextosProposta::NomeValorUnitario : TextosProposta::NomeValorTotal)
                                  .arg(n)
                                  .arg(grade.Texto(n, coluna));
             return resultado;

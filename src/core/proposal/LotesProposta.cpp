@@ -162,7 +162,7 @@ void LotesProposta::Confirma()
 {
     TelaProposta& t = m_tela;
     // A lot whose total cannot be held is neither kept nor dropped: it stays open to be mended.
-    if (!t.TotaisNoLimite(false)) return;
+    if (!t.m_validacao.TotaisNoLimite(false)) return;
     const QString total = t.m_ctl.Texto(C::Label_Total);
     if (!NumeroTexto::LeDinheiroOuZero(total).EhZero()) {
         const Resposta r = t.m_interacao.Pergunta(ConfirmaValorLote + total, AtencaoExclamacao, Botoes::SimNaoCancelar,

@@ -6,25 +6,11 @@
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/TotaisGrade.h"
 #include "core/common/Avisos.h"
-#include "core/common/CodigoPagina.h"
-#include "core/common/DigitosVerificadores.h"
-#include "core/common/DocumentoContribuinte.h"
 #include "core/common/Mascaras.h"
 #include "core/common/NumeroTexto.h"
 #include "core/common/PastasTrabalho.h"
-#include "core/proposal/CarregadorCotacao.h"
-#include "core/exchange/ConferenciaCotacao.h"
-#include "core/exchange/DeteccaoLayout.h"
-#include "core/exchange/FormaCotacao.h"
-#include "core/proposal/GravadorProposta.h"
-#include "core/exchange/RegistroItem.h"
-#include "core/document/GeracaoDocumento.h"
-#include "core/document/PaginaProposta.h"
-#include "core/document/TextosImpressao.h"
 #include "core/proposal/InteracaoObservada.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 using namespace TextosProposta;
@@ -52,11 +38,6 @@ const QList<QPair<QString, QString>>& CamposDados()
         {C::Msk_CpfRep, kCpfVazio},  {C::Txt_EmailRep, ""},
     };
     return campos;
-}
-
-bool EhData(const QString& texto)
-{
-    return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid();
 }
 
 } // namespace
@@ -479,14 +460,6 @@ bool TelaProposta::RecalculaTotais()
     return SomaTotal();
 }
 
-bool TelaProposta::TotaisNoLimite(bool lote)
-{
-    if (TotaisGrade::TotaisCabem(lote ? m_copia : m_itens, lote ? int(ColCopia::Total) : int(ColItens::Total)))
-        return true;
-    AvisoDadosInconsistentes(m_interacao);
-    return false;
-}
-
 // --- lots ---
 
 void TelaProposta::RowColChangeGrid_Atualizacao()
@@ -593,129 +566,28 @@ void TelaProposta::Cancelar()
 
 // --- loading ---
 
-void TelaProposta::AplicaCabecalho(const CabecalhoCotacao& c)
-{
-    if (c.temChave) {
-        m_ctl.DefineTexto(C::Msk_CnpjCliente, c.cnpjCliente);
-        m_ctl.DefineTexto(C::Txt_PrsLct, c.processo);
-    }
-    if (c.temNome) m_ctl.DefineTexto(C::Txt_Nome, c.nomeCliente);
-    if (c.tipoPessoa >= 0) {
-        // The identification holds for the whole run: another supplier's proposal is named
-        // as such and answered with the identified document.
-        const bool juridica = m_identificacao.TipoDocumento != QLatin1String("2");
-        if (juridica == (c.tipoPessoa == 1) && m_identificacao.DocumentoFormatado == c.documentoFornecedor) {
-            EscolheTipoPessoa(juridica);
-            m_ctl.DefineTexto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn, c.documentoFornecedor);
-        } else {
-            Mensagem(OutroFornecedor.arg(c.documentoFornecedor), Atencao, Icone::Informacao);
-        }
-    }
-}
-
 void TelaProposta::ClicaCmd_LocalizarArq()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel(C::Label28, false);
-    m_ctl.DefineVisivel(C::Label29, false);
-    PedidoArquivo pedido;
-    pedido.titulo = TituloProcurar;
-    pedido.pastaInicial = m_pastaPadrao;
-    pedido.filtros = {{FiltroLct, PadraoLct}, {FiltroTodos, PadraoTodos}};
-    const QString nome = m_interacao.EscolheArquivoAbrir(pedido);
-    // Cancelling keeps the loaded quotation whole, its date included.
-    if (nome.isEmpty() || !ArquivoLegivel(nome)) return;
-    m_ctl.DefineTexto(C::Msk_DatMovimento, kDataVazia);
-    m_caminhoArquivo = nome;
-    CarregaArquivo();
+    m_carga.Localiza();
 }
 
 ResultadoComando TelaProposta::CarregaArquivoDe(const QString& caminho)
 {
     Evento e(*this);
     ComecaComando();
-    if (!ArquivoLegivel(caminho)) return Resultado(ResultadoComando::Desfecho::Recusado);
-    m_ctl.DefineTexto(C::Msk_DatMovimento, kDataVazia);
-    m_caminhoArquivo = caminho;
-    return CarregaArquivo();
-}
-
-// The open dialog lets a typed name through, and a file may vanish or be a folder: say so
-// and keep the screen as it was, instead of loading nothing silently.
-bool TelaProposta::ArquivoLegivel(const QString& caminho)
-{
-    const QFileInfo info(caminho);
-    QFile f(caminho);
-    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
-        Mensagem(ArquivoIlegivel.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
-        return false;
-    }
-    if (f.size() == 0) {
-        Mensagem(ArquivoVazio.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
-        return false;
-    }
-    if (const QString recusa = RecusaTamanho(caminho, f.size()); !recusa.isEmpty()) {
-        Mensagem(recusa, Atencao, Icone::Erro);
-        return false;
-    }
-    f.close();
-    if (!FormaCotacao::TemMarcadorDeRegistro(caminho)) {
-        Mensagem(NaoCotacao.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
-        return false;
-    }
-    return true;
-}
-
-// Refused before any reading: the grids of a larger file would not fit in memory.
-QString TelaProposta::RecusaTamanho(const QString& caminho, qint64 tamanho)
-{
-    if (tamanho <= TamanhoMaximoCotacao) return {};
-    return CotacaoGrandeDemais.arg(NumeroTexto::Formata(double(tamanho) / double(TamanhoMaximoCotacao), 1),
-                                   NumeroTexto::Formata(Dinheiro::DeDecimos(tamanho * 10000), 0),
-                                   QDir::toNativeSeparators(caminho));
+    return m_carga.CarregaDe(caminho);
 }
 
 ResultadoComando TelaProposta::CarregaArquivo()
 {
     Evento e(*this);
-    m_loteSelecionado = 0;
-    m_valoresNaoGravados = false;
-    const QString hoje = m_hoje().toString(QStringLiteral("dd/MM/yyyy"));
-
-    m_itens.ComecaAlteracao();
-    m_lotes.ComecaAlteracao();
-    m_copia.ComecaAlteracao();
-    const ResultadoCarga r = CarregaCotacao(m_caminhoArquivo, m_interacao, m_itens, m_lotes, m_copia);
-    // The closing sum rewrites the unit value of nearly every row of a fresh quotation: inside
-    // the same batch, a view sees one reset instead of a change per row. It is done before
-    // the messages, which only inform, so they show over the finished grid.
-    const bool somou = SomaTotal();
-    m_itens.TerminaAlteracao();
-    m_lotes.TerminaAlteracao();
-    m_copia.TerminaAlteracao();
-    m_tamRegistro = r.tamRegistro;
-    m_tamRegistroCarregado = r.tamRegistro;
-    m_ultimoRegistro = r.ultimoRegistro;
-
-    if (r.comLotes) {
-        m_ctl.DefineTexto(C::Label3, RotuloTotalLote);
-        MostraVista(VistaProposta::ListaLotes);
-        // The name comes with the first lot opened; until then no earlier body's name shows.
-        m_ctl.DefineTexto(C::Txt_Nome, QString());
-    } else {
-        MostraVista(VistaProposta::GradeItens);
-        m_ctl.DefineTexto(C::Label3, RotuloTotalProposta);
-    }
-    m_ctl.DefineTexto(C::Msk_DatMovimento, hoje);
-    AplicaCabecalho(r.cabecalho);
-    if (r.versaoIncompativel) Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
-    if (r.valorForaDoLimite) AvisoDadosInconsistentes(m_interacao);
-    if (r.comLotes) Mensagem(EscolhaLote, Atencao, Icone::Informacao);
-    if (r.cortado) Mensagem(ArquivoCortado.arg(QDir::toNativeSeparators(m_caminhoArquivo)), Atencao, Icone::Informacao);
-    using D = ResultadoComando::Desfecho;
-    if (r.falhou || r.valorForaDoLimite || !somou) return Resultado(D::Falhou);
-    return Resultado(m_itens.LinhasItens() > 0 || m_copia.LinhasItens() > 0 ? D::Feito : D::Nada);
+    return m_carga.Carrega();
 }
+
+void TelaProposta::AplicaCabecalho(const CabecalhoCotacao& cabecalho) { m_carga.AplicaCabecalho(cabecalho); }
+
+void TelaProposta::RedetectaLayout() { m_carga.Redetecta(); }
 
 // --- generating ---
 
@@ -724,111 +596,33 @@ bool TelaProposta::LoteNaGrade() const
     return m_loteSelecionado > 0 && m_vista == VistaProposta::LoteAberto;
 }
 
-bool TelaProposta::VerificaZerados()
-{
-    // The view that shows, not the lot caption: the open dialog hides the caption even
-    // when it is cancelled and the lot stays open.
-    if (!LoteNaGrade()) return true;
-    const QString zero = NumeroTexto::Formata(Dinheiro{}, 4);
-    for (int l = 1; l < m_itens.Linhas(); ++l) {
-        const auto valor = NumeroTexto::Le(m_itens.Texto(l, ColItens::Valor));
-        if (!valor) m_itens.DefineTexto(l, ColItens::Valor, zero);
-        if (!valor || valor->EhZero()) {
-            m_itens.DefineTexto(l, ColItens::Valor, zero);
-            m_itens.DefineCelulaAtual(l, ColItens::Valor);
-            // The screen put the cell there and wrote it: the next key replaces it, even
-            // when it already was the current cell.
-            m_celulaNova = true;
-            Mensagem(ValorZerado, AtencaoExclamacao, Icone::Erro);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool TelaProposta::VerificaValidade()
-{
-    const QString texto = m_ctl.Texto(C::Msk_VldProp);
-    if (!EhData(texto)) {
-        Mensagem(ValidadeObrigatoria, TituloData, Icone::Erro);
-        Pede(C::Msk_VldProp);
-        return false;
-    }
-    m_dataValidade = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-    return true;
-}
-
 // Every command reads the grid as the supplier left it: the rows are formatted and totalled
 // first, as leaving the grid does, whether or not the grid lost the focus.
 ResultadoComando TelaProposta::ClicaCmd_GerarArq()
 {
     Evento e(*this);
     ComecaComando();
-    m_ultimaGeracao = {};
-    const auto recusado = [this] { return Resultado(ResultadoComando::Desfecho::Recusado); };
-    if (!RecalculaTotais()) return recusado();
-    if (!VerificaZerados() || !VerificaValidade()) return recusado();
-    if (!EhData(m_ctl.Texto(C::Msk_DatMovimento))) {
-        Mensagem(DataObrigatoria, TituloData, Icone::Erro);
-        Pede(C::Msk_DatMovimento);
-        return recusado();
-    }
-    const bool lote = m_vista == VistaProposta::ListaLotes;
-    if (!TotaisNoLimite(lote)) return recusado();
-    GeraDocumentoProposta();
-    if (lote)
-        GeraArquivoPropostaLote();
-    else
-        GeraArquivoProposta();
-    return ResultadoGeracaoArquivo();
+    return m_geracao.GeraArquivo();
 }
 
 ResultadoComando TelaProposta::Salvar()
 {
     Evento e(*this);
     ComecaComando();
-    m_ultimaGeracao = {};
-    const auto recusado = [this] { return Resultado(ResultadoComando::Desfecho::Recusado); };
-    if (!RecalculaTotais()) return recusado();
-    if (!VerificaZerados() || !VerificaValidade()) return recusado();
-    if (m_loteSelecionado == 0) {
-        if (!TotaisNoLimite(false)) return recusado();
-        GeraDocumentoProposta();
-        GeraArquivoProposta();
-    } else if (m_vista != VistaProposta::ListaLotes) {
-        // The open lot is confirmed (its question answered); no file is written.
-        ConfirmaLote();
-        return Resultado(ResultadoComando::Desfecho::Nada);
-    } else {
-        if (!TotaisNoLimite(true)) return recusado();
-        GeraDocumentoProposta();
-        GeraArquivoPropostaLote();
-    }
-    return ResultadoGeracaoArquivo();
+    return m_geracao.Salva();
 }
 
 ResultadoComando TelaProposta::Imprimir()
 {
     Evento e(*this);
     ComecaComando();
-    m_ultimaGeracao = {};
-    using D = ResultadoComando::Desfecho;
-    if (!RecalculaTotais()) return Resultado(D::Recusado);
-    GeraDocumentoProposta();
-    ResultadoComando r = Resultado(m_ultimaGeracao.falhouPagina   ? D::Falhou
-                                   : m_ultimaGeracao.paginas.isEmpty() ? D::Nada
-                                                                       : D::Feito);
-    r.arquivos = m_ultimaGeracao.paginas;
-    return r;
+    return m_geracao.Imprime();
 }
 
 std::optional<PropostaImpressa> TelaProposta::VisualizarProposta()
 {
     Evento e(*this);
-    GeraDocumentoProposta(false);
-    if (!m_ultimaProposta && m_itens.LinhasItens() == 0 && m_copia.LinhasItens() == 0)
-        Mensagem(TextosImpressao::SemProposta, TextosImpressao::TituloAviso, Icone::Informacao);
-    return m_ultimaProposta;
+    return m_geracao.Visualiza();
 }
 
 bool TelaProposta::ConfirmaSaida()
@@ -836,26 +630,6 @@ bool TelaProposta::ConfirmaSaida()
     if (!m_valoresNaoGravados) return true;
     return m_interacao.Pergunta(TextosProposta::ValoresNaoGravados, Atencao, Botoes::SimNao, Icone::Pergunta)
            == Resposta::Sim;
-}
-
-bool TelaProposta::VerificaDocumentoFornecedor()
-{
-    if (m_ctl.Marcado(C::Opt_Cnpj)) {
-        const QString& texto = m_ctl.Texto(C::Msk_CnpjFrn);
-        if (texto == kCnpjVazio || !CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, texto))) {
-            Mensagem(texto == kCnpjVazio ? InformeCnpj : CnpjInvalido, Atencao, Icone::Informacao);
-            Pede(C::Msk_CnpjFrn);
-            return false;
-        }
-    } else {
-        const QString& texto = m_ctl.Texto(C::Msk_CpfFrn);
-        if (texto == kCpfVazio || !CheckCPF(Mascaras::Digitos(texto))) {
-            Mensagem(texto == kCpfVazio ? InformeCpf : CpfInvalido, Atencao, Icone::Informacao);
-            Pede(C::Msk_CpfFrn);
-            return false;
-        }
-    }
-    return true;
 }
 
 void TelaProposta::GeraArquivoProposta() { GravaProposta(false); }
@@ -890,19 +664,4 @@ ResultadoComando TelaProposta::ImportarPlanilha()
     Evento e(*this);
     ComecaComando();
     return m_planilha.Importa();
-}
-
-// Every later pass over the quotation starts with the layout detection. The fields the
-// writers keep repeat the quotation's last record: in the current layout the detection has
-// just read it; in the older one the last pass in the file's own layout did. A quotation
-// that can no longer be read (the detection says so in the error box) keeps the layout and
-// the record of the last pass that could, rather than blanks without the marker.
-void TelaProposta::RedetectaLayout()
-{
-    const bool legivel = QFileInfo(m_caminhoArquivo).isFile();
-    RegistroItem ultimo(LayoutItem::Atual);
-    const bool antigo = DetectaLayoutAntigo(m_caminhoArquivo, m_interacao, &ultimo);
-    if (!legivel) return;
-    m_tamRegistro = TamRegistro(LayoutPara(antigo));
-    if (!antigo) m_ultimoRegistro = ultimo.Dados().toByteArray();
 }

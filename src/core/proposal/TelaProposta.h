@@ -5,9 +5,11 @@
 #include "core/common/Interacao.h"
 #include "core/common/ResultadoComando.h"
 #include "core/common/TabelaTexto.h"
+#include "core/proposal/CargaProposta.h"
 #include "core/proposal/ComandosPlanilha.h"
 #include "core/proposal/GeracaoProposta.h"
 #include "core/proposal/LotesProposta.h"
+#include "core/proposal/ValidacaoProposta.h"
 #include "core/document/DocumentoImpressao.h"
 #include "core/proposal/InteracaoObservada.h"
 
@@ -169,7 +171,10 @@ public:
 
     // The refusal of a quotation file of that many bytes, too large to be loaded (empty
     // when it is not); the screen shows it before reading anything.
-    static QString RecusaTamanho(const QString& caminho, qint64 tamanho);
+    static QString RecusaTamanho(const QString& caminho, qint64 tamanho)
+    {
+        return CargaProposta::RecusaTamanho(caminho, tamanho);
+    }
 
     // The bytes of the quotation's last record, as the last pass over it left them; the
     // writers repeat its fields that they do not set.
@@ -191,6 +196,10 @@ private:
     friend class LotesProposta;
     // And the writing of the proposal file and of its pages.
     friend class GeracaoProposta;
+    // And the checks made before those.
+    friend class ValidacaoProposta;
+    // And the loading of a quotation.
+    friend class CargaProposta;
 
     void Mensagem(const QString& texto, const QString& titulo, Icone icone);
     // A command starts: nothing it shows is noted yet.
@@ -204,12 +213,7 @@ private:
     void MostraVista(VistaProposta vista);
     void EscolheTipoPessoa(bool juridica);
     void AplicaCabecalho(const CabecalhoCotacao& cabecalho);
-    bool ArquivoLegivel(const QString& caminho);
     bool LoteNaGrade() const;
-    bool TotaisNoLimite(bool lote);
-    bool VerificaZerados();
-    bool VerificaValidade();
-    bool VerificaDocumentoFornecedor();
     void GravaProposta(bool lote);
     void RedetectaLayout();
     const QString& HojeTexto();
@@ -247,7 +251,9 @@ private:
     QString m_pastaDestino;
     QString m_foco;
     int m_profundidade = 0;
+    CargaProposta m_carga{*this};
     ComandosPlanilha m_planilha{*this};
     LotesProposta m_operacoesLotes{*this};
+    ValidacaoProposta m_validacao{*this};
     GeracaoProposta m_geracao{*this};
 };

@@ -112,4 +112,11 @@ inline const QString ColSeq = QStringLiteral("Seq");
 inline const QString ColNumLote = QStringLiteral("Nº Lote");
 inline const QString ColValorLote = QStringLiteral("Valor Lote");
 
+// A value of the grid that the proposal file cannot hold: which one (%1, one of the two
+// below), the item (%2) and the text (%3).
+inline const QString ValorAlemDoSuportado
+    = QStringLiteral("O %1 do item %2 (\"%3\") é maior do que o suportado. Corrija-o e gere o arquivo novamente.");
+inline const QString NomeValorUnitario = QStringLiteral("valor unitário");
+inline const QString NomeValorTotal = QStringLiteral("valor total");
+
 } // namespace TextosProposta

@@ -1,6 +1,7 @@
 #include "core/registration/Destaques.h"
 
 #include "core/registration/ControlesCadastro.h"
+#include "core/registration/TextosCadastro.h"
 #include "core/common/EstadoControles.h"
 
 namespace Destaques {
@@ -18,6 +19,17 @@ void LimpaDestaques(EstadoControles& controles)
 {
     for (const ControlesCadastro::Caixa& caixa : ControlesCadastro::Caixas())
         if (Destacado(controles, caixa.nome)) Clareia(controles, caixa.nome);
+}
+
+Recusa DestacaFalhas(EstadoControles& controles, const std::vector<Falha>& falhas)
+{
+    namespace T = TextosCadastro;
+    QString mensagens;
+    for (const Falha& f : falhas) {
+        mensagens += f.mensagem + T::QuebraLinha;
+        for (const QString& caixa : f.caixas) Destaca(controles, caixa);
+    }
+    return {T::CamposNaoInformados + T::QuebraLinha + T::QuebraLinha + mensagens, falhas.front().caixas.back()};
 }
 
 } // namespace Destaques

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <QString>
+#include <vector>
 
 class EstadoControles;
 
@@ -17,5 +18,19 @@ void Clareia(EstadoControles& controles, const QString& nome);
 bool Destacado(const EstadoControles& controles, const QString& nome);
 // Every box of the screen that is exactly the highlight colour turns white.
 void LimpaDestaques(EstadoControles& controles);
+
+// One failed check of a validation stage: its message and the boxes it turns yellow (the
+// last one takes the focus).
+struct Falha {
+    QString mensagem;
+    std::vector<QString> caixas;
+};
+// A stage's failures shown together: the message, and the box that takes the focus.
+struct Recusa {
+    QString texto;
+    QString lembrada;
+};
+// Highlights every box of the failures (at least one) and composes their message.
+Recusa DestacaFalhas(EstadoControles& controles, const std::vector<Falha>& falhas);
 
 } // namespace Destaques

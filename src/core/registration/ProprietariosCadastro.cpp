@@ -31,23 +31,23 @@ const std::vector<Coluna>& Colunas()
 {
     static const std::vector<Coluna> colunas = {
         {QString(), 0, Alinhamento::Centro},
-        {QStringLiteral("Nome/Razão Social"), 3500, Alinhamento::Esquerda},
-        {QStringLiteral("CPF/CNPJ"), 2000, Alinhamento::Esquerda},
-        {QStringLiteral("UF"), 600, Alinhamento::Centro},
-        {QStringLiteral("Tipo de Participação"), 2500, Alinhamento::Esquerda},
-        {QStringLiteral("Endereço"), 3600, Alinhamento::Esquerda},
-        {QStringLiteral("Cidade"), 3500, Alinhamento::Esquerda},
-        {QStringLiteral("Bairro"), 0, Alinhamento::Centro},
-        {QStringLiteral("Tipo Logradouro"), 0, Alinhamento::Centro},
-        {QStringLiteral("Nome Logradouro"), 0, Alinhamento::Centro},
-        {QStringLiteral("Número"), 0, Alinhamento::Centro},
-        {QStringLiteral("Complemento"), 0, Alinhamento::Centro},
-        {QStringLiteral("R.G."), 1700, Alinhamento::Centro},
-        {QStringLiteral("Orgão Expedidor"), 1700, Alinhamento::Centro},
-        {QStringLiteral("Estado Cívil"), 1700, Alinhamento::Centro},
-        {QStringLiteral("Nacionalidade"), 1800, Alinhamento::Centro},
-        {QStringLiteral("TipFrn"), 0, Alinhamento::Centro},
-        {QStringLiteral("CEP"), 1400, Alinhamento::Centro},
+        {T::ColNomeProp, 3500, Alinhamento::Esquerda},
+        {T::ColDocumentoProp, 2000, Alinhamento::Esquerda},
+        {T::ColUfProp, 600, Alinhamento::Centro},
+        {T::ColParticipacao, 2500, Alinhamento::Esquerda},
+        {T::ColEnderecoProp, 3600, Alinhamento::Esquerda},
+        {T::ColCidadeProp, 3500, Alinhamento::Esquerda},
+        {T::ColBairroProp, 0, Alinhamento::Centro},
+        {T::ColTipoLogradouroProp, 0, Alinhamento::Centro},
+        {T::ColNomeLogradouroProp, 0, Alinhamento::Centro},
+        {T::ColNumeroProp, 0, Alinhamento::Centro},
+        {T::ColComplementoProp, 0, Alinhamento::Centro},
+        {T::ColRgProp, 1700, Alinhamento::Centro},
+        {T::ColOrgaoExpedidorProp, 1700, Alinhamento::Centro},
+        {T::ColEstadoCivilProp, 1700, Alinhamento::Centro},
+        {T::ColNacionalidadeProp, 1800, Alinhamento::Centro},
+        {T::ColTipoFornecedorProp, 0, Alinhamento::Centro},
+        {T::ColCepProp, 1400, Alinhamento::Centro},
     };
     return colunas;
 }
@@ -80,11 +80,7 @@ const QString kCpfVazio = Mascaras::VazioCpf.toString();
 const QString kCnpjVazio = Mascaras::VazioCnpj.toString();
 const QString kCepVazio = Mascaras::VazioCep.toString();
 
-// One failed check: its message, and the boxes it turns yellow (the last one takes the focus).
-struct Falha {
-    const QString& mensagem;
-    std::vector<QString> caixas;
-};
+using Destaques::Falha;
 
 } // namespace
 
@@ -223,18 +219,12 @@ ResultadoComando ProprietariosCadastro::Insere()
         falhas.push_back({T::ParticipacaoFalta, {Cmb_tipoParticipacao}});
 
     if (!falhas.empty()) {
-        QString mensagens;
-        for (const Falha& f : falhas) {
-            mensagens += f.mensagem + T::QuebraLinha;
-            for (const QString& caixa : f.caixas) Destaques::Destaca(m_ctl, caixa);
-        }
-        const QString lembrada = falhas.front().caixas.back();
-        const QString texto = T::CamposNaoInformados + T::QuebraLinha + T::QuebraLinha + mensagens;
+        const Destaques::Recusa r = Destaques::DestacaFalhas(m_ctl, falhas);
         m_mostraAba();
-        m_interacao.Mensagem(texto, T::Atencao, Icone::Informacao);
-        m_ctl.Controle(lembrada).habilitado = true;
-        m_pedeFoco(lembrada);
-        return {ResultadoComando::Desfecho::Recusado, texto};
+        m_interacao.Mensagem(r.texto, T::Atencao, Icone::Informacao);
+        m_ctl.Controle(r.lembrada).habilitado = true;
+        m_pedeFoco(r.lembrada);
+        return {ResultadoComando::Desfecho::Recusado, r.texto};
     }
 
     const QString documento = fisica ? T::PrefixoCpf + Aparado(Msk_CpfProp) : T::PrefixoCnpj + Aparado(Msk_CnpjProp);

@@ -40,10 +40,7 @@ bool RegistroCadastro::MarcadorValido() const
 
 void RegistroCadastro::DefineDados(QByteArrayView bytes)
 {
-    char* d = m_bytes.data();
-    const qsizetype n = qMin<qsizetype>(bytes.size(), m_bytes.size());
-    if (n > 0) std::memcpy(d, bytes.data(), size_t(n));
-    if (n < m_bytes.size()) std::memset(d + n, ' ', size_t(m_bytes.size() - n));
+    CopiaRegistro(m_bytes, bytes);
 }
 
 void RegistroCadastro::Limpa()

@@ -70,12 +70,7 @@ const std::vector<CampoControle>& CamposControles()
     return tabela;
 }
 
-// One failed check of a validation stage: its message and the boxes it turns yellow (the
-// last one takes the focus).
-struct Falha {
-    QString mensagem;
-    std::vector<QString> caixas;
-};
+using Destaques::Falha;
 
 // A date box holds a real day of the calendar, day/month/year.
 bool DataValida(const QString& texto) { return QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid(); }
@@ -350,18 +345,12 @@ ResultadoComando TelaCadastro::Valida(bool& passou)
     // Shows a stage's failures together, on its tab, and puts the focus into the box of
     // the first one.
     const auto recusa = [&](const std::vector<Falha>& falhas, Aba aba) {
-        QString mensagens;
-        for (const Falha& f : falhas) {
-            mensagens += f.mensagem + T::QuebraLinha;
-            for (const QString& caixa : f.caixas) Destaques::Destaca(m_ctl, caixa);
-        }
-        const QString lembrada = falhas.front().caixas.back();
-        const QString texto = T::CamposNaoInformados + T::QuebraLinha + T::QuebraLinha + mensagens;
+        const Destaques::Recusa r = Destaques::DestacaFalhas(m_ctl, falhas);
         MostraAba(aba);
-        Mensagem(texto);
-        Habilita(lembrada, true);
-        Pede(lembrada);
-        return ResultadoComando{ResultadoComando::Desfecho::Recusado, texto};
+        Mensagem(r.texto);
+        Habilita(r.lembrada, true);
+        Pede(r.lembrada);
+        return ResultadoComando{ResultadoComando::Desfecho::Recusado, r.texto};
     };
 
     LimpaDestaques();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/common/Avisos.h"
+
 #include <QString>
 
 // Every text the registration screen shows, in one place; tests compare against these.
 namespace TextosCadastro {
 
 inline const QString Titulo = QStringLiteral("Dados Cadastrais do Fornecedor");
-inline const QString Atencao = QStringLiteral("Atenção");
+inline const QString Atencao = QString::fromUtf16(TituloAtencao);
 
 // Company, person type and files.
 inline const QString RazaoSocial = QStringLiteral("Razão Social");
@@ -189,5 +191,24 @@ inline const QString LocalGerado = QStringLiteral("Local onde o arquivo foi gera
 inline const QString ProcurarArquivos = QStringLiteral("Procurar Arquivos");
 inline const QString FiltroLct = QStringLiteral("Arqs. Textos(*.LCT)");
 inline const QString FiltroTodos = QStringLiteral("Todos Arqs. (*.*)");
+
+// The owners grid's column headers, column by column.
+inline const QString ColNomeProp = QStringLiteral("Nome/Razão Social");
+inline const QString ColDocumentoProp = QStringLiteral("CPF/CNPJ");
+inline const QString ColUfProp = QStringLiteral("UF");
+inline const QString ColParticipacao = QStringLiteral("Tipo de Participação");
+inline const QString ColEnderecoProp = QStringLiteral("Endereço");
+inline const QString ColCidadeProp = QStringLiteral("Cidade");
+inline const QString ColBairroProp = QStringLiteral("Bairro");
+inline const QString ColTipoLogradouroProp = QStringLiteral("Tipo Logradouro");
+inline const QString ColNomeLogradouroProp = QStringLiteral("Nome Logradouro");
+inline const QString ColNumeroProp = QStringLiteral("Número");
+inline const QString ColComplementoProp = QStringLiteral("Complemento");
+inline const QString ColRgProp = QStringLiteral("R.G.");
+inline const QString ColOrgaoExpedidorProp = QStringLiteral("Orgão Expedidor");
+inline const QString ColEstadoCivilProp = QStringLiteral("Estado Cívil");
+inline const QString ColNacionalidadeProp = QStringLiteral("Nacionalidade");
+inline const QString ColTipoFornecedorProp = QStringLiteral("TipFrn");
+inline const QString ColCepProp = QStringLiteral("CEP");
 
 } // namespace TextosCadastro

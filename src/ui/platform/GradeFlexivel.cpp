@@ -1,5 +1,6 @@
 #include "ui/platform/GradeFlexivel.h"
 
+#include "ui/platform/CodigoTecla.h"
 #include "ui/platform/ModeloGrade.h"
 #include "ui/platform/Twips.h"
 #include "core/common/TabelaTexto.h"
@@ -112,34 +113,10 @@ void GradeFlexivel::currentChanged(const QModelIndex& atual, const QModelIndex& 
     if (TabelaTexto* tabela = Tabela()) tabela->DefineCelulaAtual(atual.row() + 1, atual.column());
 }
 
-int GradeFlexivel::CodigoDigitado(const QKeyEvent& evento)
-{
-    switch (evento.key()) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    default:
-        break;
-    }
-    const auto mods = evento.modifiers();
-    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && evento.key() >= Qt::Key_A
-        && evento.key() <= Qt::Key_Z)
-        return evento.key() - Qt::Key_A + 1;
-    const QString texto = evento.text();
-    if (texto.isEmpty()) return 0;
-    const char32_t c = texto.toUcs4().value(0);
-    if (c < 32 || c == 127) return 0;
-    return int(c);
-}
-
 void GradeFlexivel::keyPressEvent(QKeyEvent* evento)
 {
     emit teclaAbaixada(evento->key(), evento->modifiers());
-    if (const int codigo = CodigoDigitado(*evento)) {
+    if (const int codigo = CodigoTecla(*evento)) {
         emit teclaDigitada(codigo);
         evento->accept();
         return;

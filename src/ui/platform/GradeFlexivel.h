@@ -56,7 +56,6 @@ protected:
 private:
     void MostraCelulaAtual();
     void CelulaAtualDaTabela(int linha, int coluna);
-    static int CodigoDigitado(const QKeyEvent& evento);
 
     ModeloGrade* m_modelo;
     bool m_sincronizando = false;

@@ -3,6 +3,7 @@
 #include "core/common/Mascaras.h"
 #include "ui/platform/AcaoMenu.h"
 #include "ui/platform/CampoMascarado.h"
+#include "ui/platform/CodigoTecla.h"
 #include "ui/platform/Fontes.h"
 #include "ui/platform/GradeFlexivel.h"
 #include "ui/platform/ListaSuspensa.h"
@@ -62,30 +63,6 @@ QToolButton* BotaoFigura(const QString& nome, QStyle::StandardPixmap figura, QWi
     botao->setToolTip(dica);
     botao->setFocusPolicy(Qt::StrongFocus);
     return botao;
-}
-
-// The character a key types, as the screens' key handlers see it: 8 Backspace, 13 Enter,
-// Ctrl+letter 1 to 26 (22 is Ctrl+V), otherwise its Unicode value; 0 for a key that
-// types nothing (arrows, Delete, ...).
-int CodigoDigitado(const QKeyEvent& evento)
-{
-    switch (evento.key()) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    default:
-        break;
-    }
-    const auto mods = evento.modifiers();
-    if ((mods & Qt::ControlModifier) && evento.key() >= Qt::Key_A && evento.key() <= Qt::Key_Z)
-        return evento.key() - Qt::Key_A + 1;
-    const QString texto = evento.text();
-    if (texto.isEmpty()) return 0;
-    const char32_t c = texto.toUcs4().value(0);
-    if (c < 32 || c == 127) return 0;
-    return int(c);
 }
 
 // Rows as low as the text allows, so the lists show many at once.
@@ -672,8 +649,9 @@ bool FrmCadForDados::eventFilter(QObject* objeto, QEvent* evento)
             return true;
         }
         if (w->objectName() == Txt_NumeroCVM) {
-            int codigo = CodigoDigitado(*tecla);
-            if (codigo != 0 && !m_tela.TeclaTxt_NumeroCVM(codigo)) return true;
+            // Esc is the form's, not a key typed into the box.
+            int codigo = CodigoTecla(*tecla);
+            if (codigo != 0 && codigo != 27 && !m_tela.TeclaTxt_NumeroCVM(codigo)) return true;
         }
         if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && TeclaEnter()) return true;
         break;

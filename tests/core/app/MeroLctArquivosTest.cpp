@@ -158,13 +158,17 @@ TEST_P(PropostaSaidaTest, SaidaZeroSoComTudoGravado)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(EscrevePlanilha(lida.linhas));
     f.close();
-    if (!c.obstaculo.isEmpty()) ASSERT_TRUE(QDir(destino.path()).mkdir(c.obstaculo));
+    if (!c.obstaculo.isEmpty()) {
+        ASSERT_TRUE(QDir(destino.path()).mkdir(c.obstaculo));
+    }
 
     const int status = Roda({"proposta", cotacao, "--planilha", csv, "--cnpj", "11222333000181", "--nome", "X",
                              "--validade", "31/01/2027", "--pasta", destino.path()});
     EXPECT_EQ(status, c.status) << erro.toStdString();
     EXPECT_TRUE(erro.contains(c.mensagem)) << erro.toStdString();
-    if (c.status == MeroLct::Sucesso) EXPECT_FALSE(saida.isEmpty()); // the pages written are listed
+    if (c.status == MeroLct::Sucesso) {
+        EXPECT_FALSE(saida.isEmpty()); // the pages written are listed
+    }
 }
 
 const QString kProposta = QStringLiteral("11222333000181" "2019" "000123" ".LCT");

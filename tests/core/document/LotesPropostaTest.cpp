@@ -4,6 +4,7 @@
 
 #include "core/document/PaginaProposta.h"
 #include "core/document/PaginaPropostaLote.h"
+#include "core/proposal/PreparoDocumento.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,8 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
 class DocumentoLotes : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
+    // As the screen makes it: the rows set as they print, then the page.
     std::optional<QString> Imprime()
     {
+        PreparoDocumento::Lotes(*grade);
         return imprimirPaginaHtmlLote(*grade, dados.Txt_PrsLct, dados.Txt_Nome, u"PROPOSTA.HTML"_s, 1,
                                       grade->Linhas() - 1, dados, pasta.path(), interacao);
     }

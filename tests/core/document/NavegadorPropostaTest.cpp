@@ -7,6 +7,7 @@
 
 #include "core/document/FolhaEstilo.h"
 #include "core/document/GeracaoDocumento.h"
+#include "core/proposal/PreparoDocumento.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,7 @@ TEST(NavegadorProposta, ChromiumMostraAsLinhasDaTabelaComAFolhaDeEstiloAplicada)
     DadosDocumentoProposta dados = AmostraProposta::Dados();
     dados.Txt_Nome = u"PREFEITURA MUNICIPAL DE SÃO JOÃO"_s;
     InteracaoRoteirizada interacao;
+    PreparoDocumento::Itens(*itens);
     GeraDocumentoProposta(*itens, *oculta, false, dados, pasta.path(), interacao);
     ASSERT_TRUE(interacao.mensagens.isEmpty());
     QFile verifica(QDir(pasta.path()).filePath(u"verifica.html"_s));

@@ -6,6 +6,7 @@
 #include "core/document/FolhaEstilo.h"
 #include "core/document/GeracaoDocumento.h"
 #include "core/document/PaginaProposta.h"
+#include "core/proposal/PreparoDocumento.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,12 @@ protected:
         for (int i = 1; i <= n; ++i) AmostraProposta::AcrescentaItem(*itens, i, QString::number(i) + u",0000"_s);
     }
 
-    TotaisDocumento Gera() { return GeraDocumentoProposta(*itens, *oculta, false, dados, pasta.path(), interacao); }
+    // As the screen makes it: the rows set as they print, then the pages.
+    TotaisDocumento Gera()
+    {
+        PreparoDocumento::Itens(*itens);
+        return GeraDocumentoProposta(*itens, *oculta, false, dados, pasta.path(), interacao);
+    }
 
     QString Caminho(const QString& nome) const { return QDir(pasta.path()).filePath(nome); }
     QStringList Arquivos() const { return QDir(pasta.path()).entryList(QDir::Files, QDir::Name); }

@@ -1,0 +1,163 @@
+#include "core/proposal/CargaProposta.h"
+
+#include "core/proposal/CarregadorCotacao.h"
+#include "core/proposal/ControlesProposta.h"
+#include "core/proposal/TelaProposta.h"
+#include "core/proposal/TextosProposta.h"
+#include "core/common/Avisos.h"
+#include "core/common/Mascaras.h"
+#include "core/common/NumeroTexto.h"
+#include "core/exchange/ConferenciaCotacao.h"
+#include "core/exchange/DeteccaoLayout.h"
+#include "core/exchange/FormaCotacao.h"
+#include "core/exchange/RegistroItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace TextosProposta;
+
+namespace C = ControlesProposta;
+
+void CargaProposta::Localiza()
+{
+    TelaProposta& t = m_tela;
+    t.m_ctl.DefineVisivel(C::Label28, false);
+    t.m_ctl.DefineVisivel(C::Label29, false);
+    PedidoArquivo pedido;
+    pedido.titulo = TituloProcurar;
+    pedido.pastaInicial = t.m_pastaPadrao;
+    pedido.filtros = {{FiltroLct, PadraoLct}, {FiltroTodos, PadraoTodos}};
+    const QString nome = t.m_interacao.EscolheArquivoAbrir(pedido);
+    // Cancelling keeps the loaded quotation whole, its date included.
+    if (nome.isEmpty() || !ArquivoLegivel(nome)) return;
+    t.m_ctl.DefineTexto(C::Msk_DatMovimento, Mascaras::VazioData.toString());
+    t.m_caminhoArquivo = nome;
+    t.CarregaArquivo();
+}
+
+ResultadoComando CargaProposta::CarregaDe(const QString& caminho)
+{
+    TelaProposta& t = m_tela;
+    if (!ArquivoLegivel(caminho)) return t.Resultado(ResultadoComando::Desfecho::Recusado);
+    t.m_ctl.DefineTexto(C::Msk_DatMovimento, Mascaras::VazioData.toString());
+    t.m_caminhoArquivo = caminho;
+    return t.CarregaArquivo();
+}
+
+// The open dialog lets a typed name through, and a file may vanish or be a folder: say so
+// and keep the screen as it was, instead of loading nothing silently.
+bool CargaProposta::ArquivoLegivel(const QString& caminho)
+{
+    TelaProposta& t = m_tela;
+    const QFileInfo info(caminho);
+    QFile f(caminho);
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly)) {
+        t.Mensagem(ArquivoIlegivel.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+        return false;
+    }
+    if (f.size() == 0) {
+        t.Mensagem(ArquivoVazio.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+        return false;
+    }
+    if (const QString recusa = RecusaTamanho(caminho, f.size()); !recusa.isEmpty()) {
+        t.Mensagem(recusa, Atencao, Icone::Erro);
+        return false;
+    }
+    f.close();
+    if (!FormaCotacao::TemMarcadorDeRegistro(caminho)) {
+        t.Mensagem(NaoCotacao.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+        return false;
+    }
+    return true;
+}
+
+// Refused before any reading: the grids of a larger file would not fit in memory.
+QString CargaProposta::RecusaTamanho(const QString& caminho, qint64 tamanho)
+{
+    if (tamanho <= TamanhoMaximoCotacao) return {};
+    return CotacaoGrandeDemais.arg(NumeroTexto::Formata(double(tamanho) / double(TamanhoMaximoCotacao), 1),
+                                   NumeroTexto::Formata(Dinheiro::DeDecimos(tamanho * 10000), 0),
+                                   QDir::toNativeSeparators(caminho));
+}
+
+ResultadoComando CargaProposta::Carrega()
+{
+    TelaProposta& t = m_tela;
+    t.m_loteSelecionado = 0;
+    t.m_valoresNaoGravados = false;
+    const QString hoje = t.m_hoje().toString(QStringLiteral("dd/MM/yyyy"));
+
+    t.m_itens.ComecaAlteracao();
+    t.m_lotes.ComecaAlteracao();
+    t.m_copia.ComecaAlteracao();
+    const ResultadoCarga r = CarregaCotacao(t.m_caminhoArquivo, t.m_interacao, t.m_itens, t.m_lotes, t.m_copia);
+    // The closing sum rewrites the unit value of nearly every row of a fresh quotation: inside
+    // the same batch, a view sees one reset instead of a change per row. It is done before
+    // the messages, which only inform, so they show over the finished grid.
+    const bool somou = t.SomaTotal();
+    t.m_itens.TerminaAlteracao();
+    t.m_lotes.TerminaAlteracao();
+    t.m_copia.TerminaAlteracao();
+    t.m_tamRegistro = r.tamRegistro;
+    t.m_tamRegistroCarregado = r.tamRegistro;
+    t.m_ultimoRegistro = r.ultimoRegistro;
+
+    if (r.comLotes) {
+        t.m_ctl.DefineTexto(C::Label3, RotuloTotalLote);
+        t.MostraVista(VistaProposta::ListaLotes);
+        // The name comes with the first lot opened; until then no earlier body's name shows.
+        t.m_ctl.DefineTexto(C::Txt_Nome, QString());
+    } else {
+        t.MostraVista(VistaProposta::GradeItens);
+        t.m_ctl.DefineTexto(C::Label3, RotuloTotalProposta);
+    }
+    t.m_ctl.DefineTexto(C::Msk_DatMovimento, hoje);
+    AplicaCabecalho(r.cabecalho);
+    if (r.versaoIncompativel) t.Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
+    if (r.valorForaDoLimite) AvisoDadosInconsistentes(t.m_interacao);
+    if (r.comLotes) t.Mensagem(EscolhaLote, Atencao, Icone::Informacao);
+    if (r.cortado)
+        t.Mensagem(ArquivoCortado.arg(QDir::toNativeSeparators(t.m_caminhoArquivo)), Atencao, Icone::Informacao);
+    using D = ResultadoComando::Desfecho;
+    if (r.falhou || r.valorForaDoLimite || !somou) return t.Resultado(D::Falhou);
+    return t.Resultado(t.m_itens.LinhasItens() > 0 || t.m_copia.LinhasItens() > 0 ? D::Feito : D::Nada);
+}
+
+void CargaProposta::AplicaCabecalho(const CabecalhoCotacao& c)
+{
+    TelaProposta& t = m_tela;
+    if (c.temChave) {
+        t.m_ctl.DefineTexto(C::Msk_CnpjCliente, c.cnpjCliente);
+        t.m_ctl.DefineTexto(C::Txt_PrsLct, c.processo);
+    }
+    if (c.temNome) t.m_ctl.DefineTexto(C::Txt_Nome, c.nomeCliente);
+    if (c.tipoPessoa >= 0) {
+        // The identification holds for the whole run: another supplier's proposal is named
+        // as such and answered with the identified document.
+        const bool juridica = t.m_identificacao.TipoDocumento != QLatin1String("2");
+        if (juridica == (c.tipoPessoa == 1) && t.m_identificacao.DocumentoFormatado == c.documentoFornecedor) {
+            t.EscolheTipoPessoa(juridica);
+            t.m_ctl.DefineTexto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn, c.documentoFornecedor);
+        } else {
+            t.Mensagem(OutroFornecedor.arg(c.documentoFornecedor), Atencao, Icone::Informacao);
+        }
+    }
+}
+
+// Every later pass over the quotation starts with the layout detection. The fields the
+// writers keep repeat the quotation's last record: in the current layout the detection has
+// just read it; in the older one the last pass in the file's own layout did. A quotation
+// that can no longer be read (the detection says so in the error box) keeps the layout and
+// the record of the last pass that could, rather than blanks without the marker.
+void CargaProposta::Redetecta()
+{
+    TelaProposta& t = m_tela;
+    const bool legivel = QFileInfo(t.m_caminhoArquivo).isFile();
+    RegistroItem ultimo(LayoutItem::Atual);
+    const bool antigo = DetectaLayoutAntigo(t.m_caminhoArquivo, t.m_interacao, &ultimo);
+    if (!legivel) return;
+    t.m_tamRegistro = TamRegistro(LayoutPara(antigo));
+    if (!antigo) t.m_ultimoRegistro = ultimo.Dados().toByteArray();
+}
