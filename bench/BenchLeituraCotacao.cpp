@@ -25,7 +25,7 @@ namespace {
 // What loading does with the file: detect the layout, then read every record and make
 // the trimmed text of every field, kept. The records are read where the reader holds them
 // (its map of the file, or its block buffer), trimmed in one pass each and their texts made
-// in shared blocks, as the loader does it.
+// by the loader's text factory.
 // DeteccaoERegistros: every record read into its fields (each field's trimmed bytes found
 // where they lie) without making text, the part of reading that is not text.
 enum class Etapas { Deteccao, Leitura, DeteccaoELeitura, DeteccaoERegistros };

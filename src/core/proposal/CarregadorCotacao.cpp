@@ -215,7 +215,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
         // not blank), its person type, its public body's name.
         UltimoCampo chave, chavePessoa, nome;
         TextosRepetidos chaves, unidades, numerosLote;
-        // The texts the rows keep; a text only looked at is made apart, so it does not take room in the rows' blocks.
+        // The texts the rows keep, short repeated ones shared; a text only looked at is made apart.
         FabricaTextos textos;
         std::vector<QString> linha;
         qint64 n = 1;
@@ -354,7 +354,7 @@ private:
     LayoutItem m_layout;
     const QString m_zeroPonto = QStringLiteral("0.0000");
     TextosRepetidos m_chaves, m_unidades, m_numerosLote;
-    // The texts the rows keep; a text only looked at is made apart, so it does not take room in the rows' blocks.
+    // The texts the rows keep, short repeated ones shared; a text only looked at is made apart.
     FabricaTextos m_textos;
     std::vector<QString> m_linha;
 };

@@ -16,10 +16,12 @@ QByteArray BytesAoAcaso(QRandomGenerator& g, qsizetype n)
     return b;
 }
 
-// Enough texts to fill several blocks, of every size up to and past the largest a block
-// takes, with bytes of the whole code page: each is the text the code page gives, ends
-// with a '\0' where a QString's text ends, and stays so after the factory is gone.
-TEST(FabricaTextosTest, TextosIguaisAoCodigoDePaginaEmVariosBlocos)
+// Many texts, of every size up to and well past the longest one shared, with bytes of the
+// whole code page (the shortest repeat; the short ones also fall on places other texts
+// already hold among the shared ones): each is the text
+// the code page gives, ends with a '\0' where a QString's text ends, and stays so after the
+// factory is gone.
+TEST(FabricaTextosTest, TextosIguaisAoCodigoDePagina)
 {
     QRandomGenerator g(20260103);
     std::vector<QByteArray> bytes;
@@ -37,8 +39,9 @@ TEST(FabricaTextosTest, TextosIguaisAoCodigoDePaginaEmVariosBlocos)
     }
 }
 
-// A text changed after it was made gets memory of its own: the texts made beside it in
-// the same block never change, whether the factory is still filling that block or not.
+// A text changed after it was made gets memory of its own: the texts made beside it, and the
+// texts that share it (the same bytes made again), never change, whether the factory is still
+// making texts or not.
 TEST(FabricaTextosTest, AlterarUmTextoNaoMudaOsVizinhos)
 {
     FabricaTextos fabrica;
@@ -52,7 +55,14 @@ TEST(FabricaTextosTest, AlterarUmTextoNaoMudaOsVizinhos)
     EXPECT_EQ(b, u"Beta!");
     EXPECT_EQ(c, u"gama");
 
-    // The last text left of a block may grow in place: nothing else reads that block.
+    QString dez = fabrica.Texto("10");
+    const QString outroDez = fabrica.Texto("10");
+    dez[0] = u'2';
+    EXPECT_EQ(dez, u"20");
+    EXPECT_EQ(outroDez, u"10");
+    EXPECT_EQ(fabrica.Texto("10"), u"10");
+
+    // A text that outlives its factory is still whole, and grows like any other.
     QString sobrevivente;
     {
         FabricaTextos outra;

@@ -32,12 +32,12 @@ TEST_P(GravadorPropostaUnidadeTest, UnidadeGravadaSemBrancoInicial)
     pedido.pastaDestino = pasta.path();
     pedido.nomeArquivo = QStringLiteral("P.LCT");
 
-    TabelaTexto grade(c.lotes ? ColCopia::Quantas : ColItens::Quantas);
+    TabelaTexto grade(c.lotes ? int(ColCopia::Quantas) : int(ColItens::Quantas));
     std::vector<QString> linha(size_t(grade.Colunas()));
     linha[0] = QStringLiteral("123456780001950001232019");
-    linha[size_t(c.lotes ? ColCopia::Unidade : ColItens::Unidade)] = c.naGrade;
-    linha[size_t(c.lotes ? ColCopia::Quantidade : ColItens::Quantidade)] = QStringLiteral("1");
-    linha[size_t(c.lotes ? ColCopia::Valor : ColItens::Valor)] = QStringLiteral("2");
+    linha[size_t(c.lotes ? int(ColCopia::Unidade) : int(ColItens::Unidade))] = c.naGrade;
+    linha[size_t(c.lotes ? int(ColCopia::Quantidade) : int(ColItens::Quantidade))] = QStringLiteral("1");
+    linha[size_t(c.lotes ? int(ColCopia::Valor) : int(ColItens::Valor))] = QStringLiteral("2");
     grade.AdicionaLinha(linha);
 
     const ResultadoGravacao r = c.lotes ? GravaPropostaLotes(pedido, grade) : GravaPropostaItens(pedido, grade);
