@@ -1,4 +1,5 @@
 // The fuzz check of the supplier registration file's reader (the target "arquivo_cadastro").
+#include "ArquivosFuzz.h"
 #include "Verificacoes.h"
 
 #include "core/registration/ArquivoCadastro.h"
@@ -7,8 +8,6 @@
 
 #include <QBuffer>
 #include <QByteArrayView>
-#include <QFile>
-#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,19 +17,8 @@ namespace {
 
 const QTemporaryDir& Pasta()
 {
-    static const QTemporaryDir pasta = [] {
-        const QString memoria = QStringLiteral("/dev/shm");
-        return QFileInfo(memoria).isDir() && QFileInfo(memoria).isWritable()
-                   ? QTemporaryDir(memoria + QStringLiteral("/mero-fuzz-cadastro-XXXXXX"))
-                   : QTemporaryDir();
-    }();
+    static const QTemporaryDir pasta = CriaPasta(QStringLiteral("mero-fuzz-cadastro"));
     return pasta;
-}
-
-bool Grava(const QString& caminho, QByteArrayView bytes)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
 QString Compara(const LeituraCadastro& a, const LeituraCadastro& b)
@@ -74,7 +62,7 @@ QString VerificaArquivoCadastro(QByteArrayView entrada)
 {
     if (!Pasta().isValid()) return QStringLiteral("sem pasta temporária");
     const QString caminho = Pasta().filePath(QStringLiteral("entrada.LCT"));
-    if (!Grava(caminho, entrada)) return QStringLiteral("não gravou a entrada");
+    if (!GravaEntrada(caminho, entrada)) return QStringLiteral("não gravou a entrada");
 
     const LeituraCadastro lida = LeDadosCadastro(caminho);
     QByteArray copia = entrada.toByteArray();

@@ -1,3 +1,4 @@
+#include "ArquivosFuzz.h"
 #include "Verificacoes.h"
 
 #include "InteracaoCalada.h"
@@ -13,31 +14,16 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace Fuzz {
 
 namespace {
 
-// The files of a run go to memory where the system has a folder there: every input is
-// written, and a proposal written and synced, a few hundred times a second.
 const QTemporaryDir& Pasta()
 {
-    static const QTemporaryDir pasta = [] {
-        const QString memoria = QStringLiteral("/dev/shm");
-        return QFileInfo(memoria).isDir() && QFileInfo(memoria).isWritable()
-                   ? QTemporaryDir(memoria + QStringLiteral("/mero-fuzz-XXXXXX"))
-                   : QTemporaryDir();
-    }();
+    static const QTemporaryDir pasta = CriaPasta(QStringLiteral("mero-fuzz"));
     return pasta;
-}
-
-bool GravaArquivo(const QString& caminho, QByteArrayView bytes)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
 struct Carga {
@@ -99,7 +85,7 @@ QString VerificaArquivoItens(QByteArrayView entrada)
     const QTemporaryDir& pasta = Pasta();
     if (!pasta.isValid()) return QStringLiteral("sem pasta temporária");
     const QString caminho = pasta.filePath(QStringLiteral("COTACAO.LCT"));
-    if (!GravaArquivo(caminho, entrada)) return QStringLiteral("não gravou a entrada");
+    if (!GravaEntrada(caminho, entrada)) return QStringLiteral("não gravou a entrada");
     InteracaoCalada pessoa;
 
     // The detection through the map of the file and through a device read in blocks.

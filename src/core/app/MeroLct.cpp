@@ -133,7 +133,7 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
     if (o.posicionais.size() != 1) return Uso(erro, QStringLiteral("info espera um arquivo."));
     const QString caminho = o.posicionais[0];
     if (!Legivel(caminho, erro)) return Recusado;
-    if (const QString recusa = TelaProposta::RecusaTamanho(caminho, QFileInfo(caminho).size()); !recusa.isEmpty()) {
+    if (const QString recusa = CargaProposta::RecusaTamanho(caminho, QFileInfo(caminho).size()); !recusa.isEmpty()) {
         erro << recusa << Qt::endl;
         return Recusado;
     }

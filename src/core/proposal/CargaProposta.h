@@ -25,6 +25,8 @@ public:
     void AplicaCabecalho(const CabecalhoCotacao& cabecalho);
     void Redetecta();
 
+    // The refusal of a quotation file of that many bytes, too large to be loaded (empty
+    // when it is not); the screen shows it before reading anything.
     static QString RecusaTamanho(const QString& caminho, qint64 tamanho);
 
 private:

@@ -239,7 +239,7 @@ QString GeracaoProposta::ObservacoesDaCotacao()
 {
     TelaProposta& tela = m_tela;
     if (tela.m_caminhoArquivo.isEmpty()) return QString(800, u' ');
-    tela.RedetectaLayout();
+    tela.m_carga.Redetecta();
     RegistroItem registro(LayoutPara(tela.m_tamRegistro == TamRegistroAntigo));
     registro.DefineDados(tela.m_ultimoRegistro);
     return CodigoPagina::Decodifica(registro.Bytes(CampoItem::Observacoes));

@@ -74,7 +74,7 @@ void LotesProposta::MostraLoteCarregado(const ResultadoCarga& r)
     TelaProposta& t = m_tela;
     t.m_tamRegistro = r.tamRegistro;
     if (!r.ultimoRegistro.isEmpty()) t.m_ultimoRegistro = r.ultimoRegistro;
-    t.AplicaCabecalho(r.cabecalho);
+    t.m_carga.AplicaCabecalho(r.cabecalho);
     if (r.versaoIncompativel) t.Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
 
     if (const int l = LinhaDoLoteSelecionado(); l > 0) {

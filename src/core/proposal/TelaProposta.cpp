@@ -585,10 +585,6 @@ ResultadoComando TelaProposta::CarregaArquivo()
     return m_carga.Carrega();
 }
 
-void TelaProposta::AplicaCabecalho(const CabecalhoCotacao& cabecalho) { m_carga.AplicaCabecalho(cabecalho); }
-
-void TelaProposta::RedetectaLayout() { m_carga.Redetecta(); }
-
 // --- generating ---
 
 bool TelaProposta::LoteNaGrade() const

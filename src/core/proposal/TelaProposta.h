@@ -22,7 +22,6 @@
 #include <memory>
 #include <unordered_map>
 
-struct CabecalhoCotacao;
 struct LoteLido;
 struct ResultadoLotes;
 struct ResultadoCarga;
@@ -169,13 +168,6 @@ public:
     // The same, with the lot's items already read along with other lots' in one pass.
     void AbreLoteLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura);
 
-    // The refusal of a quotation file of that many bytes, too large to be loaded (empty
-    // when it is not); the screen shows it before reading anything.
-    static QString RecusaTamanho(const QString& caminho, qint64 tamanho)
-    {
-        return CargaProposta::RecusaTamanho(caminho, tamanho);
-    }
-
     // The bytes of the quotation's last record, as the last pass over it left them; the
     // writers repeat its fields that they do not set.
     const QByteArray& UltimoRegistroLido() const { return m_ultimoRegistro; }
@@ -212,10 +204,8 @@ private:
     void MostraOcupado(bool mostrar);
     void MostraVista(VistaProposta vista);
     void EscolheTipoPessoa(bool juridica);
-    void AplicaCabecalho(const CabecalhoCotacao& cabecalho);
     bool LoteNaGrade() const;
     void GravaProposta(bool lote);
-    void RedetectaLayout();
     const QString& HojeTexto();
 
     IdentificacaoFornecedor& m_identificacao;

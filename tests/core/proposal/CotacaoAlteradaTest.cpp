@@ -146,8 +146,8 @@ TEST_F(TelaPropostaTeste, CotacaoMaiorQueOLimiteERecusadaAntesDeLer)
     EXPECT_NE(tela->CaminhoArquivo(), grande);
 
     // Exactly the limit is still a quotation the screen reads (the size alone is no refusal).
-    EXPECT_TRUE(TelaProposta::RecusaTamanho(grande, TamanhoMaximoCotacao).isEmpty());
-    EXPECT_TRUE(TelaProposta::RecusaTamanho(grande, qint64(4) << 30).contains(u"4,0 GiB (4.294.967.296 bytes)"));
+    EXPECT_TRUE(CargaProposta::RecusaTamanho(grande, TamanhoMaximoCotacao).isEmpty());
+    EXPECT_TRUE(CargaProposta::RecusaTamanho(grande, qint64(4) << 30).contains(u"4,0 GiB (4.294.967.296 bytes)"));
 }
 
 } // namespace

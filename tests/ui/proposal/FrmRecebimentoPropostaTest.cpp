@@ -1,5 +1,6 @@
 #include "../../core/proposal/CotacaoProposta.h"
 #include "InteracaoRoteirizada.h"
+#include "JanelaProposta.h"
 #include "ui/app/MDIPrincipal.h"
 #include "core/exchange/PlanilhaPrecos.h"
 #include "core/proposal/ColunasProposta.h"
@@ -83,19 +84,9 @@ class FrmRecebimentoPropostaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        id.NomeFornecedor = QStringLiteral("PAPELARIA BOA VISTA LTDA");
-        id.TipoDocumento = QStringLiteral("1");
-        id.DocumentoFormatado = QStringLiteral("11.222.333/0001-81");
+        id = JanelaProposta::Papelaria();
         principal = std::make_unique<MDIPrincipal>(id, caixa, programa.path());
-        principal->resize(1000, 760);
-        principal->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
-        principal->AbreTelaProposta();
-        janela = principal->JanelaDaTela(QStringLiteral("frm_Recebimento_Proposta"));
-        ASSERT_NE(janela, nullptr);
-        tela = qobject_cast<FrmRecebimentoProposta*>(janela->widget());
-        ASSERT_NE(tela, nullptr);
-        tela->Tela().DefineRelogio([] { return QDate(2026, 12, 21); });
+        ASSERT_NO_FATAL_FAILURE(JanelaProposta::Abre(*principal, {1000, 760}, janela, tela));
         itens = W<GradeFlexivel>("Grid_DadosArq");
         lotes = W<GradeFlexivel>("Grid_Atualizacao");
     }
