@@ -191,7 +191,8 @@ ResultadoComando TelaCadastro::Carrega()
     CarregaListaLogradouro(Cmb_TipoLogradouroProp);
     Escolhe(Cmb_TipoLogradouroProp, ListasCadastro::LogradouroPadrao);
 
-    m_pastaAtual = PastasTrabalho::CriaPatasCadastro(m_pastaPrograma);
+    m_pastaAtual = m_semPastas ? PastasTrabalho::PastaCadastro(m_pastaPrograma)
+                               : PastasTrabalho::CriaPatasCadastro(m_pastaPrograma);
     m_pastaDiretorio = m_pastaAtual;
 
     m_proprietarios.CarregaListaParticipacao();
