@@ -1,5 +1,8 @@
 #include "core/app/TextoTerminal.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace TextoTerminal {
 
 namespace {
@@ -33,27 +36,39 @@ QString Escapado(QStringView texto)
 
 QByteArray JsonEscapado(QByteArray json)
 {
+    // The bytes to look at are rare (0xC2 leads only U+0080-U+00BF): the search for each is
+    // left to memchr and remembered until passed, so the whole text is scanned once for each.
+    const char* const inicio = json.constData();
+    const char* const fim = inicio + json.size();
+    const auto busca = [&](const char* de, int byte) {
+        const void* achado = de < fim ? std::memchr(de, byte, size_t(fim - de)) : nullptr;
+        return achado ? static_cast<const char*>(achado) : fim;
+    };
+    const char* del = busca(inicio, 0x7F);
+    const char* c2 = busca(inicio, 0xC2);
     QByteArray r;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < json.size(); ++i) {
-        const auto b = static_cast<unsigned char>(json[i]);
-        int codigo = -1;
-        if (b == 0x7F) {
-            codigo = 0x7F;
-        } else if (b == 0xC2 && i + 1 < json.size()) {
-            const auto seguinte = static_cast<unsigned char>(json[i + 1]);
-            if (seguinte >= 0x80 && seguinte <= 0x9F) codigo = seguinte;
+    const char* copiado = inicio;
+    while (del < fim || c2 < fim) {
+        const char* p = std::min(del, c2);
+        int codigo = 0x7F;
+        qsizetype largura = 1;
+        if (p == c2) {
+            const auto seguinte = p + 1 < fim ? static_cast<unsigned char>(p[1]) : 0;
+            c2 = busca(p + 1, 0xC2);
+            if (seguinte < 0x80 || seguinte > 0x9F) continue;
+            codigo = seguinte;
+            largura = 2;
+        } else {
+            del = busca(p + 1, 0x7F);
         }
-        if (codigo < 0) continue;
         if (r.isEmpty()) r.reserve(json.size() + 64);
-        r.append(json.constData() + inicio, i - inicio);
+        r.append(copiado, p - copiado);
         const char escape[] = {'\\', 'u', '0', '0', char(Hexa(codigo >> 4) | 0x20), char(Hexa(codigo) | 0x20)};
         r.append(escape, 6);
-        i += codigo == 0x7F ? 0 : 1;
-        inicio = i + 1;
+        copiado = p + largura;
     }
-    if (inicio == 0) return json;
-    r.append(json.constData() + inicio, json.size() - inicio);
+    if (copiado == inicio) return json;
+    r.append(copiado, fim - copiado);
     return r;
 }
 

@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
 // form, and the text reads back unchanged.
 TEST(JsonTerminalTest, DelEC1ViramEscapesQueVoltamComoEram)
 {
-    const QString valor = QStringLiteral("a\x1b[1m\r") + QChar(0x7F) + QChar(0x9B) + QChar(0x85) + QStringLiteral("ç€");
+    // "°" shares its first UTF-8 byte (0xC2) with the C1 controls and stays as it is.
+    const QString valor = QChar(0x9B) + QStringLiteral("a\x1b[1m\r°") + QChar(0x7F) + QChar(0x9B) + QChar(0x85) +
+                          QStringLiteral("ç€°") + QChar(0x7F);
     const QByteArray json = QJsonDocument(QJsonObject{{"v", valor}}).toJson(QJsonDocument::Compact);
     const QByteArray escapado = TextoTerminal::JsonEscapado(json);
     for (const char c : escapado) {
@@ -50,7 +52,7 @@ TEST(JsonTerminalTest, DelEC1ViramEscapesQueVoltamComoEram)
     }
     EXPECT_FALSE(QString::fromUtf8(escapado).contains(QChar(0x9B)));
     EXPECT_FALSE(QString::fromUtf8(escapado).contains(QChar(0x85)));
-    EXPECT_TRUE(escapado.contains("\\u007f\\u009b\\u0085")) << escapado.toStdString();
+    EXPECT_TRUE(escapado.contains("\"\\u009ba\\u001b[1m\\r°\\u007f\\u009b\\u0085ç€°\\u007f\"")) << escapado.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(escapado).object()["v"].toString(), valor);
     // Nothing to escape: the same bytes.
     const QByteArray comum = QJsonDocument(QJsonObject{{"v", QStringLiteral("Açaí")}}).toJson();
