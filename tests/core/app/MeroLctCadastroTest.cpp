@@ -202,7 +202,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    a[2138 - 1] = '$';
                                    return a;
                                }},
-                      CasoDano{"MaisCurtoQueUmRegistro", [](QByteArray a) { return a.left(500); }}),
+                      CasoDano{"MaisCurtoQueUmRegistro", [](QByteArray a) { return a.left(500); }},
+                      // The CNPJ without its punctuation would show as another, valid-looking CPF.
+                      CasoDano{"DocumentoSemPontuacao",
+                               [](QByteArray a) {
+                                   const PosicaoCampo p = PosicaoCadastro(CampoCadastro::CpfCnpjFornecedor);
+                                   a.replace(p.inicio, p.largura, QByteArray("11222333000181").leftJustified(p.largura));
+                                   return a;
+                               }}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(MeroLctCadastroTest, ArquivosDeItensContinuamArquivosDeItens)
