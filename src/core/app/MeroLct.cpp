@@ -2,10 +2,10 @@
 
 #include "core/app/CadastroLct.h"
 #include "core/app/InfoCadastro.h"
-#include "core/app/TextoTerminal.h"
 #include "core/app/InteracaoTerminal.h"
 #include "core/app/LinhaComando.h"
 #include "core/app/TelaExercicio.h"
+#include "core/app/TextoTerminal.h"
 #include "core/common/CodigoPagina.h"
 #include "core/common/IdentificacaoFornecedor.h"
 #include "core/common/Mascaras.h"
