@@ -3,6 +3,7 @@
 #include "core/app/InfoCadastro.h"
 #include "core/app/MeroLct.h"
 #include "core/common/Mascaras.h"
+#include "core/registration/CaracteresCadastro.h"
 #include "core/registration/ControlesCadastro.h"
 #include "core/registration/DadosCadastro.h"
 #include "core/registration/TelaCadastro.h"
@@ -25,6 +26,9 @@ namespace {
 // A description larger than this is no registration file's.
 constexpr qint64 TamanhoMaximoJson = 64 * 1024 * 1024;
 
+const QString TextoForaDoCodigo =
+    QStringLiteral("O valor de %1 tem o caractere \"%2\", que o arquivo de cadastro não pode guardar.");
+
 // The person at the screen: answers "yes, another folder" to the folder question; the
 // outcome of each command tells what was refused.
 class PessoaDoCadastro final : public Interacao {
@@ -42,12 +46,23 @@ struct Descricao {
     QHash<CampoCadastro, QString> fornecedor;
     QStringList atividades;
     QList<QHash<CampoCadastro, QString>> proprietarios;
-    QString erro; // why the JSON is not a description
+    QString erro;   // why the JSON is not a description: a usage error
+    QString recusa; // a value the registration file cannot hold: refused, as the screen refuses
 };
 
+// The keys a description may have at its top: those `info --json` gives of a registration
+// file. Any other key is a mistake the person should hear of, not something to pass over.
+const QStringList& ChavesRaiz()
+{
+    static const QStringList chaves = {"tipo", "tamanhoRegistro", "registros", "fornecedor", "atividades",
+                                       "proprietarios"};
+    return chaves;
+}
+
 // The fields of a JSON object, by InfoCadastro's keys; an unknown key or a value that is
-// not text makes the whole description a usage error.
-bool LeCampos(const QJsonObject& objeto, bool socio, QHash<CampoCadastro, QString>& campos, QString& erro)
+// not text makes the whole description a usage error. `onde` names the object in messages.
+bool LeCampos(const QJsonObject& objeto, bool socio, const QString& onde, QHash<CampoCadastro, QString>& campos,
+              QString& erro)
 {
     QHash<QString, CampoCadastro> porChave;
     for (int i = 0; i < QuantidadeCamposCadastro; ++i) {
@@ -56,17 +71,40 @@ bool LeCampos(const QJsonObject& objeto, bool socio, QHash<CampoCadastro, QStrin
     }
     for (auto it = objeto.begin(); it != objeto.end(); ++it) {
         if (!porChave.contains(it.key())) {
-            erro = QStringLiteral("Campo desconhecido em \"%1\": %2.")
-                       .arg(socio ? QStringLiteral("proprietarios") : QStringLiteral("fornecedor"), it.key());
+            erro = QStringLiteral("Campo desconhecido em \"%1\": %2.").arg(onde, it.key());
             return false;
         }
         if (!it.value().isString()) {
-            erro = QStringLiteral("O campo %1 deve ser um texto.").arg(it.key());
+            erro = QStringLiteral("O campo %1 de \"%2\" deve ser um texto.").arg(it.key(), onde);
             return false;
         }
         campos.insert(porChave.value(it.key()), it.value().toString());
     }
     return true;
+}
+
+// The first value, in the order of the description, that holds a character the file
+// cannot hold: refused by its key, or "" when every value can be written.
+QString RecusaCodigo(const Descricao& d)
+{
+    const auto recusa = [](const QString& chave, const QString& valor) {
+        const QString fora = CaracteresCadastro::PrimeiroForaDoCodigo(valor);
+        return fora.isEmpty() ? QString() : TextoForaDoCodigo.arg(chave, fora);
+    };
+    const auto campos = [&](const QHash<CampoCadastro, QString>& c, const QString& onde) {
+        for (int i = 0; i < QuantidadeCamposCadastro; ++i)
+            if (const QString r = recusa(onde + InfoCadastro::ChaveJson(CampoCadastro(i)), c.value(CampoCadastro(i)));
+                !r.isEmpty())
+                return r;
+        return QString();
+    };
+    if (const QString r = campos(d.fornecedor, QStringLiteral("fornecedor.")); !r.isEmpty()) return r;
+    for (qsizetype i = 0; i < d.atividades.size(); ++i)
+        if (const QString r = recusa(QStringLiteral("atividades[%1]").arg(i), d.atividades[i]); !r.isEmpty()) return r;
+    for (qsizetype i = 0; i < d.proprietarios.size(); ++i)
+        if (const QString r = campos(d.proprietarios[i], QStringLiteral("proprietarios[%1].").arg(i)); !r.isEmpty())
+            return r;
+    return QString();
 }
 
 Descricao Le(const QByteArray& bytes)
@@ -79,15 +117,34 @@ Descricao Le(const QByteArray& bytes)
         return d;
     }
     const QJsonObject raiz = doc.object();
+    for (auto it = raiz.begin(); it != raiz.end(); ++it) {
+        if (!ChavesRaiz().contains(it.key())) {
+            d.erro = QStringLiteral("Campo desconhecido no JSON de cadastro: %1.").arg(it.key());
+            return d;
+        }
+    }
     if (raiz.contains("tipo") && raiz.value("tipo").toString() != QLatin1String("cadastro")) {
         d.erro = QStringLiteral("O JSON descreve um arquivo do tipo \"%1\", não um cadastro.").arg(raiz.value("tipo").toString());
         return d;
+    }
+    for (const char* numero : {"tamanhoRegistro", "registros"}) {
+        if (raiz.contains(numero) && !raiz.value(numero).isDouble()) {
+            d.erro = QStringLiteral("O campo %1 deve ser um número.").arg(QLatin1String(numero));
+            return d;
+        }
     }
     if (!raiz.value("fornecedor").isObject()) {
         d.erro = QStringLiteral("Falta o objeto \"fornecedor\".");
         return d;
     }
-    if (!LeCampos(raiz.value("fornecedor").toObject(), false, d.fornecedor, d.erro)) return d;
+    if (!LeCampos(raiz.value("fornecedor").toObject(), false, QStringLiteral("fornecedor"), d.fornecedor, d.erro))
+        return d;
+    // Absent lists are empty lists; anything else than a list is refused, since its
+    // content would otherwise be dropped without a word.
+    if (raiz.contains("atividades") && !raiz.value("atividades").isArray()) {
+        d.erro = QStringLiteral("\"atividades\" deve ser uma lista de textos.");
+        return d;
+    }
     for (const QJsonValue& a : raiz.value("atividades").toArray()) {
         if (!a.isString()) {
             d.erro = QStringLiteral("Cada atividade deve ser um texto.");
@@ -95,15 +152,20 @@ Descricao Le(const QByteArray& bytes)
         }
         d.atividades.append(a.toString());
     }
+    if (raiz.contains("proprietarios") && !raiz.value("proprietarios").isArray()) {
+        d.erro = QStringLiteral("\"proprietarios\" deve ser uma lista de objetos.");
+        return d;
+    }
     for (const QJsonValue& p : raiz.value("proprietarios").toArray()) {
         QHash<CampoCadastro, QString> campos;
         if (!p.isObject()) {
             d.erro = QStringLiteral("Cada proprietário deve ser um objeto.");
             return d;
         }
-        if (!LeCampos(p.toObject(), true, campos, d.erro)) return d;
+        if (!LeCampos(p.toObject(), true, QStringLiteral("proprietarios"), campos, d.erro)) return d;
         d.proprietarios.append(campos);
     }
+    d.recusa = RecusaCodigo(d);
     return d;
 }
 
@@ -258,6 +320,10 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
     }
     const Descricao d = Le(f.readAll());
     if (!d.erro.isEmpty()) return Uso(erro, d.erro);
+    if (!d.recusa.isEmpty()) {
+        erro << d.recusa << Qt::endl;
+        return MeroLct::Recusado;
+    }
     const QString destino = QDir(temPasta ? pasta : QDir::currentPath()).absolutePath();
     if (!QFileInfo(destino).isDir()) {
         erro << QStringLiteral("A pasta %1 não existe.").arg(QDir::toNativeSeparators(destino)) << Qt::endl;
@@ -268,6 +334,8 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
     PessoaDoCadastro pessoa;
     TelaCadastro tela(identificacao, pessoa, pastaPrograma);
     tela.DispensaIcone();
+    // The file goes to `destino`: the screen's working folders are not made for it.
+    tela.DispensaPastas();
     tela.Carrega();
     tela.Ativa();
     Digitacao digitacao(tela);

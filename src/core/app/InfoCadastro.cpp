@@ -1,7 +1,10 @@
 #include "core/app/InfoCadastro.h"
 
 #include "core/app/MeroLct.h"
+#include "core/app/TextoTerminal.h"
 #include "core/common/Avisos.h"
+#include "core/common/NumeroTexto.h"
+#include "core/exchange/ConferenciaCotacao.h"
 #include "core/registration/ArquivoCadastro.h"
 #include "core/registration/TextosCadastro.h"
 
@@ -108,6 +111,15 @@ QJsonObject Json(const DadosCadastro& dados, qint64 registros)
                        {"proprietarios", proprietarios}};
 }
 
+QString RecusaTamanho(const QString& caminho, qint64 tamanho)
+{
+    if (tamanho <= TamanhoMaximoCotacao) return {};
+    return QStringLiteral("O arquivo de cadastro tem %1 GiB (%2 bytes), mais do que o mero-lct descreve (1 GiB), e não "
+                          "foi lido:\n%3")
+        .arg(NumeroTexto::Formata(double(tamanho) / double(TamanhoMaximoCotacao), 1),
+             NumeroTexto::Formata(Dinheiro::DeDecimos(tamanho * 10000), 0), QDir::toNativeSeparators(caminho));
+}
+
 int Mostra(const QString& caminho, bool emJson, QTextStream& saida, QTextStream& erro)
 {
     const LeituraCadastro l = LeDadosCadastro(caminho);
@@ -120,24 +132,27 @@ int Mostra(const QString& caminho, bool emJson, QTextStream& saida, QTextStream&
         return MeroLct::Recusado;
     }
     if (emJson) {
-        saida << QString::fromUtf8(QJsonDocument(Json(l.dados, l.registros)).toJson(QJsonDocument::Indented));
+        saida << QString::fromUtf8(
+            TextoTerminal::JsonEscapado(QJsonDocument(Json(l.dados, l.registros)).toJson(QJsonDocument::Indented)));
         return MeroLct::Sucesso;
     }
+    // What the file holds reaches the terminal with its control characters escaped.
+    const auto valor = [](const QString& texto) { return TextoTerminal::Escapado(texto); };
     saida << "Tipo: cadastro do fornecedor\n"
           << "Tamanho do registro: " << TamRegistroCadastro << "\n"
           << "Registros: " << l.registros << "\n"
           << "Fornecedor: " << (l.dados.pessoaJuridica ? "pessoa jurídica" : "pessoa física") << "\n";
     ParaCadaCampoFornecedor([&](CampoCadastro c) {
-        if (!l.dados.Fornecedor(c).isEmpty()) saida << "  " << Rotulo(c) << ": " << l.dados.Fornecedor(c) << "\n";
+        if (!l.dados.Fornecedor(c).isEmpty()) saida << "  " << Rotulo(c) << ": " << valor(l.dados.Fornecedor(c)) << "\n";
     });
     saida << "Atividades: " << l.dados.atividades.size() << "\n";
-    for (const QString& a : l.dados.atividades) saida << "  " << a << "\n";
+    for (const QString& a : l.dados.atividades) saida << "  " << valor(a) << "\n";
     saida << "Sócios/Proprietários: " << l.dados.proprietarios.size() << "\n";
     for (const DadosSocio& s : l.dados.proprietarios) {
-        saida << "  " << s.Campo(CampoCadastro::NomeSocio) << "\n";
+        saida << "  " << valor(s.Campo(CampoCadastro::NomeSocio)) << "\n";
         ParaCadaCampoSocio([&](CampoCadastro c) {
             if (c != CampoCadastro::NomeSocio && !s.Campo(c).isEmpty())
-                saida << "    " << Rotulo(c) << ": " << s.Campo(c) << "\n";
+                saida << "    " << Rotulo(c) << ": " << valor(s.Campo(c)) << "\n";
         });
     }
     saida.flush();

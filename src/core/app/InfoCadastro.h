@@ -19,6 +19,10 @@ QString ChaveJson(CampoCadastro campo);
 // "proprietarios"}.
 QJsonObject Json(const DadosCadastro& dados, qint64 registros);
 
+// The refusal of a registration file larger than `info` describes (the quotation's limit),
+// in the registration file's words; "" when it is not larger.
+QString RecusaTamanho(const QString& caminho, qint64 tamanho);
+
 // Reads the file and shows it; exit status as MeroLct's. A damaged marker prints the
 // screen's rejection message on `erro` and exits 1.
 int Mostra(const QString& caminho, bool emJson, QTextStream& saida, QTextStream& erro);

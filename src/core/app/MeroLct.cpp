@@ -5,6 +5,7 @@
 #include "core/app/InteracaoTerminal.h"
 #include "core/app/LinhaComando.h"
 #include "core/app/TelaExercicio.h"
+#include "core/app/TextoTerminal.h"
 #include "core/common/CodigoPagina.h"
 #include "core/common/IdentificacaoFornecedor.h"
 #include "core/common/Mascaras.h"
@@ -134,7 +135,10 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
     const QString caminho = o.posicionais[0];
     if (!Legivel(caminho, erro)) return Recusado;
     if (const QString recusa = CargaProposta::RecusaTamanho(caminho, QFileInfo(caminho).size()); !recusa.isEmpty()) {
-        erro << recusa << Qt::endl;
+        // A registration file is spoken of as one, not as a quotation.
+        erro << (ComecaComChaveDeCadastro(caminho) ? InfoCadastro::RecusaTamanho(caminho, QFileInfo(caminho).size())
+                                                   : recusa)
+             << Qt::endl;
         return Recusado;
     }
     // A supplier registration file is described as the registration screen rebuilds it.
@@ -199,18 +203,20 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
                                      {"itens", quantosNoLote(l)}});
         json["lotes"] = lotes;
         json["itens"] = Linhas(itens);
-        saida << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented));
+        saida << QString::fromUtf8(TextoTerminal::JsonEscapado(QJsonDocument(json).toJson(QJsonDocument::Indented)));
         return Sucesso;
     }
 
+    // What the file holds reaches the terminal with its control characters escaped.
+    const auto valor = [](const QString& texto) { return TextoTerminal::Escapado(texto); };
     saida << "Tipo: cotação ou proposta\n"
           << "Tamanho do registro: " << tamRegistro << "\n"
           << "Registros: " << registros << "\n"
-          << "CNPJ do cliente: " << t.tela.Texto("Msk_CnpjCliente") << "\n"
-          << "Processo/Ano: " << t.tela.Texto("Txt_PrsLct") << "\n"
-          << "Cliente: " << nomeCliente << "\n";
+          << "CNPJ do cliente: " << valor(t.tela.Texto("Msk_CnpjCliente")) << "\n"
+          << "Processo/Ano: " << valor(t.tela.Texto("Txt_PrsLct")) << "\n"
+          << "Cliente: " << valor(nomeCliente) << "\n";
     if (!tipoPessoa.isEmpty())
-        saida << "Fornecedor: " << (tipoPessoa == u"juridica" ? "CNPJ " : "CPF ") << documentoFornecedor << "\n";
+        saida << "Fornecedor: " << (tipoPessoa == u"juridica" ? "CNPJ " : "CPF ") << valor(documentoFornecedor) << "\n";
     // The rows are the working copy's whenever it holds any, even when a damaged record
     // emptied the lot list: their columns decide how an item line reads.
     const bool comLotes = &itens == &copia;
@@ -219,8 +225,8 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
     } else {
         saida << "Lotes: " << lista.LinhasItens() << "\n";
         for (int l = 1; l < lista.Linhas(); ++l)
-            saida << "  Lote " << lista.Texto(l, ColLotes::Numero) << ": " << quantosNoLote(l) << " item(ns), valor "
-                  << lista.Texto(l, ColLotes::Valor) << "\n";
+            saida << "  Lote " << valor(lista.Texto(l, ColLotes::Numero)) << ": " << quantosNoLote(l)
+                  << " item(ns), valor " << valor(lista.Texto(l, ColLotes::Valor)) << "\n";
     }
     saida << "Itens: " << itens.LinhasItens() << "\n";
     // One line made in a reused text and handed over whole: far cheaper than a dozen small
@@ -231,18 +237,27 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
     for (int l = 1; l < itens.Linhas(); ++l) {
         const auto cel = [&](int k) -> const QString& { return itens.Texto(l, k); };
         linha.resize(0);
+        const auto poe = [&](QStringView texto) { TextoTerminal::AcrescentaEscapado(linha, texto); };
         if (comLotes) {
-            linha.append(u"  lote ").append(cel(ColCopia::Lote));
+            linha.append(u"  lote ");
+            poe(cel(ColCopia::Lote));
             for (int k : {int(ColCopia::Codigo), int(ColCopia::Unidade), int(ColCopia::Quantidade), int(ColCopia::Valor),
-                          int(ColCopia::Marca), int(ColCopia::Total)})
-                linha.append(separador).append(cel(k));
-            linha.append(separador).append(QStringView(cel(ColCopia::Descricao)).left(60));
+                          int(ColCopia::Marca), int(ColCopia::Total)}) {
+                linha.append(separador);
+                poe(cel(k));
+            }
+            linha.append(separador);
+            poe(QStringView(cel(ColCopia::Descricao)).left(60));
         } else {
-            linha.append(u"  ").append(cel(ColItens::Sequencia));
+            linha.append(u"  ");
+            poe(cel(ColItens::Sequencia));
             for (int k : {int(ColItens::Codigo), int(ColItens::Unidade), int(ColItens::Quantidade), int(ColItens::Valor),
-                          int(ColItens::Marca), int(ColItens::Total)})
-                linha.append(separador).append(cel(k));
-            linha.append(separador).append(QStringView(cel(ColItens::Descricao)).left(60));
+                          int(ColItens::Marca), int(ColItens::Total)}) {
+                linha.append(separador);
+                poe(cel(k));
+            }
+            linha.append(separador);
+            poe(QStringView(cel(ColItens::Descricao)).left(60));
         }
         linha.append(u'\n');
         saida << linha;

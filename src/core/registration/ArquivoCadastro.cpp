@@ -4,6 +4,7 @@
 #include "core/registration/TextosCadastro.h"
 #include "core/exchange/GravadorArquivoItens.h"
 #include "core/exchange/LeitorArquivoItens.h"
+#include "core/common/Mascaras.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,36 @@ GravacaoCadastro Recusa(GravacaoCadastro g, const QString& erro)
     g.ok = false;
     g.erro = erro;
     return g;
+}
+
+// A document as its masked box shows it: as long as the mask, every place holding what the
+// place takes and every literal where the mask has it.
+bool CabeNaMascara(QStringView texto, QStringView mascara)
+{
+    if (texto.size() != mascara.size()) return false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (Mascaras::EhLugar(mascara[i]) ? Mascaras::NoLugar(mascara[i], texto[i]).isNull() : texto[i] != mascara[i])
+            return false;
+    }
+    return true;
+}
+
+// The supplier's and the owner's documents are blank or whole in their masks. Any other
+// text would be spread over the box's places and show another, valid-looking document
+// ("12345678901234" becomes the CPF 123.456.789-01), which the next generation would store.
+bool DocumentosCabem(const RegistroCadastro& r)
+{
+    const QString fornecedor = r.Texto(CampoCadastro::CpfCnpjFornecedor);
+    if (!fornecedor.isEmpty() &&
+        !CabeNaMascara(fornecedor, DocumentoEhCnpj(fornecedor) ? Mascaras::MascaraCnpj : Mascaras::MascaraCpf))
+        return false;
+    const QString socio = r.Texto(CampoCadastro::DocSocio);
+    if (socio.isEmpty()) return true;
+    if (socio.startsWith(TextosCadastro::PrefixoCnpj))
+        return CabeNaMascara(QStringView(socio).sliced(TextosCadastro::PrefixoCnpj.size()), Mascaras::MascaraCnpj);
+    if (socio.startsWith(TextosCadastro::PrefixoCpf))
+        return CabeNaMascara(QStringView(socio).sliced(TextosCadastro::PrefixoCpf.size()), Mascaras::MascaraCpf);
+    return false;
 }
 
 // The rebuild of the lists, record after record, exactly as the screen does it.
@@ -76,7 +107,7 @@ LeituraCadastro Le(LeitorArquivoItens& leitor, bool aberto)
             return l;
         }
         r.DefineDados(v);
-        if (!r.MarcadorValido()) {
+        if (!r.MarcadorValido() || !DocumentosCabem(r)) {
             l.desfecho = LeituraCadastro::Desfecho::Invalido;
             return l;
         }
@@ -160,4 +191,10 @@ bool EhArquivoCadastro(const QString& caminho)
     for (qint64 fim = DescricaoCadastro.posicaoMarcador; fim < tamanho; fim += TamRegistroCadastro)
         if (!marcadorEm(fim)) return false;
     return true;
+}
+
+bool ComecaComChaveDeCadastro(const QString& caminho)
+{
+    QFile f(caminho);
+    return QFileInfo(caminho).isFile() && f.open(QIODevice::ReadOnly) && ChaveComFormato(f.read(20));
 }

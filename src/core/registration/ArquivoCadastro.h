@@ -27,7 +27,8 @@ GravacaoCadastro GravaDadosCadastro(const QString& pasta, const QString& nomeArq
 struct LeituraCadastro {
     enum class Desfecho {
         Lido,     // every record loaded
-        Invalido, // a record's marker was not "#": the screen's rejection message
+        Invalido, // a record's marker was not "#", or a document in it does not fit its
+                  // mask: the screen's rejection message
         Falhou,   // the file could not be opened or read: the common error box
     };
     Desfecho desfecho = Desfecho::Falhou;
@@ -47,6 +48,9 @@ struct LeituraCadastro {
 // group's (exact, trimmed); a group empties the lines of business and adds its owner when
 // the owner's name, document, nationality, district and city are all filled; every record
 // then adds its line of business. The supplier part is loaded again from every record.
+// A record whose supplier or owner document is neither blank nor whole in its mask
+// ("###.###.###-##", "NN.NNN.NNN/NNNN-##", after "CPF. " or "CNPJ. " for the owner) stops
+// the reading as a damaged marker does.
 //
 // The count of records is the exchange files' rule (length / 2138, rounded half to even,
 // at least 1), so a file shorter than one record is one record with a blank marker.
@@ -59,3 +63,6 @@ LeituraCadastro LeDadosCadastro(QIODevice& dispositivo);
 // 14 letters or digits, then blanks) and either its marker is in place or no item record's
 // marker is; or else the file is whole 2138-byte records that all end in "#".
 bool EhArquivoCadastro(const QString& caminho);
+// Only the first part of that, which reads 20 bytes whatever the file's size: whether the
+// file starts with the registration key's shape.
+bool ComecaComChaveDeCadastro(const QString& caminho);

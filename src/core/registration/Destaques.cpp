@@ -21,7 +21,7 @@ void LimpaDestaques(EstadoControles& controles)
         if (Destacado(controles, caixa.nome)) Clareia(controles, caixa.nome);
 }
 
-Recusa DestacaFalhas(EstadoControles& controles, const std::vector<Falha>& falhas)
+Recusa DestacaFalhas(EstadoControles& controles, const std::vector<Falha>& falhas, const QString& cabecalho)
 {
     namespace T = TextosCadastro;
     QString mensagens;
@@ -29,7 +29,7 @@ Recusa DestacaFalhas(EstadoControles& controles, const std::vector<Falha>& falha
         mensagens += f.mensagem + T::QuebraLinha;
         for (const QString& caixa : f.caixas) Destaca(controles, caixa);
     }
-    return {T::CamposNaoInformados + T::QuebraLinha + T::QuebraLinha + mensagens, falhas.front().caixas.back()};
+    return {(cabecalho.isEmpty() ? T::CamposNaoInformados : cabecalho) + T::QuebraLinha + T::QuebraLinha + mensagens, falhas.front().caixas.back()};
 }
 
 } // namespace Destaques

@@ -30,7 +30,9 @@ struct Recusa {
     QString texto;
     QString lembrada;
 };
-// Highlights every box of the failures (at least one) and composes their message.
-Recusa DestacaFalhas(EstadoControles& controles, const std::vector<Falha>& falhas);
+// Highlights every box of the failures (at least one) and composes their message under
+// `cabecalho` (by default the validation's "Campo(s) obrigatório(s) não informado(s): ").
+Recusa DestacaFalhas(EstadoControles& controles, const std::vector<Falha>& falhas,
+                     const QString& cabecalho = QString());
 
 } // namespace Destaques

@@ -1,10 +1,12 @@
 #include "core/registration/ProprietariosCadastro.h"
 
+#include "core/registration/CaracteresCadastro.h"
 #include "core/registration/ColunasProprietario.h"
 #include "core/registration/ControlesCadastro.h"
 #include "core/registration/Destaques.h"
 #include "core/registration/ListasCadastro.h"
 #include "core/registration/TextosCadastro.h"
+#include "core/common/Avisos.h"
 #include "core/common/DigitosVerificadores.h"
 #include "core/common/DocumentoContribuinte.h"
 #include "core/common/EstadoControles.h"
@@ -187,6 +189,15 @@ void ProprietariosCadastro::AbreListaParticipacao()
 ResultadoComando ProprietariosCadastro::Insere()
 {
     Destaques::LimpaDestaques(m_ctl);
+    // A character the file cannot hold would reach the file as "?" with the row.
+    if (const auto fora = CaracteresCadastro::Falhas(m_ctl, CaracteresCadastro::CaixasSocio()); !fora.empty()) {
+        const Destaques::Recusa r = Destaques::DestacaFalhas(m_ctl, fora, T::CaracteresRecusados);
+        m_mostraAba();
+        m_interacao.Mensagem(r.texto, T::Atencao, Icone::Erro);
+        m_ctl.Controle(r.lembrada).habilitado = true;
+        m_pedeFoco(r.lembrada);
+        return {ResultadoComando::Desfecho::Recusado, r.texto};
+    }
 
     const bool fisica = m_pessoa == PessoaCadastro::Fisica;
     std::vector<Falha> falhas;
@@ -281,9 +292,18 @@ void ProprietariosCadastro::MontaLinhaProprietario(bool nova, int linha, const Q
     for (const auto& [coluna, texto] : celulas) m_grade.DefineTexto(linha, coluna, texto);
 }
 
-void ProprietariosCadastro::CarregaLinhaProprietario(int linha)
+bool ProprietariosCadastro::CarregaLinhaProprietario(int linha)
 {
     const auto celula = [&](int coluna) { return m_grade.Texto(linha, coluna).trimmed(); };
+    // A list box keeps its old choice when told a value its list lacks: the entry would
+    // show "MG" or "RUA" for the row's value, and the next insertion would store that.
+    // Every list value is checked before anything changes.
+    const auto cabe = [](const QStringList& lista, const QString& valor) { return valor.isEmpty() || lista.contains(valor); };
+    if (!cabe(m_ctl.Controle(Cmb_UfProprietario).itens, celula(ColProprietario::Uf)) ||
+        !cabe(ListasCadastro::Participacao(), celula(ColProprietario::Participacao)) ||
+        !cabe(m_ctl.Controle(Cmb_TipoLogradouroProp).itens, celula(ColProprietario::TipoLogradouro)) ||
+        !cabe(ListasCadastro::EstadoCivil(), celula(ColProprietario::EstadoCivil)))
+        return false;
     Texto(Txt_NomeProprietario) = celula(ColProprietario::Nome);
     const QString documento = celula(ColProprietario::Documento);
     if (documento.size() > 19) {
@@ -309,6 +329,7 @@ void ProprietariosCadastro::CarregaLinhaProprietario(int linha)
         ListasCadastro::Escolhe(m_ctl, Cmb_EstadoCivil, celula(ColProprietario::EstadoCivil));
     Texto(Txt_NacionalidadePro) = celula(ColProprietario::Nacionalidade);
     Texto(Msk_CepProprietario) = Mascaras::TextoExibido(Mascaras::MascaraCep, celula(ColProprietario::Cep));
+    return true;
 }
 
 DadosSocio ProprietariosCadastro::Socio(int linha) const
@@ -331,15 +352,16 @@ void ProprietariosCadastro::DuploClique()
 {
     const int itens = m_grade.LinhasItens();
     if (itens == 0) return;
-    if (itens == 1) {
-        CarregaLinhaProprietario(1);
-        m_grade.LimpaItens();
+    const int linha = itens == 1 ? 1 : m_grade.LinhaAtual();
+    if (linha < 1) return;
+    if (!CarregaLinhaProprietario(linha)) {
+        AvisoDadosInconsistentes(m_interacao);
         return;
     }
-    const int atual = m_grade.LinhaAtual();
-    if (atual < 1) return;
-    CarregaLinhaProprietario(atual);
-    m_grade.RemoveLinha(atual);
+    if (itens == 1)
+        m_grade.LimpaItens();
+    else
+        m_grade.RemoveLinha(linha);
 }
 
 void ProprietariosCadastro::ReiniciaEntrada()

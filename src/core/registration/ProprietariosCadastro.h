@@ -42,9 +42,11 @@ public:
     ResultadoComando Insere();
     // The entry into a row: a new last row when `nova`, else row `linha` overwritten.
     void MontaLinhaProprietario(bool nova, int linha, const QString& participacao);
-    // Row `linha` back into the entry.
-    void CarregaLinhaProprietario(int linha);
-    // Double click on the list: the current row goes back to the entry for editing.
+    // Row `linha` back into the entry. False, with the entry as it was, when a list box of
+    // the entry cannot take the row's value (a UF or a street type read from a file).
+    bool CarregaLinhaProprietario(int linha);
+    // Double click on the list: the current row goes back to the entry for editing. A row
+    // the entry cannot take stays in the list, and the common error box says so.
     void DuploClique();
     // Row `linha` as the registration file stores an owner, and an owner read from a file
     // as a new last row (the composed address and the person type rebuilt).

@@ -1,6 +1,7 @@
 #include "core/registration/TelaCadastro.h"
 
 #include "core/registration/ArquivoCadastro.h"
+#include "core/registration/CaracteresCadastro.h"
 #include "core/registration/ColunasProprietario.h"
 #include "core/registration/ControlesCadastro.h"
 #include "core/registration/Destaques.h"
@@ -190,7 +191,8 @@ ResultadoComando TelaCadastro::Carrega()
     CarregaListaLogradouro(Cmb_TipoLogradouroProp);
     Escolhe(Cmb_TipoLogradouroProp, ListasCadastro::LogradouroPadrao);
 
-    m_pastaAtual = PastasTrabalho::CriaPatasCadastro(m_pastaPrograma);
+    m_pastaAtual = m_semPastas ? PastasTrabalho::PastaCadastro(m_pastaPrograma)
+                               : PastasTrabalho::CriaPatasCadastro(m_pastaPrograma);
     m_pastaDiretorio = m_pastaAtual;
 
     m_proprietarios.CarregaListaParticipacao();
@@ -354,6 +356,18 @@ ResultadoComando TelaCadastro::Valida(bool& passou)
     };
 
     LimpaDestaques();
+    // Before the stages: what they accept is written, and a character the file cannot hold
+    // would be written as "?".
+    const std::vector<Falha> foraDoCodigo = CaracteresCadastro::Falhas(m_ctl, CaracteresCadastro::CaixasFornecedor());
+    if (!foraDoCodigo.empty()) {
+        const Destaques::Recusa r = Destaques::DestacaFalhas(m_ctl, foraDoCodigo, T::CaracteresRecusados);
+        const bool abaUm = r.lembrada == Txt_NumeroRegistro || r.lembrada == Txt_NumeroCVM;
+        MostraAba(abaUm ? Aba::InformacoesComplementares : Aba::DadosCadastrais);
+        m_interacao.Mensagem(r.texto, T::Atencao, Icone::Erro);
+        Habilita(r.lembrada, true);
+        Pede(r.lembrada);
+        return ResultadoComando{ResultadoComando::Desfecho::Recusado, r.texto};
+    }
     std::vector<Falha> falhas;
     if (vazio(Txt_RazaoSocial)) falhas.push_back({T::RazaoSocialFalta, {Txt_RazaoSocial}});
     if (vazio(Txt_NomeFantasia)) Define(Txt_NomeFantasia, Texto(Txt_RazaoSocial));
@@ -684,6 +698,11 @@ ResultadoComando TelaCadastro::ClicaCmd_AddAtividade()
     if (atividade.isEmpty()) {
         Mensagem(T::AtividadeVazia);
         return {ResultadoComando::Desfecho::Recusado, T::AtividadeVazia};
+    }
+    if (const auto fora = CaracteresCadastro::Falhas(m_ctl, {Txt_Atividade}); !fora.empty()) {
+        const Destaques::Recusa r = Destaques::DestacaFalhas(m_ctl, fora, T::CaracteresRecusados);
+        m_interacao.Mensagem(r.texto, T::Atencao, Icone::Erro);
+        return {ResultadoComando::Desfecho::Recusado, r.texto};
     }
     for (int linha = 1; linha < m_atividades.Linhas(); ++linha) {
         if (m_atividades.Texto(linha, 0).trimmed() == atividade) {

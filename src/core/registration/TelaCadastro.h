@@ -48,6 +48,9 @@ public:
     // Without a window (mero-lct) there is no window icon to show: the load does not look
     // for it.
     void DispensaIcone() { m_semIcone = true; }
+    // Nor, when the caller names the folder each file goes to, does it create the working
+    // folders beside the program: PastaAtual is their path all the same.
+    void DispensaPastas() { m_semPastas = true; }
     // The folder the folder list Dir_Arquivo shows; the load points it at PastaAtual.
     const QString& PastaDiretorio() const { return m_pastaDiretorio; }
     // The name of the supplier's own registration file, as the last activation formed it
@@ -157,6 +160,7 @@ private:
     QString m_arquivoFornecedor;
     QString m_pastaDiretorio;
     bool m_semIcone = false;
+    bool m_semPastas = false;
     bool m_jaAtivada = false;
     int m_profundidade = 0;
 };

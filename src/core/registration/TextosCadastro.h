@@ -100,6 +100,15 @@ inline const QString AtividadeRepetida =
 // ended by a line break.
 inline const QString CamposNaoInformados = QStringLiteral("Campo(s) obrigatório(s) não informado(s): ");
 inline const QString QuebraLinha = QStringLiteral("\n");
+// A box whose text the file cannot hold is refused the same way, under its own heading and
+// with the error icon: the box by its name (CaracteresCadastro::NomeCaixa), the character.
+inline const QString CaracteresRecusados =
+    QStringLiteral("Caractere(s) que o arquivo de cadastro não pode guardar: ");
+inline const QString CaractereForaDoCodigo =
+    QStringLiteral("O campo \"%1\" tem o caractere \"%2\", que o arquivo de cadastro não pode guardar.");
+inline const QString Primeiro = QStringLiteral("primeiro");
+inline const QString Segundo = QStringLiteral("segundo");
+inline const QString RegistroCvm = QStringLiteral("Registro CVM");
 
 // The owner entry.
 inline const QString CpfPropInvalido =

@@ -117,6 +117,55 @@ TEST_F(MeroLctCadastroTest, InfoEmTextoListaAtividadesESocios)
     EXPECT_TRUE(saida.contains("Sócios/Proprietários: 0\n"));
 }
 
+// Whether any character of the text, other than the line ends the output itself puts, is a
+// control character a terminal would act on.
+bool TemControle(const QString& texto)
+{
+    for (QChar c : texto)
+        if ((c.unicode() < 0x20 && c != u'\n') || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)) return true;
+    return false;
+}
+
+// A file's ESC sequence or CR would repaint the terminal: `info` prints them escaped, and
+// its JSON keeps them as JSON escapes that read back as the file's text.
+TEST_F(MeroLctCadastroTest, InfoNaoMandaCaracteresDeControleAoTerminal)
+{
+    DadosCadastro d = Empresa({"Papelaria\x1b[2J"});
+    d.DefineFornecedor(CampoCadastro::RazaoSocial, "ACME\x1b]0;titulo\x07 LTDA");
+    d.DefineFornecedor(CampoCadastro::Observacao, "linha\rfalsa\x7f");
+    d.proprietarios = {Socio("ANA\x1b[31m", "CPF. 529.982.247-25", "1 - Representante legal")};
+    const QString caminho = Grava(d);
+
+    ASSERT_EQ(Roda({"info", caminho}), MeroLct::Sucesso) << erro.toStdString();
+    EXPECT_FALSE(TemControle(saida)) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("  Razão Social: ACME\\x1B]0;titulo\\x07 LTDA\n")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("  Observação: linha\\x0Dfalsa\\x7F\n")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("Atividades: 1\n  Papelaria\\x1B[2J\n")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("\n  ANA\\x1B[31m\n")) << saida.toStdString();
+
+    ASSERT_EQ(Roda({"info", caminho, "--json"}), MeroLct::Sucesso) << erro.toStdString();
+    EXPECT_FALSE(TemControle(saida)) << saida.toStdString();
+    const QJsonObject j = Json();
+    EXPECT_EQ(j["fornecedor"].toObject()["razaoSocial"].toString(), "ACME\x1b]0;titulo\x07 LTDA");
+    EXPECT_EQ(j["fornecedor"].toObject()["observacao"].toString(), "linha\rfalsa\x7f");
+    EXPECT_EQ(j["atividades"].toArray(), QJsonArray({"Papelaria\x1b[2J"}));
+}
+
+// A registration file too large to describe is refused in the registration file's words.
+TEST_F(MeroLctCadastroTest, CadastroGrandeDemaisFalaDoCadastro)
+{
+    const QString caminho = Grava(Empresa({"Papelaria"}));
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize((qint64(1) << 30) + TamRegistroCadastro));
+    }
+    EXPECT_EQ(Roda({"info", caminho}), MeroLct::Recusado);
+    EXPECT_TRUE(erro.contains("arquivo de cadastro")) << erro.toStdString();
+    EXPECT_FALSE(erro.contains(QStringLiteral("cotação"))) << erro.toStdString();
+    EXPECT_TRUE(saida.isEmpty());
+}
+
 struct CasoDano {
     const char* nome;
     QByteArray (*danifica)(QByteArray arquivo);
@@ -153,7 +202,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    a[2138 - 1] = '$';
                                    return a;
                                }},
-                      CasoDano{"MaisCurtoQueUmRegistro", [](QByteArray a) { return a.left(500); }}),
+                      CasoDano{"MaisCurtoQueUmRegistro", [](QByteArray a) { return a.left(500); }},
+                      // The CNPJ without its punctuation would show as another, valid-looking CPF.
+                      CasoDano{"DocumentoSemPontuacao",
+                               [](QByteArray a) {
+                                   const PosicaoCampo p = PosicaoCadastro(CampoCadastro::CpfCnpjFornecedor);
+                                   a.replace(p.inicio, p.largura, QByteArray("11222333000181").leftJustified(p.largura));
+                                   return a;
+                               }}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(MeroLctCadastroTest, ArquivosDeItensContinuamArquivosDeItens)
@@ -281,6 +337,107 @@ TEST_F(MeroLctGeraCadastroTest, RecusaDaTelaSaiComUmSemGravar)
     EXPECT_TRUE(Gerados().isEmpty());
 }
 
+// The JSON `info --json` gives, as an object to change.
+QJsonObject JsonDe(const QString& saidaInfo) { return QJsonDocument::fromJson(saidaInfo.toUtf8()).object(); }
+
+// Items the screen would never see: a list given as something else is refused whole, not
+// dropped, even where the rest would pass.
+TEST_F(MeroLctGeraCadastroTest, ListaQueNaoELista)
+{
+    ASSERT_EQ(Roda({"info", Grava(Pessoa("012.345.678-90", {"Consultoria"})), "--json"}), MeroLct::Sucesso);
+    const QJsonObject valido = JsonDe(saida);
+    for (const auto& [chave, valor] : {std::pair<const char*, QJsonValue>{"proprietarios", QJsonObject{{"nomeSocio", "ANA"}}},
+                                       {"atividades", QJsonValue("Consultoria")}}) {
+        SCOPED_TRACE(chave);
+        QJsonObject j = valido;
+        j[chave] = valor;
+        EXPECT_EQ(Roda({"cadastro", Json(QJsonDocument(j).toJson()), "--pasta", destino.path()}), MeroLct::ErroDeUso);
+        EXPECT_TRUE(erro.contains(chave)) << erro.toStdString();
+        EXPECT_TRUE(saida.isEmpty());
+        EXPECT_TRUE(Gerados().isEmpty());
+    }
+    // The same description as a list passes.
+    EXPECT_EQ(Roda({"cadastro", Json(QJsonDocument(valido).toJson()), "--pasta", destino.path()}), MeroLct::Sucesso)
+        << erro.toStdString();
+}
+
+// A value the registration file cannot hold is refused by its key, nothing written.
+struct CasoJsonForaDoCodigo {
+    const char* nome;
+    void (*muda)(QJsonObject& json);
+    const char* chave;
+    const char* caractere;
+};
+
+void PrintTo(const CasoJsonForaDoCodigo& c, std::ostream* os) { *os << c.nome; }
+
+class JsonForaDoCodigoTest : public MeroLctGeraCadastroTest,
+                             public ::testing::WithParamInterface<CasoJsonForaDoCodigo> {};
+
+TEST_P(JsonForaDoCodigoTest, RecusadoPelaChave)
+{
+    ASSERT_EQ(Roda({"info", Grava(Valido()), "--json"}), MeroLct::Sucesso);
+    QJsonObject j = JsonDe(saida);
+    GetParam().muda(j);
+    EXPECT_EQ(Roda({"cadastro", Json(QJsonDocument(j).toJson()), "--pasta", destino.path()}), MeroLct::Recusado);
+    EXPECT_EQ(erro, QStringLiteral("O valor de %1 tem o caractere \"%2\", que o arquivo de cadastro não pode guardar.\n")
+                        .arg(QString::fromUtf8(GetParam().chave), QString::fromUtf8(GetParam().caractere)));
+    EXPECT_TRUE(saida.isEmpty());
+    EXPECT_TRUE(Gerados().isEmpty());
+}
+
+void MudaCampo(QJsonObject& pai, const char* chave, const char* campo, const char* valor)
+{
+    QJsonObject o = pai[chave].toObject();
+    o[campo] = QString::fromUtf8(valor);
+    pai[chave] = o;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, JsonForaDoCodigoTest,
+    ::testing::Values(
+        CasoJsonForaDoCodigo{"Fornecedor", [](QJsonObject& j) { MudaCampo(j, "fornecedor", "observacao", "Entrega ☃"); },
+                             "fornecedor.observacao", "☃"},
+        CasoJsonForaDoCodigo{"CepMascarado", [](QJsonObject& j) { MudaCampo(j, "fornecedor", "cep", "30.130-01Ω"); },
+                             "fornecedor.cep", "Ω"},
+        CasoJsonForaDoCodigo{"Atividade",
+                             [](QJsonObject& j) {
+                                 QJsonArray a = j["atividades"].toArray();
+                                 a[1] = "Informática 💻";
+                                 j["atividades"] = a;
+                             },
+                             "atividades[1]", "💻"},
+        CasoJsonForaDoCodigo{"Proprietario",
+                             [](QJsonObject& j) {
+                                 QJsonArray p = j["proprietarios"].toArray();
+                                 QJsonObject s = p[2].toObject();
+                                 s["nomeSocio"] = "HOLDING ΞΥΖ";
+                                 p[2] = s;
+                                 j["proprietarios"] = p;
+                             },
+                             "proprietarios[2].nomeSocio", "Ξ"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The file goes where the command says: the registration screen's working folders are not
+// made beside the program, with --pasta or without it.
+TEST_F(MeroLctGeraCadastroTest, NadaECriadoAoLadoDoPrograma)
+{
+    ASSERT_EQ(Roda({"info", Grava(Valido()), "--json"}), MeroLct::Sucesso);
+    const QString json = Json(saida.toUtf8());
+    const auto pastasDoPrograma = [&] { return QDir(pasta.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+    ASSERT_TRUE(pastasDoPrograma().isEmpty());
+    ASSERT_EQ(Roda({"cadastro", json, "--pasta", destino.path()}), MeroLct::Sucesso) << erro.toStdString();
+    EXPECT_TRUE(pastasDoPrograma().isEmpty()) << pastasDoPrograma().join(", ").toStdString();
+
+    const QString antes = QDir::currentPath();
+    QTemporaryDir atual;
+    ASSERT_TRUE(QDir::setCurrent(atual.path()));
+    const int status = Roda({"cadastro", json});
+    QDir::setCurrent(antes);
+    EXPECT_EQ(status, MeroLct::Sucesso) << erro.toStdString();
+    EXPECT_TRUE(pastasDoPrograma().isEmpty()) << pastasDoPrograma().join(", ").toStdString();
+}
+
 struct CasoUsoCadastro {
     const char* nome;
     QStringList argumentos; // "JSON" stands for a file with `json`
@@ -318,7 +475,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoUsoCadastro{"CampoQueNaoETexto", {"cadastro", "JSON"},
                                       R"({"fornecedor": {"razaoSocial": 12}})", MeroLct::ErroDeUso},
                       CasoUsoCadastro{"ArquivoQueNaoExiste", {"cadastro", "/nao/existe.json"}, "{}",
-                                      MeroLct::Recusado}),
+                                      MeroLct::Recusado},
+                      // The shape of the whole description, before the screen sees any of it.
+                      CasoUsoCadastro{"ChaveDesconhecidaNaRaiz", {"cadastro", "JSON"},
+                                      R"({"fornecedor": {}, "socios": []})", MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"AtividadesNaoLista", {"cadastro", "JSON"},
+                                      R"({"fornecedor": {}, "atividades": "Papelaria"})", MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"AtividadeNaoTexto", {"cadastro", "JSON"},
+                                      R"({"fornecedor": {}, "atividades": [{"descricao": "Papelaria"}]})",
+                                      MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"ProprietariosObjeto", {"cadastro", "JSON"},
+                                      R"({"fornecedor": {}, "proprietarios": {"nomeSocio": "ANA"}})",
+                                      MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"ProprietarioNaoObjeto", {"cadastro", "JSON"},
+                                      R"({"fornecedor": {}, "proprietarios": ["ANA"]})", MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"CampoDesconhecidoNoProprietario", {"cadastro", "JSON"},
+                                      R"({"fornecedor": {}, "proprietarios": [{"nome": "ANA"}]})",
+                                      MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"RegistrosNaoNumero", {"cadastro", "JSON"},
+                                      R"({"fornecedor": {}, "registros": "6"})", MeroLct::ErroDeUso},
+                      CasoUsoCadastro{"FornecedorLista", {"cadastro", "JSON"}, R"({"fornecedor": []})",
+                                      MeroLct::ErroDeUso}),
     [](const ::testing::TestParamInfo<CasoUsoCadastro>& info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "InteracaoRoteirizada.h"
+#include "../exchange/CotacaoTeste.h"
 #include "core/app/MeroLct.h"
 #include "core/common/NumeroTexto.h"
 #include "core/proposal/TelaProposta.h"
@@ -220,6 +221,32 @@ TEST_F(MeroLctTest, InfoDeArquivoGrandeDemaisERecusado)
     EXPECT_TRUE(erro.contains("3,0 GiB (3.221.225.472 bytes)")) << erro.toStdString();
 }
 
+
+// A quotation's ESC sequence or CR would repaint the terminal: `info` prints them escaped.
+TEST_F(MeroLctTest, InfoDeCotacaoNaoMandaCaracteresDeControleAoTerminal)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= 2; ++n) {
+        RegistroItem r = CotacaoTeste::Registro(LayoutItem::Atual, n);
+        if (n == 1) {
+            r.Define(CampoItem::Descricao, u"Papel\x1b[2J\rsulfite");
+            r.Define(CampoItem::NomeCliente, u"Prefeitura\x1b]0;x\x07");
+        }
+        bytes += r.Dados();
+    }
+    const QString caminho = CotacaoTeste::Grava(pasta, "CONTROLE.LCT", bytes);
+    ASSERT_FALSE(caminho.isEmpty());
+
+    ASSERT_EQ(Roda({"info", caminho}), MeroLct::Sucesso) << erro.toStdString();
+    for (QChar c : saida) EXPECT_FALSE(c.unicode() < 0x20 && c != u'\n') << saida.toStdString();
+    EXPECT_TRUE(saida.contains("Papel\\x1B[2J\\x0Dsulfite")) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("Cliente: Prefeitura\\x1B]0;x\\x07\n")) << saida.toStdString();
+
+    ASSERT_EQ(Roda({"info", caminho, "--json"}), MeroLct::Sucesso) << erro.toStdString();
+    for (QChar c : saida) EXPECT_FALSE(c.unicode() < 0x20 && c != u'\n') << saida.toStdString();
+    const QJsonObject j = QJsonDocument::fromJson(saida.toUtf8()).object();
+    EXPECT_EQ(j["nomeCliente"].toString(), QStringLiteral("Prefeitura\x1b]0;x\x07"));
+}
 
 TEST_F(MeroLctTest, PropostaComCnpjAlfanumerico)
 {

@@ -292,6 +292,59 @@ TEST_F(ArquivoCadastroTest, TerceiroRegistroComMarcadorDanificadoGuardaOQueOsDoi
     EXPECT_EQ(lida.dados.proprietarios[0].Campo(CampoCadastro::NomeSocio), "ANA");
 }
 
+// A document the boxes cannot show as it is: the masked box would spread its characters
+// over the mask's places and show another document.
+struct CasoDocumento {
+    const char* nome;
+    CampoCadastro campo; // CpfCnpjFornecedor or DocSocio, in record 2 of three
+    const char* texto;
+    Desfecho desfecho;
+};
+
+void PrintTo(const CasoDocumento& c, std::ostream* os) { *os << c.nome; }
+
+class DocumentoLidoTest : public ArquivoCadastroTest, public ::testing::WithParamInterface<CasoDocumento> {};
+
+TEST_P(DocumentoLidoTest, SoInteiroNaMascaraOuEmBranco)
+{
+    const CasoDocumento& c = GetParam();
+    DadosCadastro d = Empresa({"Papelaria", "Informática", "Limpeza"});
+    d.proprietarios = {Socio("ANA", "CPF. 529.982.247-25", Tipo1)};
+    QByteArray arquivo = Bytes(d);
+    const PosicaoCampo p = PosicaoCadastro(c.campo);
+    arquivo.replace(TamRegistroCadastro + p.inicio, p.largura, QByteArray(c.texto).leftJustified(p.largura));
+    Escreve(Caminho(), arquivo);
+
+    const LeituraCadastro lida = LeDadosCadastro(Caminho());
+    EXPECT_EQ(lida.desfecho, c.desfecho);
+    // Refused at record 2: what record 1 loaded stays, nothing of record 2 comes in.
+    EXPECT_EQ(lida.registrosLidos, c.desfecho == Desfecho::Lido ? 3 : 1);
+    if (c.desfecho == Desfecho::Invalido)
+        EXPECT_EQ(lida.dados.Fornecedor(CampoCadastro::CpfCnpjFornecedor), "11.222.333/0001-81");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DocumentoLidoTest,
+    ::testing::Values(
+        CasoDocumento{"CnpjSemPontuacao", CampoCadastro::CpfCnpjFornecedor, "11222333000181", Desfecho::Invalido},
+        CasoDocumento{"CpfSemPontuacao", CampoCadastro::CpfCnpjFornecedor, "52998224725", Desfecho::Invalido},
+        CasoDocumento{"CpfCurto", CampoCadastro::CpfCnpjFornecedor, "529.982.247-2", Desfecho::Invalido},
+        CasoDocumento{"CnpjLongo", CampoCadastro::CpfCnpjFornecedor, "11.222.333/0001-812", Desfecho::Invalido},
+        CasoDocumento{"CpfComLetra", CampoCadastro::CpfCnpjFornecedor, "529.98A.247-25", Desfecho::Invalido},
+        CasoDocumento{"CpfComPontuacaoTrocada", CampoCadastro::CpfCnpjFornecedor, "529-982-247.25", Desfecho::Invalido},
+        CasoDocumento{"CnpjComPlaceholder", CampoCadastro::CpfCnpjFornecedor, "11.222.333/____-__", Desfecho::Invalido},
+        CasoDocumento{"Cpf", CampoCadastro::CpfCnpjFornecedor, "529.982.247-25", Desfecho::Lido},
+        CasoDocumento{"CnpjAlfanumerico", CampoCadastro::CpfCnpjFornecedor, "12.ABC.345/01DE-35", Desfecho::Lido},
+        CasoDocumento{"CnpjEmMinusculas", CampoCadastro::CpfCnpjFornecedor, "12.abc.345/01de-35", Desfecho::Lido},
+        CasoDocumento{"FornecedorEmBranco", CampoCadastro::CpfCnpjFornecedor, "", Desfecho::Lido},
+        CasoDocumento{"SocioSemPontuacao", CampoCadastro::DocSocio, "CPF. 52998224725", Desfecho::Invalido},
+        CasoDocumento{"SocioCnpjSemPontuacao", CampoCadastro::DocSocio, "CNPJ. 11222333000181", Desfecho::Invalido},
+        CasoDocumento{"SocioSemPrefixo", CampoCadastro::DocSocio, "529.982.247-25", Desfecho::Invalido},
+        CasoDocumento{"SocioCnpjComPrefixoDeCpf", CampoCadastro::DocSocio, "CPF. 11.222.333/0001-81", Desfecho::Invalido},
+        CasoDocumento{"SocioCnpj", CampoCadastro::DocSocio, "CNPJ. 11.222.333/0001-81", Desfecho::Lido},
+        CasoDocumento{"SocioEmBranco", CampoCadastro::DocSocio, "", Desfecho::Lido}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 struct CasoTamanho {
     const char* nome;
     qsizetype bytes;    // the file is the start of a five-record file, cut here

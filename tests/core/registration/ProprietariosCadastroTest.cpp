@@ -1,4 +1,8 @@
+#include "AmostraCadastro.h"
 #include "TelaCadastroTeste.h"
+#include "core/common/Avisos.h"
+
+#include <QDir>
 
 namespace {
 
@@ -277,6 +281,96 @@ TEST_F(ProprietariosTest, DuploCliqueNumSocioPessoaJuridicaVoltaParaAEntrada)
     tela->DblClickGrid_Proprietario();
     EXPECT_EQ(Texto(Msk_CpfProp), CpfSocio);
 }
+
+// An owner is refused by the name of the box holding a character the file cannot hold, so
+// that no "?" reaches the list or the file.
+TEST_F(ProprietariosTest, CaractereForaDoCodigoNaoEntraNaLista)
+{
+    PreencheSocio(CpfSocio, QStringLiteral("Ana ☺ Lima"), L::MembroQuadro);
+    tela->DefineTexto(Txt_BairroProprietario, QStringLiteral("São José ✓"));
+    const ResultadoComando r = tela->ClicaCmd_InserePrp();
+    EXPECT_EQ(r.desfecho, ResultadoComando::Desfecho::Recusado);
+    EXPECT_EQ(tela->Grid_Proprietario().LinhasItens(), 0);
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_EQ(pessoa.mensagens[0].texto, T::CaracteresRecusados + "\n\n" +
+                                             T::CaractereForaDoCodigo.arg(T::Nome, QStringLiteral("☺")) + "\n" +
+                                             T::CaractereForaDoCodigo.arg(T::Bairro, QStringLiteral("✓")) + "\n");
+    EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
+    EXPECT_EQ(Amarelos(), (QStringList{Txt_NomeProprietario, Txt_BairroProprietario}));
+    EXPECT_EQ(tela->Foco(), Txt_NomeProprietario);
+    // The entry keeps what was typed, for the person to correct.
+    EXPECT_EQ(Texto(Txt_NomeProprietario), QStringLiteral("Ana ☺ Lima"));
+
+    tela->DefineTexto(Txt_NomeProprietario, QStringLiteral("Ana Lima"));
+    tela->DefineTexto(Txt_BairroProprietario, QStringLiteral("São José"));
+    EXPECT_TRUE(tela->ClicaCmd_InserePrp().Ok());
+    EXPECT_EQ(Socio(1, Col::Bairro), QStringLiteral("São José"));
+}
+
+// An owner read from a registration file goes back to the entry only with values its list
+// boxes hold; a list box told another value keeps its old choice ("MG", "RUA"), which the
+// next insertion would store in place of the file's.
+struct CasoSocioLido {
+    const char* nome;
+    CampoCadastro campo;
+    const char* valor;
+    bool cabe;
+};
+
+void PrintTo(const CasoSocioLido& c, std::ostream* os) { *os << c.nome; }
+
+class SocioLidoTest : public ProprietariosTest, public testing::WithParamInterface<CasoSocioLido> {};
+
+TEST_P(SocioLidoTest, VoltaParaAEntradaSoComValoresDasListas)
+{
+    const CasoSocioLido& c = GetParam();
+    DadosCadastro d = AmostraCadastro::Empresa({"Papelaria"});
+    d.DefineFornecedor(CampoCadastro::TipoLogradouro, QStringLiteral("PRAÇA"));
+    DadosSocio socio = AmostraCadastro::Socio(QStringLiteral("ANA LIMA"), T::PrefixoCpf + CpfSocio, L::MembroQuadro);
+    socio.Define(CampoCadastro::TipoLogradouroSocio, QStringLiteral("AVENIDA"));
+    socio.Define(CampoCadastro::EstadoCivilSocio, QStringLiteral("Casado(a)"));
+    socio.Define(c.campo, QString::fromUtf8(c.valor));
+    d.proprietarios = {socio};
+    const QString caminho = QDir(programa.path()).filePath("socio.LCT");
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(AmostraCadastro::Bytes(d));
+    f.close();
+    pessoa.arquivosAbrir = {caminho};
+    ASSERT_TRUE(tela->ClicaCmd_LocalizarArq().Ok());
+    ASSERT_EQ(tela->Grid_Proprietario().LinhasItens(), 1);
+    pessoa.Limpa();
+
+    tela->DblClickGrid_Proprietario();
+    if (c.cabe) {
+        EXPECT_TRUE(pessoa.mensagens.isEmpty());
+        EXPECT_EQ(tela->Grid_Proprietario().LinhasItens(), 0);
+        EXPECT_EQ(Texto(Txt_NomeProprietario), QStringLiteral("ANA LIMA"));
+        EXPECT_EQ(Texto(Cmb_UfProprietario), socio.Campo(CampoCadastro::UfSocio));
+        EXPECT_EQ(Texto(Cmb_TipoLogradouroProp), socio.Campo(CampoCadastro::TipoLogradouroSocio));
+        EXPECT_EQ(Texto(Cmb_EstadoCivil), socio.Campo(CampoCadastro::EstadoCivilSocio));
+        EXPECT_EQ(Texto(Cmb_tipoParticipacao), socio.Campo(CampoCadastro::TipoParticipacao));
+        return;
+    }
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_EQ(pessoa.mensagens[0].texto, QString::fromUtf16(TextoDadosInconsistentes));
+    EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
+    // The row stays in the list as the file had it, and the entry as it was.
+    ASSERT_EQ(tela->Grid_Proprietario().LinhasItens(), 1);
+    EXPECT_EQ(tela->DadosDaTela().proprietarios.value(0), socio);
+    EXPECT_TRUE(Texto(Txt_NomeProprietario).isEmpty());
+    EXPECT_EQ(Texto(Msk_CpfProp), QStringLiteral("___.___.___-__"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SocioLidoTest,
+    testing::Values(CasoSocioLido{"TodosNasListas", CampoCadastro::UfSocio, "RJ", true},
+                    CasoSocioLido{"EstadoCivilEmBranco", CampoCadastro::EstadoCivilSocio, "", true},
+                    CasoSocioLido{"UfForaDaLista", CampoCadastro::UfSocio, "XX", false},
+                    CasoSocioLido{"LogradouroForaDaLista", CampoCadastro::TipoLogradouroSocio, "RUELA", false},
+                    CasoSocioLido{"ParticipacaoForaDaLista", CampoCadastro::TipoParticipacao, "Sócio", false},
+                    CasoSocioLido{"EstadoCivilForaDaLista", CampoCadastro::EstadoCivilSocio, "Viúvo(a)", false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ProprietariosTest, TipoDePessoaDoSocioLevaODestaqueDoDocumento)
 {

@@ -338,6 +338,68 @@ INSTANTIATE_TEST_SUITE_P(
                       ""}),
     [](const ::testing::TestParamInfo<CasoValidacao>& info) { return std::string(info.param.nome); });
 
+// A character outside Windows-1252 would be written as "?": the box is refused by its name,
+// before the validation stages, on its tab.
+struct CasoForaDoCodigo {
+    const char* nome;
+    const QString& caixa;
+    QString texto;
+    QString caractere;
+    QString nomeCaixa;
+    TelaCadastro::Aba aba;
+};
+
+void PrintTo(const CasoForaDoCodigo& c, std::ostream* os) { *os << c.nome; }
+
+class ForaDoCodigoTest : public TelaCadastroArquivoTest, public ::testing::WithParamInterface<CasoForaDoCodigo> {};
+
+TEST_P(ForaDoCodigoTest, RecusadoPeloNomeDaCaixaSemGravar)
+{
+    const CasoForaDoCodigo& c = GetParam();
+    PreencheEmpresa();
+    tela->MostraAba(c.aba == TelaCadastro::Aba::DadosCadastrais ? TelaCadastro::Aba::InformacoesComplementares
+                                                                 : TelaCadastro::Aba::DadosCadastrais);
+    tela->DefineTexto(c.caixa, c.texto);
+    const ResultadoComando r = Gera();
+    EXPECT_EQ(r.desfecho, ResultadoComando::Desfecho::Recusado);
+    ASSERT_EQ(pessoa.mensagens.size(), 2); // the folder question, then the refusal
+    const QString esperado =
+        T::CaracteresRecusados + "\n\n" + T::CaractereForaDoCodigo.arg(c.nomeCaixa, c.caractere) + "\n";
+    EXPECT_EQ(pessoa.mensagens[1].texto, esperado);
+    EXPECT_EQ(pessoa.mensagens[1].icone, Icone::Erro);
+    EXPECT_EQ(pessoa.mensagens[1].titulo, T::Atencao);
+    EXPECT_EQ(Amarelos(), QStringList{c.caixa});
+    EXPECT_EQ(tela->Foco(), c.caixa);
+    EXPECT_EQ(tela->AbaAtual(), c.aba);
+    EXPECT_FALSE(QFileInfo::exists(Arquivo()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ForaDoCodigoTest,
+    ::testing::Values(
+        CasoForaDoCodigo{"Observacao", Txt_ObsFrn, QStringLiteral("Entrega ☃ rápida"), QStringLiteral("☃"),
+                         T::Observacao, TelaCadastro::Aba::DadosCadastrais},
+        CasoForaDoCodigo{"RazaoSocialEmGrego", Txt_RazaoSocial, QStringLiteral("ΑΒΓ LTDA"), QStringLiteral("Α"),
+                         T::RazaoSocial, TelaCadastro::Aba::DadosCadastrais},
+        CasoForaDoCodigo{"ParDeSubstitutos", Txt_NumeroRegistro, QStringLiteral("3120🙂"), QStringLiteral("🙂"),
+                         QStringLiteral("Número (Registro em Órgão Competente)"),
+                         TelaCadastro::Aba::InformacoesComplementares},
+        CasoForaDoCodigo{"SubstitutoSozinho", txt_ContatoFrn, QStringLiteral("Ana") + QChar(0xD83D),
+                         QString(QChar(0xD83D)), T::Contato, TelaCadastro::Aba::DadosCadastrais},
+        CasoForaDoCodigo{"AtividadePendente", Txt_Atividade, QStringLiteral("Gráfica ✓"), QStringLiteral("✓"),
+                         T::Atividade, TelaCadastro::Aba::DadosCadastrais}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// What Windows-1252 holds beyond ASCII is written as its byte, never refused.
+TEST_F(TelaCadastroArquivoTest, EuroECedilhaVaoParaOArquivo)
+{
+    PreencheEmpresa();
+    tela->DefineTexto(Txt_ObsFrn, QStringLiteral("Frete € ç"));
+    ASSERT_TRUE(Gera().Ok());
+    EXPECT_EQ(AmostraCadastro::Campo(Conteudo(Arquivo()), 1, CampoCadastro::Observacao).trimmed(),
+              QByteArray("Frete \x80 \xE7"));
+}
+
 TEST_F(TelaCadastroArquivoTest, AtividadeDigitadaMasNaoAdicionadaVaiParaOArquivo)
 {
     PreencheEmpresa();
@@ -429,6 +491,26 @@ TEST_F(TelaCadastroArquivoTest, ValorForaDaListaParaComOAvisoComum)
     // It stopped there: what came before the UF is on the screen, what came after is not.
     EXPECT_EQ(Texto(Txt_CidadeFrn), d.Fornecedor(CampoCadastro::Cidade));
     EXPECT_EQ(Texto(txt_Fone1Frn), QString());
+}
+
+// A CNPJ without its punctuation is 14 characters, a CPF's displayed length: it would come
+// into the CPF box as the CPF 112.223.330-00.
+TEST_F(TelaCadastroArquivoTest, DocumentoForaDaMascaraRecusaOArquivo)
+{
+    DadosCadastro d = Gravado(0, {"Papelaria"});
+    d.DefineFornecedor(CampoCadastro::CpfCnpjFornecedor, QStringLiteral("11222333000181"));
+    const QString caminho = QDir(programa.path()).filePath("documento.LCT");
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(AmostraCadastro::Bytes(d));
+    f.close();
+    pessoa.arquivosAbrir = {caminho};
+    EXPECT_EQ(tela->ClicaCmd_LocalizarArq().desfecho, ResultadoComando::Desfecho::Recusado);
+    EXPECT_EQ(pessoa.Textos(), QStringList{T::ArquivoInvalido});
+    EXPECT_EQ(tela->Foco(), Cmd_LocalizarArq);
+    EXPECT_EQ(Texto(Msk_CpfFornecedor), QStringLiteral("___.___.___-__"));
+    EXPECT_EQ(Texto(Msk_CnpjFornecedor), QStringLiteral("__.___.___/____-__"));
+    EXPECT_TRUE(Texto(Txt_RazaoSocial).isEmpty());
 }
 
 TEST_F(TelaCadastroArquivoTest, AberturaLeOArquivoDoFornecedorMasAVoltaATelaNaoApagaOQueFoiDigitado)

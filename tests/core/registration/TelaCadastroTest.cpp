@@ -373,6 +373,22 @@ TEST_F(TelaCadastroTest, AtividadesComMaiusculasRepetidasEVazias)
     EXPECT_EQ(grade.Texto(2, 0), QStringLiteral("PAPELARIA"));
 }
 
+TEST_F(TelaCadastroTest, AtividadeComCaractereForaDoCodigoNaoEntra)
+{
+    pessoa.Limpa();
+    tela->DefineTexto(ControlesCadastro::Txt_Atividade, QStringLiteral("Papelaria ✓"));
+    const ResultadoComando r = tela->ClicaCmd_AddAtividade();
+    EXPECT_EQ(r.desfecho, ResultadoComando::Desfecho::Recusado);
+    EXPECT_EQ(tela->Grid_Atividade().LinhasItens(), 0);
+    EXPECT_EQ(pessoa.Textos(), QStringList{TextosCadastro::CaracteresRecusados + "\n\n" +
+                                           TextosCadastro::CaractereForaDoCodigo.arg(TextosCadastro::Atividade,
+                                                                                     QStringLiteral("✓")) +
+                                           "\n"});
+    EXPECT_EQ(tela->Foco(), ControlesCadastro::Txt_Atividade);
+    EXPECT_EQ(Texto(ControlesCadastro::Txt_Atividade), QStringLiteral("Papelaria ✓"));
+    EXPECT_EQ(Amarelos(), QStringList{ControlesCadastro::Txt_Atividade});
+}
+
 TEST_F(TelaCadastroTest, DuploCliqueDevolveAAtividadeParaACaixa)
 {
     for (const char* a : {"Papelaria", "Livraria", "Informática"}) {

@@ -223,6 +223,23 @@ TEST_F(FrmCadForDadosTest, AtividadesPeloBotaoEDuploClique)
     EXPECT_EQ(atividade->text(), QStringLiteral("Papelaria"));
 }
 
+// Typed into the real box, a character the file cannot hold is refused by the box's name
+// and the box shows the highlight; nothing reaches the list.
+TEST_F(FrmCadForDadosTest, AtividadeComCaractereForaDoCodigoRecusada)
+{
+    auto* atividade = W<QLineEdit>(Txt_Atividade);
+    DigitaTexto(atividade, QStringLiteral("Papelaria ✓"));
+    QTest::mouseClick(W(Cmd_AddAtividade), Qt::LeftButton);
+    ASSERT_EQ(m_pessoa.mensagens.size(), 1);
+    EXPECT_EQ(m_pessoa.mensagens[0].texto,
+              T::CaracteresRecusados + "\n\n" + T::CaractereForaDoCodigo.arg(T::Atividade, QStringLiteral("✓")) + "\n");
+    EXPECT_EQ(m_pessoa.mensagens[0].icone, Icone::Erro);
+    EXPECT_EQ(W<GradeFlexivel>(Grid_Atividade)->model()->rowCount(), 0);
+    EXPECT_EQ(atividade->text(), QStringLiteral("Papelaria ✓"));
+    EXPECT_EQ(atividade->palette().color(QPalette::Base), QColor::fromRgba(Destaques::Amarelo));
+    EXPECT_EQ(NomeDoFoco(), Txt_Atividade);
+}
+
 TEST_F(FrmCadForDadosTest, RazaoSocialEmMaiusculasEMenuCancelarLimpa)
 {
     auto* razao = W<QLineEdit>(Txt_RazaoSocial);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/registration/Destaques.h"
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+class EstadoControles;
+
+// The registration file holds Windows-1252 text: a character outside it would be written
+// as "?". Each text box whose text holds one is refused by the name the screen shows for
+// it, as a brand is refused in a price spreadsheet, before anything is written.
+namespace CaracteresCadastro {
+
+// The first character of `texto` the file cannot hold, as it is typed (a surrogate pair
+// whole); an empty text when there is none.
+QString PrimeiroForaDoCodigo(QStringView texto);
+
+// The name by which the refusal calls a text box: its label, with its frame where the
+// same label appears twice ("Número (Endereço Completo)").
+QString NomeCaixa(const QString& caixa);
+
+// The text boxes the generation writes from (the supplier's part of both tabs and the
+// pending line of business), and those of the owner entry.
+const std::vector<QString>& CaixasFornecedor();
+const std::vector<QString>& CaixasSocio();
+
+// One failure for each of `caixas` whose text holds a character the file cannot hold.
+std::vector<Destaques::Falha> Falhas(const EstadoControles& controles, const std::vector<QString>& caixas);
+
+} // namespace CaracteresCadastro
