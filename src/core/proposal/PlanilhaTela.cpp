@@ -4,6 +4,7 @@
 #include "core/proposal/TelaProposta.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/TotaisGrade.h"
+#include "core/common/Avisos.h"
 #include "core/common/NumeroTexto.h"
 #include "core/proposal/CarregadorCotacao.h"
 #include "core/exchange/PlanilhaConferencia.h"
@@ -163,8 +164,29 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
             }
         }
     }
+    // With lots a value is kept with three decimals: one that would become zero (its price
+    // lost) or pass nine whole digits is refused on its line, as the grid would refuse it.
+    bool alemDoSuportado = false;
+    if (comLotes) {
+        for (const LinhaPlanilha& l : lida.linhas) {
+            const QString valor = ValorSemMoeda(l.valorUnitario);
+            const auto numero = NumeroTexto::Le(valor);
+            // What does not read, is negative or is too long has its fault from the check.
+            if (!numero || numero->negativo || numero->inteiros.size() > NumeroTexto::DigitosValorUnitario) continue;
+            const auto arredondado = NumeroTexto::ArredondaValorLote(*numero);
+            if (!arredondado) {
+                alemDoSuportado = true;
+                falhas.append(FalhaPlanilha::NaLinha(
+                    l.linha, PlanilhaTextos::ValorLoteAlemDoSuportado.arg(valor, NumeroTexto::Formata(*numero, NumeroTexto::CasasValorLote))));
+            } else if (arredondado->EhZero() && !numero->EhZero()) {
+                falhas.append(FalhaPlanilha::NaLinha(l.linha, PlanilhaTextos::ValorLoteZerado.arg(valor)));
+            }
+        }
+    }
     if (!falhas.isEmpty()) {
-        resultado.mensagem = MontaMensagemRecusa(falhas);
+        // A value past what the grid holds is said as a typed one is, with the lines after it.
+        resultado.mensagem = (alemDoSuportado ? QString::fromUtf16(TextoDadosInconsistentes) + QStringLiteral("\n\n") : QString())
+                             + MontaMensagemRecusa(falhas);
         return resultado;
     }
 
@@ -213,8 +235,8 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
             Preenche(rascunho, l, *linha);
         }
         if (linhasComMarca.isEmpty()) continue;
-        TotaisGrade::RecalculaLinhas(rascunho);
-        const auto total = TotaisGrade::SomaTotal(rascunho);
+        TotaisGrade::RecalculaLinhas(rascunho, TotaisGrade::Casas::Lote);
+        const auto total = TotaisGrade::SomaTotal(rascunho, TotaisGrade::Casas::Lote);
         if (total && NumeroTexto::LeDinheiroOuZero(*total).EhZero()) {
             QStringList numeros;
             for (int n : linhasComMarca) numeros.append(QString::number(n));
