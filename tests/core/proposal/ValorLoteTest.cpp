@@ -120,6 +120,9 @@ TEST_F(ValorLoteTest, ImportadoArredondaUmaVezParaTudo)
     CarregaLotes();
     Importa({{1, "3,14159"}, {3, "2"}});
     EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(2)});
+    // The same sheet again changes nothing the lot keeps, and its summary says so.
+    Importa({{1, "3,14159"}, {3, "2"}});
+    EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(0)});
     tela->AbreLote(1);
     EXPECT_EQ(Item(1, ColItens::Valor), "3,1420");
     EXPECT_EQ(Item(1, ColItens::Total), "942,6000");
