@@ -191,6 +191,24 @@ QString Monta(bool negativo, const QByteArray& inteiros, const QByteArray& fraca
 
 } // namespace
 
+Decimal Arredonda(const Decimal& valor, int casas)
+{
+    Decimal d;
+    d.negativo = valor.negativo;
+    Arredonda(valor, casas, d.inteiros, d.fracao);
+    qsizetype zeros = 0;
+    while (zeros < d.inteiros.size() && d.inteiros[zeros] == '0') ++zeros;
+    d.inteiros.remove(0, zeros);
+    return d;
+}
+
+std::optional<Decimal> ArredondaValorLote(const Decimal& valor)
+{
+    Decimal d = Arredonda(valor, CasasValorLote);
+    if (d.inteiros.size() > DigitosValorUnitario) return std::nullopt;
+    return d;
+}
+
 QString Formata(const Decimal& valor, int casas)
 {
     QByteArray inteiros, fracao;

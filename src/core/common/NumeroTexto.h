@@ -59,6 +59,20 @@ std::optional<Dinheiro> LeDinheiro(QStringView texto);
 Dinheiro LeDinheiroOuZero(QStringView texto);
 std::optional<double> LeDouble(QStringView texto);
 
+// The value rounded, exactly on its digits, half away from zero, to `casas` decimals (the
+// rounding Formata writes with): `fracao` then holds exactly `casas` digits.
+Decimal Arredonda(const Decimal& valor, int casas);
+
+// A quotation with lots carries its unit values with three decimals in the file, and the
+// public body's system reads them so; the grids may hold no more than nine whole digits.
+inline constexpr int CasasValorLote = 3;
+inline constexpr int DigitosValorUnitario = 9;
+// The unit value of an item in a lot, rounded once to three decimals, half away from zero:
+// what the grid shows (with four places), the totals multiply, the page prints and the file
+// carries. Nullopt when the rounded value has more than nine whole digits (999.999.999,9995
+// and up): it cannot be held, and must not be cut or written as another number.
+std::optional<Decimal> ArredondaValorLote(const Decimal& valor);
+
 // casas: 3 or 4 for the money patterns; any count from 0 to 10 works.
 QString Formata(const Decimal& valor, int casas);
 QString Formata(Dinheiro valor, int casas);

@@ -35,11 +35,15 @@ constexpr Celula CelulasItem[] = {
     {u"<td align='right' valign='middle'>", ValorTotal},
 };
 
-// The lot's total over its rows that have one.
+// The lot's total over its rows that have one. Nothing when a total does not fit in money,
+// or a unit value rounds past what a lot holds: the file would refuse it, so no page shows it.
 std::optional<Dinheiro> TotalLote(const TabelaTexto& grid, const std::vector<int>& linhas)
 {
     Dinheiro total;
     for (const int linha : linhas) {
+        if (const auto unitario = NumeroTexto::Le(grid.Texto(linha, ValorItem));
+            unitario && !NumeroTexto::ArredondaValorLote(*unitario))
+            return std::nullopt;
         if (grid.Texto(linha, ValorTotal).isEmpty()) continue;
         const auto valor = NumeroTexto::LeDinheiro(grid.Texto(linha, ValorTotal));
         if (!valor || !total.Soma(*valor)) return std::nullopt;

@@ -24,7 +24,8 @@ std::vector<LoteImpresso> LotesImpressos(const TabelaTexto& grid, int linhaInici
 // Block L for the rows linhaInicial..linhaFinal of the hidden all-items grid: one table per
 // printed lot with its total, then the grand total already written with three decimals.
 // The rows print as they stand: the screen has set the unit values of printed lots before
-// (no number "0", zero "0,000"). Nothing when a lot total does not fit in money.
+// (no number "0", zero "0,000"). Nothing when a lot total does not fit in money or a unit
+// value rounds past nine whole digits with the lot's three decimals.
 std::optional<QString> MontaTabelasLote(const TabelaTexto& grid, int linhaInicial, int linhaFinal, const QString& totalGeral);
 
 // Writes the lot-grouped document into `pasta` and opens it. The grand total counts every

@@ -82,6 +82,12 @@ inline const QString LoteInalcancavel = QStringLiteral(
     "ordem); o valor e a marca não seriam guardados.");
 inline const QString SemLoteInalcancavel = QStringLiteral(
     "o registro %1 não pertence a nenhum lote da lista; o valor e a marca não seriam guardados.");
+// A quotation with lots keeps its unit values with three decimals.
+inline const QString ValorLoteZerado = QStringLiteral(
+    "valor unitário \"%1\" fica zero com as três casas decimais que a proposta com lotes guarda; o preço se perderia.");
+inline const QString ValorLoteAlemDoSuportado = QStringLiteral(
+    "valor unitário \"%1\" fica %2 com as três casas decimais que a proposta com lotes guarda: mais de nove dígitos "
+    "antes da vírgula.");
 inline const QString LoteMarcaSemValor = QStringLiteral(
     "O lote %1 recebe marca, mas nenhum valor (linha(s) %2): um lote de valor zero não é guardado, e as marcas se "
     "perderiam. Informe os valores do lote ou deixe as marcas em branco.");

@@ -206,6 +206,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
         itens.LimpaItens();
         if (resultado.comLotes) copia.LimpaItens();
         resultado.versaoIncompativel = false;
+        resultado.valorForaDoLimite = false;
         resultado.ultimoRegistro.clear();
         resultado.cabecalho = cabecalhoDosLotes;
         if (resultado.comLotes) copia.ReservaLinhas(int(total));
@@ -235,8 +236,11 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
             const QString& chave24 = chaves.De(r.BytesAparados(CampoItem::Chave), Chave24);
             const QString& unidade = unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade);
             if (resultado.comLotes) {
-                QString valor =
-                    TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 3);
+                const QString lido = CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem));
+                auto arredondado = TotaisGrade::ValorExibidoLote(lido, 3);
+                // A value the lot cannot hold is shown as the file has it, and said.
+                if (!arredondado) resultado.valorForaDoLimite = true;
+                QString valor = arredondado ? std::move(*arredondado) : TotaisGrade::ValorExibido(lido, 4);
                 QString totalItem;
                 if (!semValor)
                     totalItem = NumeroTexto::Reformata(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorTotal)), 3)
@@ -316,7 +320,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
         }
     };
     carrega();
-    if (resultado.comLotes) resultado.valorForaDoLimite = !CalculaValoresLotes(copia, lotes);
+    if (resultado.comLotes && !CalculaValoresLotes(copia, lotes)) resultado.valorForaDoLimite = true;
     return resultado;
 }
 
@@ -341,8 +345,10 @@ public:
         m_linha[ColItens::Unidade] = m_unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade);
         m_linha[ColItens::Descricao] = m_textos.Texto(r.BytesAparados(CampoItem::Descricao));
         m_linha[ColItens::Quantidade] = m_textos.Texto(r.BytesAparados(CampoItem::Quantidade));
-        m_linha[ColItens::Valor] =
-            TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4);
+        // Rounded to the three decimals the lot's file carries, shown with four places; one
+        // that cannot be held shows as the file has it, and the sum refuses it.
+        const QString valor = CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem));
+        m_linha[ColItens::Valor] = TotaisGrade::ValorExibidoLote(valor, 4).value_or(TotaisGrade::ValorExibido(valor, 4));
         m_linha[ColItens::Marca] = m_textos.Texto(r.BytesAparados(CampoItem::MarcaItem));
         m_linha[ColItens::Total] = semValor ? QString() : m_zeroPonto;
         m_linha[ColItens::Lote] = m_numerosLote.De(r.Bytes(CampoItem::NumLote), CodigoPagina::Decodifica);

@@ -25,7 +25,9 @@ struct ResultadoCarga {
     int tamRegistro = 9640;
     bool comLotes = false;
     bool versaoIncompativel = false; // reading stopped at a record without the marker
-    bool valorForaDoLimite = false;  // a lot's value leaves the money range: its row is empty
+    // A lot's value leaves the money range (its row is empty), or an item's unit value rounds
+    // past what a lot holds (it shows as the file has it, and no total, page or file takes it).
+    bool valorForaDoLimite = false;
     bool cortado = false;            // the file's size is no whole number of records
     bool falhou = false;             // the file could not be opened or read: the common error box was shown
     CabecalhoCotacao cabecalho;

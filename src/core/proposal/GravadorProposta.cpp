@@ -21,8 +21,27 @@ QString NormalizaValor(TabelaTexto& grade, int linha, int coluna, int casas, boo
     return valor;
 }
 
+// A lot's unit value as its file carries it: rounded once to three decimals, the value the
+// grid, the totals and the page have used (written back into the grid too).
+QString NormalizaValorLote(TabelaTexto& copia, int linha)
+{
+    QString valor = copia.Texto(linha, ColCopia::Valor);
+    if (valor.isEmpty()) valor = QStringLiteral("0");
+    if (const auto d = NumeroTexto::Le(valor))
+        if (const auto arredondado = NumeroTexto::ArredondaValorLote(*d)) valor = NumeroTexto::Formata(*arredondado, 3);
+    copia.DefineTexto(linha, ColCopia::Valor, valor);
+    return valor;
+}
+
 // A number the money type cannot hold: its text would not fit the field either.
 bool ForaDoLimite(const QString& texto) { return NumeroTexto::EhNumero(texto) && !NumeroTexto::LeDinheiro(texto); }
+
+// A lot's unit value that rounds past nine whole digits: written, it would be a tenth one.
+bool ValorLoteForaDoLimite(const QString& texto)
+{
+    const auto d = NumeroTexto::Le(texto);
+    return d && !NumeroTexto::ArredondaValorLote(*d);
+}
 
 // The grids show a one-letter unit with a blank before it (" M"); the file, like every
 // field, gets it trimmed of blanks, and of blanks only, as the readers trim: a unit ending in
@@ -37,7 +56,7 @@ QStringView Unidade(const QString& naGrade)
 
 template <typename PreencheRegistro>
 ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool substituiSomenteLeitura, int colValor,
-                        int colTotal, PreencheRegistro preenche)
+                        int colTotal, bool lote, PreencheRegistro preenche)
 {
     ResultadoGravacao resultado;
     resultado.caminho = QDir(pedido.pastaDestino).filePath(pedido.nomeArquivo);
@@ -63,7 +82,8 @@ ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool s
         registro.Define(CampoItem::Chave, chave);
         preenche(registro, n);
         for (int coluna : {colValor, colTotal}) {
-            if (!ForaDoLimite(grade.Texto(n, coluna))) continue;
+            const QString& texto = grade.Texto(n, coluna);
+            if (!ForaDoLimite(texto) && !(lote && coluna == colValor && ValorLoteForaDoLimite(texto))) continue;
             gravador.Cancela();
             resultado.valorRecusado = true;
             resultado.erro = TextosProposta::ValorAlemDoSuportado
@@ -113,7 +133,7 @@ void Preenche(RegistroItem& r, TabelaTexto& grade, int n, const CampoDaColuna (&
 
 ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens)
 {
-    return Grava(pedido, itens, true, ColItens::Valor, ColItens::Total, [&](RegistroItem& r, int n) {
+    return Grava(pedido, itens, true, ColItens::Valor, ColItens::Total, false, [&](RegistroItem& r, int n) {
         Preenche(r, itens, n, CampoItens, ColItens::Unidade);
         r.Define(CampoItem::ValorItem, NormalizaValor(itens, n, ColItens::Valor, 4, true));
     });
@@ -121,9 +141,9 @@ ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& 
 
 ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia)
 {
-    return Grava(pedido, copia, false, ColCopia::Valor, ColCopia::Total, [&](RegistroItem& r, int n) {
+    return Grava(pedido, copia, false, ColCopia::Valor, ColCopia::Total, true, [&](RegistroItem& r, int n) {
         r.Define(CampoItem::Sequencia, QString::number(n));
         Preenche(r, copia, n, CampoLotes, ColCopia::Unidade);
-        r.Define(CampoItem::ValorItem, NormalizaValor(copia, n, ColCopia::Valor, 3, false));
+        r.Define(CampoItem::ValorItem, NormalizaValorLote(copia, n));
     });
 }

@@ -25,8 +25,9 @@ struct ResultadoGravacao {
 
 // Writes the proposal file, one record per item row of the grid: the item grid of a
 // quotation shown item by item, or the working copy of a quotation in lots. The unit value
-// of each row is normalised first and written back into the grid. A unit value or total
-// that reads as a number beyond the money range is refused: cut to its field's width it
-// would be another number.
+// of each row is normalised first and written back into the grid (with lots, rounded once to
+// the three decimals the file carries). A unit value or total that reads as a number beyond
+// the money range is refused, and so is a lot's unit value that rounds past nine whole
+// digits: cut to its field's width, or read by the public body, it would be another number.
 ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens);
 ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia);

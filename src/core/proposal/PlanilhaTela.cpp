@@ -4,6 +4,7 @@
 #include "core/proposal/TelaProposta.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/TotaisGrade.h"
+#include "core/common/Avisos.h"
 #include "core/common/NumeroTexto.h"
 #include "core/proposal/CarregadorCotacao.h"
 #include "core/exchange/PlanilhaConferencia.h"
@@ -25,13 +26,23 @@ qint64 RegistroDaLinha(TabelaTexto& itens, int l) { return itens.Texto(l, ColIte
 
 // Whether a checked line changes an item that shows this value and brand (a value equal to
 // the one shown, "12,5" over "12,5000", is no change).
-bool Mudaria(const QString& valorAtual, const QString& marcaAtual, const LinhaPlanilha& linha)
+// With lots the values are compared as the lot keeps them, with three decimals.
+std::optional<Dinheiro> ValorGuardado(const QString& texto, TotaisGrade::Casas casas)
+{
+    if (casas == TotaisGrade::Casas::Quatro) return NumeroTexto::LeDinheiro(texto);
+    const auto d = NumeroTexto::Le(texto);
+    const auto arredondado = d ? NumeroTexto::ArredondaValorLote(*d) : std::nullopt;
+    if (!arredondado) return std::nullopt;
+    return NumeroTexto::LeDinheiro(NumeroTexto::Formata(*arredondado, NumeroTexto::CasasValorLote));
+}
+
+bool Mudaria(const QString& valorAtual, const QString& marcaAtual, const LinhaPlanilha& linha, TotaisGrade::Casas casas)
 {
     const QString valor = ValorSemMoeda(linha.valorUnitario);
     const QString marca = linha.marca.trimmed();
     if (!valor.isEmpty()) {
-        const auto antes = NumeroTexto::LeDinheiro(valorAtual);
-        const auto depois = NumeroTexto::LeDinheiro(valor);
+        const auto antes = ValorGuardado(valorAtual, casas);
+        const auto depois = ValorGuardado(valor, casas);
         if (!(antes && depois && *antes == *depois)) return true;
     }
     return !marca.isEmpty() && marca != marcaAtual;
@@ -45,9 +56,9 @@ bool MudariaMarca(const QString& marcaAtual, const LinhaPlanilha& linha)
 
 // Value and brand of a checked line into a row of the item grid, as typing them would;
 // true when the item changed.
-bool Preenche(TabelaTexto& itens, int l, const LinhaPlanilha& linha)
+bool Preenche(TabelaTexto& itens, int l, const LinhaPlanilha& linha, TotaisGrade::Casas casas)
 {
-    const bool mudou = Mudaria(itens.Texto(l, ColItens::Valor), itens.Texto(l, ColItens::Marca), linha);
+    const bool mudou = Mudaria(itens.Texto(l, ColItens::Valor), itens.Texto(l, ColItens::Marca), linha, casas);
     const QString valor = ValorSemMoeda(linha.valorUnitario);
     const QString marca = linha.marca.trimmed();
     if (!valor.isEmpty()) itens.DefineTexto(l, ColItens::Valor, valor);
@@ -156,22 +167,44 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
             const qint64 lote = NumeroTexto::LeInteiroInicial(copia.Texto(int(*n), ColCopia::Lote));
             if (linhaDoLote.contains(lote)) {
                 lotesComLinhas.insert(lote);
-            } else if (Mudaria(copia.Texto(int(*n), ColCopia::Valor), copia.Texto(int(*n), ColCopia::Marca), l)) {
+            } else if (Mudaria(copia.Texto(int(*n), ColCopia::Valor), copia.Texto(int(*n), ColCopia::Marca), l,
+                               TotaisGrade::Casas::Lote)) {
                 falhas.append(FalhaPlanilha::NaLinha(
                     l.linha, lote > 0 ? PlanilhaTextos::LoteInalcancavel.arg(*n).arg(lote)
                                       : PlanilhaTextos::SemLoteInalcancavel.arg(*n)));
             }
         }
     }
+    // With lots a value is kept with three decimals: one that would become zero (its price
+    // lost) or pass nine whole digits is refused on its line, as the grid would refuse it.
+    bool alemDoSuportado = false;
+    if (comLotes) {
+        for (const LinhaPlanilha& l : lida.linhas) {
+            const QString valor = ValorSemMoeda(l.valorUnitario);
+            const auto numero = NumeroTexto::Le(valor);
+            // What does not read, is negative or is too long has its fault from the check.
+            if (!numero || numero->negativo || numero->inteiros.size() > NumeroTexto::DigitosValorUnitario) continue;
+            const auto arredondado = NumeroTexto::ArredondaValorLote(*numero);
+            if (!arredondado) {
+                alemDoSuportado = true;
+                falhas.append(FalhaPlanilha::NaLinha(
+                    l.linha, PlanilhaTextos::ValorLoteAlemDoSuportado.arg(valor, NumeroTexto::Formata(*numero, NumeroTexto::CasasValorLote))));
+            } else if (arredondado->EhZero() && !numero->EhZero()) {
+                falhas.append(FalhaPlanilha::NaLinha(l.linha, PlanilhaTextos::ValorLoteZerado.arg(valor)));
+            }
+        }
+    }
     if (!falhas.isEmpty()) {
-        resultado.mensagem = MontaMensagemRecusa(falhas);
+        // A value past what the grid holds is said as a typed one is, with the lines after it.
+        resultado.mensagem = (alemDoSuportado ? QString::fromUtf16(TextoDadosInconsistentes) + QStringLiteral("\n\n") : QString())
+                             + MontaMensagemRecusa(falhas);
         return resultado;
     }
 
     if (!comLotes) {
         for (int l = 1; l < itens.Linhas(); ++l)
             if (const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(itens, l)))
-                resultado.itens += Preenche(itens, l, *linha) ? 1 : 0;
+                resultado.itens += Preenche(itens, l, *linha, TotaisGrade::Casas::Quatro) ? 1 : 0;
         tela.RecalculaTotais();
         resultado.ok = true;
         return resultado;
@@ -210,11 +243,11 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
             const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(rascunho, l));
             if (!linha) continue;
             if (MudariaMarca(rascunho.Texto(l, ColItens::Marca), *linha)) linhasComMarca.append(linha->linha);
-            Preenche(rascunho, l, *linha);
+            Preenche(rascunho, l, *linha, TotaisGrade::Casas::Lote);
         }
         if (linhasComMarca.isEmpty()) continue;
-        TotaisGrade::RecalculaLinhas(rascunho);
-        const auto total = TotaisGrade::SomaTotal(rascunho);
+        TotaisGrade::RecalculaLinhas(rascunho, TotaisGrade::Casas::Lote);
+        const auto total = TotaisGrade::SomaTotal(rascunho, TotaisGrade::Casas::Lote);
         if (total && NumeroTexto::LeDinheiroOuZero(*total).EhZero()) {
             QStringList numeros;
             for (int n : linhasComMarca) numeros.append(QString::number(n));
@@ -241,7 +274,7 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
         int mudados = 0;
         for (int l = 1; l < itens.Linhas(); ++l)
             if (const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(itens, l)))
-                mudados += Preenche(itens, l, *linha) ? 1 : 0;
+                mudados += Preenche(itens, l, *linha, TotaisGrade::Casas::Lote) ? 1 : 0;
         tela.RecalculaTotais();
         if (NumeroTexto::LeDinheiroOuZero(tela.Texto("Label_Total")).EhZero()) {
             tela.ConfirmaLote(); // nothing is kept: back to the list without a question

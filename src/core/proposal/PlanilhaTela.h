@@ -36,8 +36,10 @@ struct ResultadoImportacao {
 // with lines is opened, filled, totalled and confirmed, its items all read from the
 // quotation in one pass. An empty value or brand, and an item left out, stay as they were.
 // Refused besides the faults of the lines: a line whose item no lot of the list reaches,
-// and a lot that would get brands but no value (a lot of value zero is not kept). `itens`
-// counts the items whose change was kept.
+// a line of a quotation with lots whose value the lot's three decimals would turn into zero
+// or past nine whole digits (then the refusal opens with the common error text), and a lot
+// that would get brands but no value (a lot of value zero is not kept). `itens` counts the
+// items whose change was kept.
 ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes);
 
 } // namespace PlanilhaTela

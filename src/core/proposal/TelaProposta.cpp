@@ -354,7 +354,7 @@ void TelaProposta::ColaGrid_DadosArq(const QString& texto)
     for (qsizetype i = 0; i < linhas.size() && linha < m_itens.Linhas(); ++i, ++linha) {
         if (i > 0) {
             // As the person going down one row: the row left is formatted.
-            TotaisGrade::FormataLinha(m_itens, linha - 1);
+            TotaisGrade::FormataLinha(m_itens, linha - 1, CasasDaGrade());
             m_itens.DefineCelulaAtual(linha, coluna);
         }
         // One cell of a spreadsheet's row: what follows a tab belongs to the next column.
@@ -397,12 +397,12 @@ void TelaProposta::SelChangeGrid_DadosArq()
         if (m_itens.ColunaAtual() == ColItens::Valor) {
             if (m_linhaGrid1 != 0) {
                 if (m_linhaGrid1 < linha)
-                    TotaisGrade::FormataLinha(m_itens, linha - 1);
+                    TotaisGrade::FormataLinha(m_itens, linha - 1, CasasDaGrade());
                 else if (m_linhaGrid1 > linha && linha + 1 < m_itens.Linhas())
-                    TotaisGrade::FormataLinha(m_itens, linha + 1);
+                    TotaisGrade::FormataLinha(m_itens, linha + 1, CasasDaGrade());
             }
         } else {
-            TotaisGrade::FormataLinha(m_itens, linha);
+            TotaisGrade::FormataLinha(m_itens, linha, CasasDaGrade());
         }
     }
     SomaTotal();
@@ -437,7 +437,7 @@ void TelaProposta::ClicaCmd_FecharDescricao()
 bool TelaProposta::SomaTotal()
 {
     Evento e(*this);
-    const auto total = TotaisGrade::SomaTotal(m_itens);
+    const auto total = TotaisGrade::SomaTotal(m_itens, CasasDaGrade());
     if (!total) {
         // No smaller figure stands in for one that cannot be held.
         m_ctl.DefineTexto(C::Label_Total, QString());
@@ -455,7 +455,7 @@ bool TelaProposta::RecalculaTotais()
     Evento e(*this);
     if (m_itens.LinhasItens() == 0) return true;
     m_itens.ComecaAlteracao();
-    TotaisGrade::RecalculaLinhas(m_itens);
+    TotaisGrade::RecalculaLinhas(m_itens, CasasDaGrade());
     m_itens.TerminaAlteracao();
     return SomaTotal();
 }
@@ -590,6 +590,11 @@ ResultadoComando TelaProposta::CarregaArquivo()
 bool TelaProposta::LoteNaGrade() const
 {
     return m_loteSelecionado > 0 && m_vista == VistaProposta::LoteAberto;
+}
+
+TotaisGrade::Casas TelaProposta::CasasDaGrade() const
+{
+    return LoteNaGrade() ? TotaisGrade::Casas::Lote : TotaisGrade::Casas::Quatro;
 }
 
 // Every command reads the grid as the supplier left it: the rows are formatted and totalled

@@ -9,6 +9,7 @@
 #include "core/proposal/ComandosPlanilha.h"
 #include "core/proposal/GeracaoProposta.h"
 #include "core/proposal/LotesProposta.h"
+#include "core/proposal/TotaisGrade.h"
 #include "core/proposal/ValidacaoProposta.h"
 #include "core/document/DocumentoImpressao.h"
 #include "core/proposal/InteracaoObservada.h"
@@ -205,6 +206,8 @@ private:
     void MostraVista(VistaProposta vista);
     void EscolheTipoPessoa(bool juridica);
     bool LoteNaGrade() const;
+    // How the item grid keeps its unit values: three decimals while it shows a lot's items.
+    TotaisGrade::Casas CasasDaGrade() const;
     void GravaProposta(bool lote);
     const QString& HojeTexto();
 

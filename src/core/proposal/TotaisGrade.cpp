@@ -18,6 +18,34 @@ QString ValorExibido(QStringView valorArquivo, int casas)
     return NumeroTexto::Formata(Dinheiro{}, casas);
 }
 
+std::optional<QString> ValorExibidoLote(QStringView valorArquivo, int casas)
+{
+    valorArquivo = valorArquivo.trimmed();
+    if (valorArquivo.isEmpty()) return QString();
+    if (const auto d = NumeroTexto::Le(valorArquivo); d && valorArquivo.front().isDigit()) {
+        const auto arredondado = NumeroTexto::ArredondaValorLote(*d);
+        if (!arredondado) return std::nullopt;
+        return NumeroTexto::Formata(*arredondado, casas);
+    }
+    return NumeroTexto::Formata(Dinheiro{}, casas);
+}
+
+bool ValorCabe(QStringView valor, Casas casas)
+{
+    if (casas == Casas::Quatro) return true;
+    const auto d = NumeroTexto::Le(valor);
+    return !d || NumeroTexto::ArredondaValorLote(*d).has_value();
+}
+
+bool ValorZerado(QStringView valor, Casas casas)
+{
+    const auto d = NumeroTexto::Le(valor);
+    if (!d) return true;
+    if (casas == Casas::Quatro) return d->EhZero();
+    const auto arredondado = NumeroTexto::ArredondaValorLote(*d);
+    return arredondado && arredondado->EhZero();
+}
+
 QString TotalDoItem(QStringView quantidade, QStringView valorUnitario)
 {
     const auto q = NumeroTexto::Le(quantidade);
@@ -26,25 +54,35 @@ QString TotalDoItem(QStringView quantidade, QStringView valorUnitario)
     return NumeroTexto::Formata(NumeroTexto::Produto(*q, *v), 4);
 }
 
-void FormataLinha(TabelaTexto& grade, int linha)
+void FormataLinha(TabelaTexto& grade, int linha, Casas casas)
 {
     const QString& valor = grade.Texto(linha, ColItens::Valor);
     if (valor.isEmpty()) {
         grade.DefineTexto(linha, ColItens::Valor, kZeroQuatro);
-    } else if (const auto r = NumeroTexto::Reformata(valor, 4)) {
-        grade.DefineTexto(linha, ColItens::Valor, *r);
+    } else if (const auto d = NumeroTexto::Le(valor)) {
+        if (casas == Casas::Lote) {
+            const auto arredondado = NumeroTexto::ArredondaValorLote(*d);
+            if (!arredondado) {
+                // Shown as typed, with no total: no smaller figure stands in for it.
+                grade.DefineTexto(linha, ColItens::Total, QString());
+                return;
+            }
+            grade.DefineTexto(linha, ColItens::Valor, NumeroTexto::Formata(*arredondado, 4));
+        } else {
+            grade.DefineTexto(linha, ColItens::Valor, NumeroTexto::Formata(*d, 4));
+        }
     }
     grade.DefineTexto(linha, ColItens::Total,
                       TotalDoItem(grade.Texto(linha, ColItens::Quantidade), grade.Texto(linha, ColItens::Valor)));
 }
 
-void RecalculaLinhas(TabelaTexto& grade)
+void RecalculaLinhas(TabelaTexto& grade, Casas casas)
 {
     for (int l = 1; l < grade.Linhas(); ++l) {
         grade.DefineTexto(l, ColItens::Total, QString());
         // A unit value of blanks only counts as empty.
         if (grade.Texto(l, ColItens::Valor).trimmed().isEmpty()) grade.DefineTexto(l, ColItens::Valor, QString());
-        FormataLinha(grade, l);
+        FormataLinha(grade, l, casas);
     }
 }
 
@@ -62,7 +100,7 @@ bool Acumula(Dinheiro& soma, const QString& total)
 
 } // namespace
 
-std::optional<QString> SomaTotal(TabelaTexto& grade)
+std::optional<QString> SomaTotal(TabelaTexto& grade, Casas casas)
 {
     Dinheiro soma;
     bool coube = true;
@@ -71,6 +109,9 @@ std::optional<QString> SomaTotal(TabelaTexto& grade)
         const NumeroTexto::ValorLido valor = NumeroTexto::LeValor(grade.Texto(l, ColItens::Valor));
         // Empty or no number counts as zero, and zero is shown with four decimals.
         if (!valor.numero || valor.zero) grade.DefineTexto(l, ColItens::Valor, kZeroQuatro);
+        // Only a lot's values can be past what the grid holds; without lots the row costs
+        // no text made.
+        else if (coube && casas == Casas::Lote) coube = ValorCabe(grade.Texto(l, ColItens::Valor), casas);
         if (coube) coube = Acumula(soma, grade.Texto(l, ColItens::Total));
     }
     if (!coube) return std::nullopt;
@@ -82,6 +123,14 @@ bool TotaisCabem(const TabelaTexto& grade, int colunaTotal)
     Dinheiro soma;
     for (int l = 1; l < grade.Linhas(); ++l)
         if (!Acumula(soma, grade.Texto(l, colunaTotal))) return false;
+    return true;
+}
+
+bool ValoresCabem(const TabelaTexto& grade, int colunaValor, Casas casas)
+{
+    if (casas == Casas::Quatro) return true;
+    for (int l = 1; l < grade.Linhas(); ++l)
+        if (!ValorCabe(grade.Texto(l, colunaValor), casas)) return false;
     return true;
 }
 

@@ -34,9 +34,8 @@ bool ValidacaoProposta::SemZerados()
     if (!t.LoteNaGrade()) return true;
     const QString zero = NumeroTexto::Formata(Dinheiro{}, 4);
     for (int l = 1; l < t.m_itens.Linhas(); ++l) {
-        const auto valor = NumeroTexto::Le(t.m_itens.Texto(l, ColItens::Valor));
-        if (!valor) t.m_itens.DefineTexto(l, ColItens::Valor, zero);
-        if (!valor || valor->EhZero()) {
+        // A value that rounds to zero with the lot's three decimals is zero in the file.
+        if (TotaisGrade::ValorZerado(t.m_itens.Texto(l, ColItens::Valor), TotaisGrade::Casas::Lote)) {
             t.m_itens.DefineTexto(l, ColItens::Valor, zero);
             t.m_itens.DefineCelulaAtual(l, ColItens::Valor);
             // The screen put the cell there and wrote it: the next key replaces it, even
@@ -97,7 +96,12 @@ bool ValidacaoProposta::DocumentoFornecedor()
 bool ValidacaoProposta::TotaisNoLimite(bool lote)
 {
     TelaProposta& t = m_tela;
-    if (TotaisGrade::TotaisCabem(lote ? t.m_copia : t.m_itens, lote ? int(ColCopia::Total) : int(ColItens::Total)))
+    const TabelaTexto& grade = lote ? t.m_copia : t.m_itens;
+    // The working copy and an open lot's items hold a lot's unit values, which the file
+    // carries with three decimals; the item grid of a quotation without lots holds any.
+    const TotaisGrade::Casas casas = lote ? TotaisGrade::Casas::Lote : t.CasasDaGrade();
+    if (TotaisGrade::TotaisCabem(grade, lote ? int(ColCopia::Total) : int(ColItens::Total))
+        && TotaisGrade::ValoresCabem(grade, lote ? int(ColCopia::Valor) : int(ColItens::Valor), casas))
         return true;
     AvisoDadosInconsistentes(t.m_interacao);
     return false;

@@ -13,14 +13,15 @@ public:
     ValidacaoProposta(const ValidacaoProposta&) = delete;
     ValidacaoProposta& operator=(const ValidacaoProposta&) = delete;
 
-    // Every item of the open lot priced: a value that is zero or no number becomes "0,0000"
-    // and the current cell.
+    // Every item of the open lot priced: a value that is zero, no number or zero once rounded
+    // to the lot's three decimals becomes "0,0000" and the current cell.
     bool SemZerados();
     // The validity box holds a whole date, which the screen keeps as DataValidade.
     bool Validade();
     bool DataMovimento();
     bool DocumentoFornecedor();
-    // The grid about to be written (the working copy of the lots, or the item grid).
+    // The grid about to be written (the working copy of the lots, or the item grid): its
+    // totals, and a lot's unit values (none may round past nine whole digits).
     bool TotaisNoLimite(bool lote);
 
 private:

@@ -93,6 +93,51 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFormato{"ZerosAEsquerda", "0001,5", 4, "1,5000"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// The unit value of a lot: three decimals, half away from zero, at most nine whole digits.
+struct CasoValorLote {
+    const char* nome;
+    const char* texto;
+    const char* esperado; // with three decimals; nullptr when it cannot be held
+};
+
+class ArredondaValorLoteTest : public ::testing::TestWithParam<CasoValorLote> {};
+
+TEST_P(ArredondaValorLoteTest, ParaTresCasas)
+{
+    const auto& c = GetParam();
+    const auto lido = Le(QString::fromUtf8(c.texto));
+    ASSERT_TRUE(lido.has_value());
+    const auto r = ArredondaValorLote(*lido);
+    if (c.esperado == nullptr) {
+        EXPECT_FALSE(r.has_value()) << Formata(*r, 3).toStdString();
+        return;
+    }
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->fracao.size(), 3);
+    EXPECT_EQ(Formata(*r, 3).toStdString(), std::string(c.esperado));
+    // Rounded once: written again with four places, the fourth is zero and nothing moves.
+    EXPECT_EQ(Formata(*r, 4).toStdString(), std::string(c.esperado) + "0");
+    EXPECT_EQ(r->EhZero(), std::string(c.esperado) == "0,000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArredondaValorLoteTest,
+    ::testing::Values(
+        CasoValorLote{"CincoDecimais", "3,14159", "3,142"},
+        CasoValorLote{"MetadeSobe", "3,1415", "3,142"},
+        CasoValorLote{"AbaixoDaMetade", "3,14149999", "3,141"},
+        // Rounded on the exact digits, not on a value already rounded to four (0,0005).
+        CasoValorLote{"SemArredondarDuasVezes", "0,00049", "0,000"},
+        CasoValorLote{"MenorQueMeioMilesimoZera", "0,0001", "0,000"},
+        CasoValorLote{"MeioMilesimoSobe", "0,0005", "0,001"},
+        CasoValorLote{"NegativoLongeDoZero", "-0,0005", "-0,001"},
+        CasoValorLote{"Inteiro", "12", "12,000"},
+        CasoValorLote{"ZerosAEsquerda", "0001,5", "1,500"},
+        CasoValorLote{"NoveDigitosCabem", "999.999.999,9994", "999.999.999,999"},
+        CasoValorLote{"VaiUmParaDezDigitos", "999.999.999,9995", nullptr},
+        CasoValorLote{"DezDigitos", "1234567890", nullptr}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 TEST(FormatoTest, DinheiroEDouble)
 {
     EXPECT_EQ(Formata(Dinheiro::DeDecimos(5000), 4), QString("0,5000"));

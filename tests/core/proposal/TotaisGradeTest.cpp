@@ -84,4 +84,62 @@ TEST(TotaisGradeTest, RecalculaLinhasRefazTodosOsTotais)
     EXPECT_EQ(t.Texto(2, ColItens::Total), QString("9,0000"));
 }
 
+// One row formatted as each kind of quotation keeps its values: 300 units.
+struct CasoCasas {
+    const char* nome;
+    TotaisGrade::Casas casas;
+    const char* valor;
+    const char* valorFormatado;
+    const char* total;
+    bool somaCabe;
+};
+
+class CasasValorTest : public ::testing::TestWithParam<CasoCasas> {};
+
+TEST_P(CasasValorTest, FormataESomaDoMesmoValor)
+{
+    const auto& c = GetParam();
+    TabelaTexto t(ColItens::Quantas);
+    Preenche(t, {{"300", c.valor}});
+    TotaisGrade::RecalculaLinhas(t, c.casas);
+    EXPECT_EQ(t.Texto(1, ColItens::Valor).toStdString(), c.valorFormatado);
+    EXPECT_EQ(t.Texto(1, ColItens::Total).toStdString(), c.total);
+    const auto soma = TotaisGrade::SomaTotal(t, c.casas);
+    EXPECT_EQ(soma.has_value(), c.somaCabe);
+    if (soma) {
+        EXPECT_EQ(soma->toStdString(), c.total);
+    }
+    EXPECT_EQ(TotaisGrade::ValoresCabem(t, ColItens::Valor, c.casas), c.somaCabe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CasasValorTest,
+    ::testing::Values(
+        CasoCasas{"QuatroCasas", TotaisGrade::Casas::Quatro, "3,14159", "3,1416", "942,4800", true},
+        CasoCasas{"LoteTresCasas", TotaisGrade::Casas::Lote, "3,14159", "3,1420", "942,6000", true},
+        CasoCasas{"QuatroCasasMenorValor", TotaisGrade::Casas::Quatro, "0,0001", "0,0001", "0,0300", true},
+        CasoCasas{"LoteMenorValorZera", TotaisGrade::Casas::Lote, "0,0001", "0,0000", "0,0000", true},
+        CasoCasas{"QuatroCasasNoveDigitos", TotaisGrade::Casas::Quatro, "999999999,9999", "999.999.999,9999",
+                  "299.999.999.999,9700", true},
+        // Kept as typed, and no total: the sum refuses it rather than show a smaller one.
+        CasoCasas{"LoteAlemDoSuportado", TotaisGrade::Casas::Lote, "999999999,9999", "999999999,9999", "", false}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(TotaisGradeTest, ZeradoEValorExibidoDoLote)
+{
+    using TotaisGrade::Casas;
+    EXPECT_TRUE(TotaisGrade::ValorZerado(u"0,0004", Casas::Lote));
+    EXPECT_FALSE(TotaisGrade::ValorZerado(u"0,0004", Casas::Quatro));
+    EXPECT_FALSE(TotaisGrade::ValorZerado(u"0,0005", Casas::Lote));
+    EXPECT_TRUE(TotaisGrade::ValorZerado(u"", Casas::Lote));
+    EXPECT_TRUE(TotaisGrade::ValorZerado(u"abc", Casas::Quatro));
+    EXPECT_FALSE(TotaisGrade::ValorZerado(u"999999999,9999", Casas::Lote)); // too large, not zero
+
+    EXPECT_EQ(TotaisGrade::ValorExibidoLote(u"3,14159", 4), QString("3,1420"));
+    EXPECT_EQ(TotaisGrade::ValorExibidoLote(u"3,14159", 3), QString("3,142"));
+    EXPECT_EQ(TotaisGrade::ValorExibidoLote(u"  ", 4), QString());
+    EXPECT_EQ(TotaisGrade::ValorExibidoLote(u"abc", 3), QString("0,000"));
+    EXPECT_FALSE(TotaisGrade::ValorExibidoLote(u"999999999,9999", 4).has_value());
+}
+
 } // namespace

@@ -556,6 +556,32 @@ TEST_F(FrmRecebimentoPropostaTest, LoteAbertoPrecificadoEConfirmadoNaListaDeLote
     EXPECT_EQ(Rotulo("Label_Total"), QStringLiteral("70,0000"));
 }
 
+// A lot keeps three decimals: the value typed in the window's grid is rounded once, and the
+// question, the lot list and the reopened lot all show what follows from it.
+TEST_F(FrmRecebimentoPropostaTest, ValorDoLoteDigitadoNaGradeArredondaParaTresCasas)
+{
+    Abre(kComLotes);
+    DuploCliqueCelula(lotes, 1, ColLotes::Numero);
+    ASSERT_TRUE(Mostrado("Frame8"));
+    ClicaCelula(itens, 1, ColItens::Valor);
+    QTest::keyClicks(itens, QStringLiteral("3,14159"));
+    QTest::keyClick(itens, Qt::Key_Down);
+    EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("3,1420"));
+    EXPECT_EQ(Celula(itens, 1, ColItens::Total), QStringLiteral("31,4200")); // 10 units, not 31,4159
+    QTest::keyClicks(itens, QStringLiteral("0,0004")); // still in its cell when the button is clicked
+
+    pessoa.Limpa();
+    pessoa.respostas = {Resposta::Sim};
+    Clica("Cmd_Voltar");
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_EQ(pessoa.mensagens[0].texto, T::ConfirmaValorLote + QStringLiteral("31,4200"));
+    EXPECT_EQ(Celula(lotes, 1, ColLotes::Valor), QStringLiteral("31,4200"));
+
+    DuploCliqueCelula(lotes, 1, ColLotes::Numero);
+    EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("3,1420"));
+    EXPECT_EQ(Celula(itens, 2, ColItens::Valor), QStringLiteral("0,0000"));
+}
+
 TEST_F(FrmRecebimentoPropostaTest, CaixasDeCnpjMostramOCnpjAlfanumerico)
 {
     principal.reset();
