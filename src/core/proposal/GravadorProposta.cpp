@@ -37,7 +37,7 @@ QStringView Unidade(const QString& naGrade)
 
 template <typename PreencheRegistro>
 ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool substituiSomenteLeitura, int colValor,
-                        int colTotal, PreencheRegistro preenche)
+                        int colTotal, GravacaoConjunta* conjunto, int ordem, PreencheRegistro preenche)
 {
     ResultadoGravacao resultado;
     resultado.caminho = QDir(pedido.pastaDestino).filePath(pedido.nomeArquivo);
@@ -74,7 +74,7 @@ ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool s
         }
         if (!gravador.Acrescenta(registro)) break;
     }
-    if (!gravador.Conclui()) {
+    if (!(conjunto ? gravador.Prepara(*conjunto, ordem) : gravador.Conclui())) {
         resultado.erro = gravador.Erro();
         return resultado;
     }
@@ -111,17 +111,19 @@ void Preenche(RegistroItem& r, TabelaTexto& grade, int n, const CampoDaColuna (&
 
 } // namespace
 
-ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens)
+ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens, GravacaoConjunta* conjunto,
+                                     int ordem)
 {
-    return Grava(pedido, itens, true, ColItens::Valor, ColItens::Total, [&](RegistroItem& r, int n) {
+    return Grava(pedido, itens, true, ColItens::Valor, ColItens::Total, conjunto, ordem, [&](RegistroItem& r, int n) {
         Preenche(r, itens, n, CampoItens, ColItens::Unidade);
         r.Define(CampoItem::ValorItem, NormalizaValor(itens, n, ColItens::Valor, 4, true));
     });
 }
 
-ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia)
+ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia, GravacaoConjunta* conjunto,
+                                     int ordem)
 {
-    return Grava(pedido, copia, false, ColCopia::Valor, ColCopia::Total, [&](RegistroItem& r, int n) {
+    return Grava(pedido, copia, false, ColCopia::Valor, ColCopia::Total, conjunto, ordem, [&](RegistroItem& r, int n) {
         r.Define(CampoItem::Sequencia, QString::number(n));
         Preenche(r, copia, n, CampoLotes, ColCopia::Unidade);
         r.Define(CampoItem::ValorItem, NormalizaValor(copia, n, ColCopia::Valor, 3, false));

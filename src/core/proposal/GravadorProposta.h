@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class GravacaoConjunta;
+
 struct PedidoProposta {
     int tamRegistro = 9640;
     QByteArray ultimoRegistro; // the quotation's record whose fields the writer keeps
@@ -28,5 +30,9 @@ struct ResultadoGravacao {
 // of each row is normalised first and written back into the grid. A unit value or total
 // that reads as a number beyond the money range is refused: cut to its field's width it
 // would be another number.
-ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens);
-ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia);
+// With `conjunto`, the file is only made complete (`ok`) and handed to the set, which puts it
+// in place together with the pages that print it; without, it replaces the old one at once.
+ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens,
+                                     GravacaoConjunta* conjunto = nullptr, int ordem = 0);
+ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia,
+                                     GravacaoConjunta* conjunto = nullptr, int ordem = 0);
