@@ -22,6 +22,9 @@
 #include <windows.h>
 
 #include <string>
+#ifndef PROCESS_QUERY_LIMITED_INFORMATION
+#define PROCESS_QUERY_LIMITED_INFORMATION 0x1000
+#endif
 #define MERO_GRAVACAO_POSIX 0
 #endif
 

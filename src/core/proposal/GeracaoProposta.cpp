@@ -302,7 +302,6 @@ void GeracaoProposta::PublicaDocumento(const DocumentoPreparado& documento, bool
         tela.m_ultimaProposta = PropostaImpressa{t.paginas, t.totalGeral, documento.nomePdf, tela.m_pastaDestino};
 }
 
-
 // The observations printed at the foot come from the quotation's last record, read again
 // now: the same pass of the layout detection that every use of the file starts with.
 QString GeracaoProposta::ObservacoesDaCotacao()
