@@ -69,7 +69,7 @@ bool Enche(const QString& pasta)
 } // namespace
 
 std::optional<QString> NumDiscoCheio(const QString& pasta, const std::function<void()>& prepara,
-                                     const std::function<QString()>& corpo)
+                                     const std::function<QString()>& corpo, const QByteArray& opcoes)
 {
     QDir().mkpath(pasta);
     int canal[2];
@@ -84,7 +84,7 @@ std::optional<QString> NumDiscoCheio(const QString& pasta, const std::function<v
         close(canal[0]);
         QByteArray saida;
         if (NamespaceDeMontagem()
-            && mount("mero-teste", QFile::encodeName(pasta).constData(), "tmpfs", 0, "size=64k,mode=0777") == 0) {
+            && mount("mero-teste", QFile::encodeName(pasta).constData(), "tmpfs", 0, (opcoes + ",mode=0777").constData()) == 0) {
             prepara();
             saida = Enche(pasta) ? "1" + corpo().toUtf8() : QByteArray("0");
         } else {
@@ -112,7 +112,8 @@ std::optional<QString> NumDiscoCheio(const QString& pasta, const std::function<v
 
 #else
 
-std::optional<QString> NumDiscoCheio(const QString&, const std::function<void()>&, const std::function<QString()>&)
+std::optional<QString> NumDiscoCheio(const QString&, const std::function<void()>&, const std::function<QString()>&,
+                                     const QByteArray&)
 {
     return std::nullopt;
 }

@@ -1,68 +1,54 @@
 #include "core/document/GeracaoDocumento.h"
 
 #include "core/document/FolhaEstilo.h"
+#include "core/document/GravacaoDocumento.h"
 #include "core/document/PaginaProposta.h"
 #include "core/document/PaginaPropostaLote.h"
+#include "core/document/TextosImpressao.h"
 
 #include "core/common/Avisos.h"
 #include "core/common/Dinheiro.h"
+#include "core/common/GravacaoConjunta.h"
 #include "core/common/Interacao.h"
 #include "core/common/NumeroTexto.h"
 #include "core/common/TabelaTexto.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
-// The person as the document step sees it: everything goes through, and every page the
-// step hands to the browser (it does so only once the page is written) is noted. Without
-// `abre` the browser is not asked: the page counts as shown.
-class PaginasNotadas final : public Interacao {
-public:
-    PaginasNotadas(Interacao& pessoa, bool abre) : m_pessoa(pessoa), m_abre(abre) {}
-
-    void Mensagem(const QString& texto, const QString& titulo, Icone icone) override
-    {
-        m_pessoa.Mensagem(texto, titulo, icone);
-    }
-    Resposta Pergunta(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) override
-    {
-        return m_pessoa.Pergunta(texto, titulo, botoes, icone);
-    }
-    QString EscolheArquivoAbrir(const PedidoArquivo& pedido) override { return m_pessoa.EscolheArquivoAbrir(pedido); }
-    QString EscolheArquivoSalvar(const PedidoArquivo& pedido) override
-    {
-        return m_pessoa.EscolheArquivoSalvar(pedido);
-    }
-    bool AbreNavegador(const QString& caminhoArquivo) override
-    {
-        paginas.append(caminhoArquivo);
-        return !m_abre || m_pessoa.AbreNavegador(caminhoArquivo);
-    }
-
+// The pages a step prepared: those of the set that are neither the stylesheet nor the
+// proposal file, in the order they print.
+QStringList PaginasPreparadas(const GravacaoConjunta& conjunto, const QStringList& antes, const QString& pasta)
+{
+    const QString folha = GravacaoDocumento::Caminho(pasta, QString::fromUtf16(NomeFolhaEstilo));
     QStringList paginas;
-
-private:
-    Interacao& m_pessoa;
-    bool m_abre;
-};
+    for (const QString& c : conjunto.Caminhos())
+        if (!antes.contains(c) && c != folha) paginas << c;
+    return paginas;
+}
 
 } // namespace
 
-TotaisDocumento GeraDocumentoProposta(const TabelaTexto& Grid_DadosArq, const TabelaTexto& Gasparzinho, bool listaLotesVisivel,
-                                      const DadosDocumentoProposta& dados, const QString& pasta, Interacao& interacao,
-                                      bool abrePaginas)
+TotaisDocumento PreparaDocumentoProposta(const TabelaTexto& Grid_DadosArq, const TabelaTexto& Gasparzinho,
+                                         bool listaLotesVisivel, const DadosDocumentoProposta& dados,
+                                         const QString& pasta, Interacao& interacao, GravacaoConjunta& conjunto,
+                                         int ordem)
 {
-    PaginasNotadas pessoa(interacao, abrePaginas);
-    // Without the stylesheet the pages still open, unstyled; the person is told why it was
-    // not written (a full disk, a name taken by a folder or a link) and the step goes on.
-    if (QString erro; !GravaFolhaEstilo(pasta, &erro) && !erro.isEmpty())
-        pessoa.Mensagem(erro, QString::fromUtf16(TituloAtencao), Icone::Erro);
+    const QStringList antes = conjunto.Caminhos();
+    const DestinoPagina destino{&conjunto, ordem};
+    // The single page of the last run goes, so that it is not printed with the numbered
+    // pages of this one; the set deletes it only when no page of this run replaces it.
+    conjunto.ApagaAoConcluir(GravacaoDocumento::Caminho(pasta, QString::fromUtf16(NomePaginaUnica)), ordem);
+    GravacaoDocumento::Prepara(conjunto, pasta, QString::fromUtf16(NomeFolhaEstilo), TextoFolhaEstilo(), ordem);
 
     TotaisDocumento totais;
     if (listaLotesVisivel) {
         totais.Label_Total_Gasparzinho
             = imprimirPaginaHtmlLote(Gasparzinho, dados.Txt_PrsLct, dados.Txt_Nome, QString::fromUtf16(NomePaginaUnica),
-                                     1, Gasparzinho.Linhas() - 1, dados, pasta, pessoa);
-        totais.paginas = pessoa.paginas;
+                                     1, Gasparzinho.Linhas() - 1, dados, pasta, interacao, destino);
+        totais.paginas = PaginasPreparadas(conjunto, antes, pasta);
         return totais;
     }
     // Each page totals its own rows; the screen shows the whole proposal's total, and only
@@ -73,12 +59,49 @@ TotaisDocumento GeraDocumentoProposta(const TabelaTexto& Grid_DadosArq, const Ta
     bool somou = !paginas.isEmpty();
     for (const PaginaProposta& p : paginas) {
         const auto total = imprimirPaginaHtml(Grid_DadosArq, dados.Txt_PrsLct, dados.Txt_Nome, p.nomePagina,
-                                              p.linhaInicial, p.linhaFinal, dados, pasta, pessoa);
+                                              p.linhaInicial, p.linhaFinal, dados, pasta, interacao, destino);
         const auto valor = total ? NumeroTexto::LeDinheiro(*total) : std::nullopt;
         somou = somou && valor && soma.Soma(*valor);
     }
     if (somou) totais.Label_Total = NumeroTexto::Formata(soma, 4);
-    totais.paginas = pessoa.paginas;
+    totais.paginas = PaginasPreparadas(conjunto, antes, pasta);
     if (paginas.size() > 1 && somou) totais.totalGeral = NumeroTexto::Formata(soma, 3);
+    return totais;
+}
+
+QStringList AbrePaginas(const QStringList& paginas, Interacao& interacao)
+{
+    QStringList abertas;
+    for (const QString& p : paginas) {
+        if (interacao.AbreNavegador(p))
+            abertas << p;
+        else
+            interacao.Mensagem(QString::fromUtf16(TextoProblemaNavegador), QString::fromUtf16(TituloProblemaNavegador),
+                               Icone::Erro);
+    }
+    return abertas;
+}
+
+QString FalhaGravacaoPaginas(const GravacaoConjunta& conjunto)
+{
+    if (conjunto.Alterados().isEmpty()) return TextosImpressao::FalhaPaginas.arg(conjunto.Erro());
+    QStringList nomes;
+    for (const QString& c : conjunto.Alterados()) nomes << QDir::toNativeSeparators(c);
+    return TextosImpressao::PaginasEmParte.arg(conjunto.Erro(), nomes.join(QStringLiteral(", ")));
+}
+
+TotaisDocumento GeraDocumentoProposta(const TabelaTexto& Grid_DadosArq, const TabelaTexto& Gasparzinho, bool listaLotesVisivel,
+                                      const DadosDocumentoProposta& dados, const QString& pasta, Interacao& interacao,
+                                      bool abrePaginas)
+{
+    GravacaoConjunta conjunto;
+    TotaisDocumento totais
+        = PreparaDocumentoProposta(Grid_DadosArq, Gasparzinho, listaLotesVisivel, dados, pasta, interacao, conjunto);
+    if (conjunto.Falhou() || !conjunto.Conclui()) {
+        interacao.Mensagem(FalhaGravacaoPaginas(conjunto), QString::fromUtf16(TituloAtencao), Icone::Erro);
+        totais.paginas.clear();
+        return totais;
+    }
+    if (abrePaginas) AbrePaginas(totais.paginas, interacao);
     return totais;
 }

@@ -1,5 +1,6 @@
 #include "core/document/GravacaoDocumento.h"
 
+#include "core/common/GravacaoConjunta.h"
 #include "core/common/GravacaoSegura.h"
 
 #include <QDir>
@@ -18,6 +19,13 @@ bool Grava(const QString& pasta, const QString& nomeArquivo, const QByteArray& b
 {
     if (!NomeSimples(nomeArquivo) || pasta.isEmpty()) return false;
     return GravacaoSegura::Grava(Caminho(pasta, nomeArquivo), bytes, erro);
+}
+
+bool Prepara(GravacaoConjunta& conjunto, const QString& pasta, const QString& nomeArquivo, const QByteArray& bytes,
+             int ordem)
+{
+    if (!NomeSimples(nomeArquivo) || pasta.isEmpty()) return false;
+    return conjunto.Prepara(Caminho(pasta, nomeArquivo), bytes, ordem);
 }
 
 } // namespace GravacaoDocumento

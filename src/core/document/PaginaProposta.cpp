@@ -112,10 +112,12 @@ std::optional<Dinheiro> SomaColuna(const TabelaTexto& grid, int linhaInicial, in
     return total;
 }
 
-bool Publica(const QString& pasta, const QString& nomePagina, const QString& texto, Interacao& interacao)
+bool Publica(const QString& pasta, const QString& nomePagina, const QString& texto, Interacao& interacao,
+             DestinoPagina destino)
 {
     QByteArray bytes = CodigoPagina::Codifica(texto);
     bytes.append("\r\n");
+    if (destino.conjunto) return GravacaoDocumento::Prepara(*destino.conjunto, pasta, nomePagina, bytes, destino.ordem);
     // A page that could not be written says what happened to it (a full disk, a name taken
     // by a folder or a link): blaming the browser would send the person the wrong way.
     QString erro;
@@ -136,7 +138,7 @@ bool Publica(const QString& pasta, const QString& nomePagina, const QString& tex
 std::optional<QString> imprimirPaginaHtml(const TabelaTexto& grid, const QString& processoLicitatorio,
                                           const QString& nomeOrgaoLicitante, const QString& nomePagina,
                                           qint32 linhaInicial, qint32 linhaFinal, const DadosDocumentoProposta& dados,
-                                          const QString& pasta, Interacao& interacao)
+                                          const QString& pasta, Interacao& interacao, DestinoPagina destino)
 {
     if (!PaginaHtml::AjustaFaixa(grid, linhaInicial, linhaFinal)) return std::nullopt;
     const QString documento = LinhaDocumento(dados.Msk_CpfFrn, dados.Msk_CnpjFrn);
@@ -151,6 +153,6 @@ std::optional<QString> imprimirPaginaHtml(const TabelaTexto& grid, const QString
     const QString texto = MontaCabecalhoProposta(nomeOrgaoLicitante, processoLicitatorio, documento, dados)
         + MontaTabelaItens(grid, linhaInicial, linhaFinal, NumeroTexto::Formata(*total, 3))
         + MontaRodapeProposta(dados.Observacoes);
-    PaginaHtml::Publica(pasta, nomePagina, texto, interacao);
+    PaginaHtml::Publica(pasta, nomePagina, texto, interacao, destino);
     return NumeroTexto::Formata(*total, 4);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+class GravacaoConjunta;
 class Interacao;
 class TabelaTexto;
 
@@ -24,6 +25,13 @@ struct PaginaProposta {
     friend bool operator==(const PaginaProposta&, const PaginaProposta&) = default;
 };
 
+// Where a page goes: without a set it is written and opened at once; with one it is only
+// prepared there, and put in place and opened with the rest of the set.
+struct DestinoPagina {
+    GravacaoConjunta* conjunto = nullptr;
+    int ordem = 0;
+};
+
 // Up to 300 item rows fit one page, "PROPOSTA.HTML"; longer proposals are cut every 200 rows
 // into "PROPOSTA1.HTML" to "PROPOSTA4.HTML", the fourth taking all remaining rows.
 QList<PaginaProposta> DividePaginas(int linhasItens);
@@ -37,11 +45,12 @@ QString MontaTabelaItens(const TabelaTexto& grid, int linhaInicial, int linhaFin
 // brands before, as the proposal file written next expects. Returns the page total with four
 // decimals for `Label_Total`, or nothing when the grid has no item rows or the total does not
 // fit (the common error box is shown). A page that cannot be written or opened shows the
-// browser message; nothing else stops.
+// browser message; nothing else stops. Into a set, a page that cannot be written fails the
+// set, which says why.
 std::optional<QString> imprimirPaginaHtml(const TabelaTexto& grid, const QString& processoLicitatorio,
                                           const QString& nomeOrgaoLicitante, const QString& nomePagina,
                                           qint32 linhaInicial, qint32 linhaFinal, const DadosDocumentoProposta& dados,
-                                          const QString& pasta, Interacao& interacao);
+                                          const QString& pasta, Interacao& interacao, DestinoPagina destino = {});
 
 namespace PaginaHtml {
 
@@ -51,7 +60,9 @@ bool AjustaFaixa(const TabelaTexto& grid, qint32& linhaInicial, qint32& linhaFin
 // leaves the money range.
 std::optional<Dinheiro> SomaColuna(const TabelaTexto& grid, int linhaInicial, int linhaFinal, int coluna);
 // Encodes the page in the code page, writes it with its CR LF and opens it; any failure
-// shows the browser message. True when the page was written and opened.
-bool Publica(const QString& pasta, const QString& nomePagina, const QString& texto, Interacao& interacao);
+// shows the browser message. True when the page was written and opened. Into a set, the
+// page is only prepared there: true when it was.
+bool Publica(const QString& pasta, const QString& nomePagina, const QString& texto, Interacao& interacao,
+             DestinoPagina destino = {});
 
 } // namespace PaginaHtml

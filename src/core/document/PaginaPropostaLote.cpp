@@ -138,7 +138,7 @@ std::optional<QString> imprimirPaginaHtmlLote(const TabelaTexto& grid, const QSt
                                               const QString& nomeOrgaoLicitante, const QString& nomePagina,
                                               qint32 linhaInicial, qint32 linhaFinal,
                                               const DadosDocumentoProposta& dados, const QString& pasta,
-                                              Interacao& interacao)
+                                              Interacao& interacao, DestinoPagina destino)
 {
     if (!PaginaHtml::AjustaFaixa(grid, linhaInicial, linhaFinal)) return std::nullopt;
     const QString documento = LinhaDocumento(dados.Msk_CpfFrn, dados.Msk_CnpjFrn);
@@ -158,6 +158,6 @@ std::optional<QString> imprimirPaginaHtmlLote(const TabelaTexto& grid, const QSt
     }
     const QString texto = MontaCabecalhoProposta(nomeOrgaoLicitante, processoLicitatorio, documento, dados) + *tabelas
         + MontaRodapeProposta(dados.Observacoes);
-    PaginaHtml::Publica(pasta, nomePagina, texto, interacao);
+    PaginaHtml::Publica(pasta, nomePagina, texto, interacao, destino);
     return totalGeral;
 }

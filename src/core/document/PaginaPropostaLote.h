@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/DadosDocumentoProposta.h"
+#include "core/document/PaginaProposta.h"
 
 #include <QString>
 #include <optional>
@@ -32,9 +33,9 @@ std::optional<QString> MontaTabelasLote(const TabelaTexto& grid, int linhaInicia
 // row, lot 0 and lots left unprinted included (the screen has put "." into blank brands and
 // "0,000" into non-numeric totals before). Returns the grand total with three decimals for
 // `Label_Total_Gasparzinho`, or nothing when the grid has no item rows or the total does
-// not fit (the common error box is shown).
+// not fit (the common error box is shown). Into a set, as imprimirPaginaHtml.
 std::optional<QString> imprimirPaginaHtmlLote(const TabelaTexto& grid, const QString& processoLicitatorio,
                                               const QString& nomeOrgaoLicitante, const QString& nomePagina,
                                               qint32 linhaInicial, qint32 linhaFinal,
                                               const DadosDocumentoProposta& dados, const QString& pasta,
-                                              Interacao& interacao);
+                                              Interacao& interacao, DestinoPagina destino = {});

@@ -27,6 +27,15 @@ inline const QString MotorComoRoot = QStringLiteral(
     "recusa-se a iniciar assim. Use um usuário comum.");
 inline const QString ImpressaoFalhou = QStringLiteral("A proposta não pôde ser impressa.");
 
+// The pages and their stylesheet are replaced together, or not at all.
+inline const QString NadaAlterado = QStringLiteral("Nenhum arquivo foi alterado.");
+inline const QString FalhaPaginas
+    = QStringLiteral("Não foi possível gravar as páginas da proposta para impressão.\n\n%1\n\n") + NadaAlterado;
+inline const QString PaginasEmParte = QStringLiteral(
+    "Não foi possível substituir todas as páginas da proposta para impressão.\n\n%1\n\n"
+    "Já tinham sido substituídos: %2. Os demais arquivos continuam como estavam: use \"Imprimir\" de novo "
+    "antes de imprimir a proposta.");
+
 // The line that ends the printed copy of a proposal cut into several pages.
 inline const QString RotuloTotalGeral = QStringLiteral("Valor Total da Proposta (todas as páginas): R$ ");
 

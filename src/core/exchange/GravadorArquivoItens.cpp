@@ -2,6 +2,7 @@
 
 #include "core/exchange/RegistroItem.h"
 
+#include "core/common/GravacaoConjunta.h"
 #include "core/common/GravacaoSegura.h"
 
 namespace {
@@ -92,6 +93,16 @@ bool GravadorArquivoItens::Conclui()
     m_arquivo.reset();
     m_bloco = QByteArray();
     return ok || Falha(erro);
+}
+
+bool GravadorArquivoItens::Prepara(GravacaoConjunta& conjunto, int ordem)
+{
+    if (!m_arquivo) return Falha(QStringLiteral("O arquivo não está aberto para gravação."));
+    if (!EscreveBloco()) return false;
+    if (!m_arquivo->Prepara()) return Falha(m_arquivo->Erro());
+    m_bloco = QByteArray();
+    if (!conjunto.Acolhe(std::move(m_arquivo), ordem)) return Falha(conjunto.Erro());
+    return true;
 }
 
 void GravadorArquivoItens::Cancela()

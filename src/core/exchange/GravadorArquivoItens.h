@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class GravacaoConjunta;
 class GravacaoSegura;
 class RegistroItem;
 
@@ -46,6 +47,9 @@ public:
     // A whole record's bytes, exactly as long as the description given to Comeca.
     bool Acrescenta(QByteArrayView registro);
     bool Conclui();
+    // Instead of Conclui: the file made complete and handed to `conjunto`, which puts it in
+    // place together with the other files of the set.
+    bool Prepara(GravacaoConjunta& conjunto, int ordem = 0);
     // Drops what was written; the old file stays.
     void Cancela();
 

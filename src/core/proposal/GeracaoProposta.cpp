@@ -9,6 +9,7 @@
 #include "core/proposal/ValidacaoProposta.h"
 #include "core/document/TextosImpressao.h"
 #include "core/common/CodigoPagina.h"
+#include "core/common/GravacaoConjunta.h"
 #include "core/common/DocumentoContribuinte.h"
 #include "core/common/Mascaras.h"
 #include "core/exchange/ConferenciaCotacao.h"
@@ -25,6 +26,16 @@ using namespace TextosProposta;
 namespace C = ControlesProposta;
 using D = ResultadoComando::Desfecho;
 
+namespace {
+
+// The proposal file takes its place first, the stylesheet and the pages after it: a program
+// stopped in between leaves the new file beside the old pages, never pages with prices that
+// the file sent to the public body does not carry.
+constexpr int OrdemArquivo = 0;
+constexpr int OrdemPaginas = 1;
+
+} // namespace
+
 ResultadoComando GeracaoProposta::GeraArquivo()
 {
     TelaProposta& tela = m_tela;
@@ -35,11 +46,7 @@ ResultadoComando GeracaoProposta::GeraArquivo()
         return tela.Resultado(D::Recusado);
     const bool lote = tela.m_vista == VistaProposta::ListaLotes;
     if (!validacao.TotaisNoLimite(lote)) return tela.Resultado(D::Recusado);
-    tela.GeraDocumentoProposta();
-    if (lote)
-        tela.GeraArquivoPropostaLote();
-    else
-        tela.GeraArquivoProposta();
+    GeraDocumentoEArquivo(lote);
     return tela.ResultadoGeracaoArquivo();
 }
 
@@ -52,16 +59,14 @@ ResultadoComando GeracaoProposta::Salva()
     if (!validacao.SemZerados() || !validacao.Validade()) return tela.Resultado(D::Recusado);
     if (tela.m_loteSelecionado == 0) {
         if (!validacao.TotaisNoLimite(false)) return tela.Resultado(D::Recusado);
-        tela.GeraDocumentoProposta();
-        tela.GeraArquivoProposta();
+        GeraDocumentoEArquivo(false);
     } else if (tela.m_vista != VistaProposta::ListaLotes) {
         // The open lot is confirmed (its question answered); no file is written.
         tela.ConfirmaLote();
         return tela.Resultado(D::Nada);
     } else {
         if (!validacao.TotaisNoLimite(true)) return tela.Resultado(D::Recusado);
-        tela.GeraDocumentoProposta();
-        tela.GeraArquivoPropostaLote();
+        GeraDocumentoEArquivo(true);
     }
     return tela.ResultadoGeracaoArquivo();
 }
@@ -71,7 +76,7 @@ ResultadoComando GeracaoProposta::Imprime()
     TelaProposta& tela = m_tela;
     tela.m_ultimaGeracao = {};
     if (!tela.RecalculaTotais()) return tela.Resultado(D::Recusado);
-    tela.GeraDocumentoProposta();
+    GeraDocumento(true);
     ResultadoComando r = tela.Resultado(tela.m_ultimaGeracao.falhouPagina       ? D::Falhou
                                         : tela.m_ultimaGeracao.paginas.isEmpty() ? D::Nada
                                                                                  : D::Feito);
@@ -82,7 +87,7 @@ ResultadoComando GeracaoProposta::Imprime()
 std::optional<PropostaImpressa> GeracaoProposta::Visualiza()
 {
     TelaProposta& tela = m_tela;
-    tela.GeraDocumentoProposta(false);
+    GeraDocumento(false);
     if (!tela.m_ultimaProposta && tela.m_itens.LinhasItens() == 0 && tela.m_copia.LinhasItens() == 0)
         tela.Mensagem(TextosImpressao::SemProposta, TextosImpressao::TituloAviso, Icone::Informacao);
     return tela.m_ultimaProposta;
@@ -107,7 +112,28 @@ bool GeracaoProposta::VerificaProcesso(QString& nomeArquivo)
     return true;
 }
 
+void GeracaoProposta::GeraDocumentoEArquivo(bool lote)
+{
+    TelaProposta& tela = m_tela;
+    GravacaoConjunta conjunto;
+    const DocumentoPreparado documento = PreparaDocumento(conjunto);
+    if (conjunto.Falhou()) {
+        tela.m_ultimaGeracao.falhouPagina = true;
+        tela.Mensagem(FalhaPaginasProposta.arg(conjunto.Erro()), Atencao, Icone::Erro);
+        return;
+    }
+    Grava(lote, conjunto, &documento);
+}
+
 void GeracaoProposta::Grava(bool lote)
+{
+    GravacaoConjunta conjunto;
+    Grava(lote, conjunto, nullptr);
+}
+
+// Whatever ends this before the set is put in place (a refusal, a failed write) drops the
+// set: the pages prepared with it never replace the old ones.
+void GeracaoProposta::Grava(bool lote, GravacaoConjunta& conjunto, const DocumentoPreparado* documento)
 {
     TelaProposta& tela = m_tela;
     // The detection again: a quotation that changed on disk since it was loaded (cut
@@ -152,7 +178,8 @@ void GeracaoProposta::Grava(bool lote)
 
     TabelaTexto& grade = lote ? tela.m_copia : tela.m_itens;
     grade.ComecaAlteracao();
-    const ResultadoGravacao r = lote ? GravaPropostaLotes(pedido, grade) : GravaPropostaItens(pedido, grade);
+    const ResultadoGravacao r = lote ? GravaPropostaLotes(pedido, grade, &conjunto, OrdemArquivo)
+                                     : GravaPropostaItens(pedido, grade, &conjunto, OrdemArquivo);
     grade.TerminaAlteracao();
     if (!r.ok) {
         if (r.valorRecusado) {
@@ -163,7 +190,23 @@ void GeracaoProposta::Grava(bool lote)
         }
         return;
     }
+    if (!conjunto.Conclui()) {
+        if (!conjunto.Alterados().contains(r.caminho)) {
+            tela.m_ultimaGeracao.falhouArquivo = true;
+            tela.Mensagem(FalhaGravacao.arg(QDir::toNativeSeparators(tela.m_pastaDestino), conjunto.Erro()), Atencao,
+                          Icone::Erro);
+            return;
+        }
+        // The file is new, its pages are not all: it is told, and the screen keeps the
+        // quotation so that Imprimir can write them again.
+        tela.m_ultimaGeracao.arquivoProposta = r.caminho;
+        tela.m_ultimaGeracao.falhouPagina = true;
+        tela.Mensagem(PaginasNaoSubstituidas.arg(QDir::toNativeSeparators(r.caminho), conjunto.Erro()), Atencao,
+                      Icone::Erro);
+        return;
+    }
     tela.m_ultimaGeracao.arquivoProposta = r.caminho;
+    if (documento) PublicaDocumento(*documento, true);
     tela.Mensagem(Gerado + QStringLiteral("\r\n") + pedido.nomeArquivo + QStringLiteral("\r\n") + Diretorio +
                       QStringLiteral("\r\n") + QDir::toNativeSeparators(tela.m_pastaDestino),
                   Atencao, Icone::Informacao);
@@ -173,6 +216,21 @@ void GeracaoProposta::Grava(bool lote)
 void GeracaoProposta::GeraDocumento(bool abrePaginas)
 {
     TelaProposta& tela = m_tela;
+    GravacaoConjunta conjunto;
+    const DocumentoPreparado documento = PreparaDocumento(conjunto);
+    if (conjunto.Falhou() || !conjunto.Conclui()) {
+        tela.m_ultimaGeracao.falhouPagina = true;
+        tela.Mensagem(FalhaGravacaoPaginas(conjunto), Atencao, Icone::Erro);
+        return;
+    }
+    PublicaDocumento(documento, abrePaginas);
+}
+
+GeracaoProposta::DocumentoPreparado GeracaoProposta::PreparaDocumento(GravacaoConjunta& conjunto)
+{
+    TelaProposta& tela = m_tela;
+    // Pages of an earlier step are not this proposal's: until these are in place there are none.
+    tela.m_ultimaProposta.reset();
     DadosDocumentoProposta d;
     d.Txt_PrsLct = tela.m_ctl.Texto(C::Txt_PrsLct);
     d.Txt_Nome = tela.m_ctl.Texto(C::Txt_Nome);
@@ -213,24 +271,35 @@ void GeracaoProposta::GeraDocumento(bool abrePaginas)
     else
         PreparoDocumento::Itens(tela.m_itens);
     InteracaoObservada observada(tela.m_interacao);
-    const TotaisDocumento t = ::GeraDocumentoProposta(tela.m_itens, tela.m_copia, listaLotes, d,
-                                                      tela.m_pastaDocumentos, observada, abrePaginas);
-    tela.m_ultimaGeracao.paginas += observada.PaginasAbertas();
+    DocumentoPreparado documento;
+    documento.totais = PreparaDocumentoProposta(tela.m_itens, tela.m_copia, listaLotes, d, tela.m_pastaDocumentos,
+                                                observada, conjunto, OrdemPaginas);
     if (observada.HouveFalha()) tela.m_ultimaGeracao.falhouPagina = true;
     tela.m_itens.TerminaAlteracao();
     tela.m_copia.TerminaAlteracao();
-    // Only a whole proposal goes to paper: every page written and, when cut, its grand total.
-    tela.m_ultimaProposta.reset();
-    if (!t.paginas.isEmpty() && t.paginas.size() == esperadas.size() && (t.paginas.size() == 1 || t.totalGeral)) {
-        const bool juridica = tela.m_ctl.Marcado(C::Opt_Cnpj);
-        tela.m_ultimaProposta = PropostaImpressa{
-            t.paginas, t.totalGeral,
-            DocumentoImpressao::NomePdf(Mascaras::Digitos(tela.m_ctl.Texto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn)),
-                                        d.Txt_PrsLct),
-            tela.m_pastaDestino};
-    }
+    documento.esperadas = esperadas.size();
+    const bool juridica = tela.m_ctl.Marcado(C::Opt_Cnpj);
+    documento.nomePdf = DocumentoImpressao::NomePdf(
+        Mascaras::Digitos(tela.m_ctl.Texto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn)), d.Txt_PrsLct);
+    const TotaisDocumento& t = documento.totais;
     if (t.Label_Total) tela.m_ctl.DefineTexto(C::Label_Total, *t.Label_Total);
     if (t.Label_Total_Gasparzinho) tela.m_ctl.DefineTexto(C::Label_Total_Gasparzinho, *t.Label_Total_Gasparzinho);
+    return documento;
+}
+
+void GeracaoProposta::PublicaDocumento(const DocumentoPreparado& documento, bool abrePaginas)
+{
+    TelaProposta& tela = m_tela;
+    const TotaisDocumento& t = documento.totais;
+    if (abrePaginas) {
+        InteracaoObservada observada(tela.m_interacao);
+        AbrePaginas(t.paginas, observada);
+        tela.m_ultimaGeracao.paginas += observada.PaginasAbertas();
+        if (observada.HouveFalha()) tela.m_ultimaGeracao.falhouPagina = true;
+    }
+    // Only a whole proposal goes to paper: every page written and, when cut, its grand total.
+    if (!t.paginas.isEmpty() && t.paginas.size() == documento.esperadas && (t.paginas.size() == 1 || t.totalGeral))
+        tela.m_ultimaProposta = PropostaImpressa{t.paginas, t.totalGeral, documento.nomePdf, tela.m_pastaDestino};
 }
 
 // The observations printed at the foot come from the quotation's last record, read again

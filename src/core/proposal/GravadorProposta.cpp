@@ -56,7 +56,7 @@ QStringView Unidade(const QString& naGrade)
 
 template <typename PreencheRegistro>
 ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool substituiSomenteLeitura, int colValor,
-                        int colTotal, bool lote, PreencheRegistro preenche)
+                        int colTotal, bool lote, GravacaoConjunta* conjunto, int ordem, PreencheRegistro preenche)
 {
     ResultadoGravacao resultado;
     resultado.caminho = QDir(pedido.pastaDestino).filePath(pedido.nomeArquivo);
@@ -94,7 +94,7 @@ ResultadoGravacao Grava(const PedidoProposta& pedido, TabelaTexto& grade, bool s
         }
         if (!gravador.Acrescenta(registro)) break;
     }
-    if (!gravador.Conclui()) {
+    if (!(conjunto ? gravador.Prepara(*conjunto, ordem) : gravador.Conclui())) {
         resultado.erro = gravador.Erro();
         return resultado;
     }
@@ -131,19 +131,23 @@ void Preenche(RegistroItem& r, TabelaTexto& grade, int n, const CampoDaColuna (&
 
 } // namespace
 
-ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens)
+ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens, GravacaoConjunta* conjunto,
+                                     int ordem)
 {
-    return Grava(pedido, itens, true, ColItens::Valor, ColItens::Total, false, [&](RegistroItem& r, int n) {
-        Preenche(r, itens, n, CampoItens, ColItens::Unidade);
-        r.Define(CampoItem::ValorItem, NormalizaValor(itens, n, ColItens::Valor, 4, true));
-    });
+    return Grava(pedido, itens, true, ColItens::Valor, ColItens::Total, false, conjunto, ordem,
+                 [&](RegistroItem& r, int n) {
+                     Preenche(r, itens, n, CampoItens, ColItens::Unidade);
+                     r.Define(CampoItem::ValorItem, NormalizaValor(itens, n, ColItens::Valor, 4, true));
+                 });
 }
 
-ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia)
+ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia, GravacaoConjunta* conjunto,
+                                     int ordem)
 {
-    return Grava(pedido, copia, false, ColCopia::Valor, ColCopia::Total, true, [&](RegistroItem& r, int n) {
-        r.Define(CampoItem::Sequencia, QString::number(n));
-        Preenche(r, copia, n, CampoLotes, ColCopia::Unidade);
-        r.Define(CampoItem::ValorItem, NormalizaValorLote(copia, n));
-    });
+    return Grava(pedido, copia, false, ColCopia::Valor, ColCopia::Total, true, conjunto, ordem,
+                 [&](RegistroItem& r, int n) {
+                     r.Define(CampoItem::Sequencia, QString::number(n));
+                     Preenche(r, copia, n, CampoLotes, ColCopia::Unidade);
+                     r.Define(CampoItem::ValorItem, NormalizaValorLote(copia, n));
+                 });
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class GravacaoConjunta;
+
 struct PedidoProposta {
     int tamRegistro = 9640;
     QByteArray ultimoRegistro; // the quotation's record whose fields the writer keeps
@@ -29,5 +31,9 @@ struct ResultadoGravacao {
 // the three decimals the file carries). A unit value or total that reads as a number beyond
 // the money range is refused, and so is a lot's unit value that rounds past nine whole
 // digits: cut to its field's width, or read by the public body, it would be another number.
-ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens);
-ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia);
+// With `conjunto`, the file is only made complete (`ok`) and handed to the set, which puts it
+// in place together with the pages that print it; without, it replaces the old one at once.
+ResultadoGravacao GravaPropostaItens(const PedidoProposta& pedido, TabelaTexto& itens,
+                                     GravacaoConjunta* conjunto = nullptr, int ordem = 0);
+ResultadoGravacao GravaPropostaLotes(const PedidoProposta& pedido, TabelaTexto& copia,
+                                     GravacaoConjunta* conjunto = nullptr, int ordem = 0);

@@ -65,15 +65,25 @@ inline const QString ProcessoInvalido = QStringLiteral(
     "esperam-se 6 dígitos para o processo e 4 para o ano.\n\nNenhum arquivo foi gerado.");
 inline const QString ValoresNaoGravados = QStringLiteral(
     "Existem valores digitados que ainda não foram gravados. Deseja sair assim mesmo?");
+// The proposal file and its pages change together: a failure before they are all complete
+// leaves every old one as it was, and says so.
+inline const QString NadaAlterado = QStringLiteral("Nenhum arquivo foi alterado.");
 inline const QString FalhaGravacao = QStringLiteral(
     "Não foi possível gravar o arquivo da proposta na pasta:\n%1\n\n%2\n\n"
-    "O arquivo de proposta que já havia nessa pasta, se havia um, continua como estava. "
-    "Escolha outra pasta em \"Local onde será gerado o arquivo\" e tente novamente.");
+    "Escolha outra pasta em \"Local onde será gerado o arquivo\" e tente novamente. "
+    "O arquivo de proposta e as páginas para impressão que já havia continuam como estavam.\n\n") + NadaAlterado;
+inline const QString FalhaPaginasProposta = QStringLiteral(
+    "Não foi possível gravar as páginas da proposta para impressão.\n\n%1\n\n"
+    "O arquivo da proposta não foi gerado.\n\n") + NadaAlterado;
+inline const QString PaginasNaoSubstituidas = QStringLiteral(
+    "O arquivo da proposta foi gravado:\n%1\n\nmas as páginas para impressão não puderam ser substituídas:\n\n%2\n\n"
+    "As páginas que estão na pasta podem ser de uma proposta anterior: antes de imprimir, use \"Imprimir\" "
+    "para gravá-las de novo.");
 inline const QString CotacaoAlterada = QStringLiteral(
     "O arquivo de cotação foi alterado no disco depois de ser aberto:\n%1\n\n%2\n\n"
-    "Nenhum arquivo de proposta foi gravado. Abra a cotação novamente (\"Localizar Arquivo\") antes de gerar a "
+    "Abra a cotação novamente (\"Localizar Arquivo\") antes de gerar a "
     "proposta. Os valores digitados continuam na tela: para não digitá-los de novo, use \"Exportar planilha...\" "
-    "antes de abrir a cotação e \"Importar planilha...\" depois.");
+    "antes de abrir a cotação e \"Importar planilha...\" depois.\n\n") + NadaAlterado;
 inline const QString CotacaoGrandeDemais = QStringLiteral(
     "O arquivo escolhido tem %1 GiB (%2 bytes), mais do que cabe numa cotação (1 GiB, cerca de 111 mil itens), "
     "e não foi aberto:\n%3");

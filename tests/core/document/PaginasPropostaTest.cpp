@@ -6,6 +6,7 @@
 #include "core/document/FolhaEstilo.h"
 #include "core/document/GeracaoDocumento.h"
 #include "core/document/PaginaProposta.h"
+#include "core/document/TextosImpressao.h"
 #include "core/proposal/PreparoDocumento.h"
 
 #include <QDir>
@@ -225,10 +226,11 @@ TEST_F(DocumentoItens, PastaSemEscritaAvisaSemAbrirNada)
     const TotaisDocumento totais = GeraDocumentoProposta(*itens, *oculta, false, dados, impossivel, interacao);
 
     EXPECT_TRUE(interacao.paginasAbertas.isEmpty());
-    // The stylesheet and each of the two pages say what kept them from being written; the
-    // browser is not blamed for a folder that cannot take a file.
+    EXPECT_TRUE(totais.paginas.isEmpty());
+    // One message says what kept the first file (the stylesheet) from being written, and that
+    // nothing changed; the browser is not blamed for a folder that cannot take a file.
     const QString motivo = u"A pasta \"%1\" não existe."_s.arg(QDir::toNativeSeparators(impossivel));
-    EXPECT_EQ(Std(interacao.Textos()), Std(QStringList(3, motivo)));
+    EXPECT_EQ(Std(interacao.Textos()), Std(QStringList{TextosImpressao::FalhaPaginas.arg(motivo)}));
     for (const auto& m : interacao.mensagens) EXPECT_EQ(m.icone, Icone::Erro);
     EXPECT_EQ(Std(totais.Label_Total.value_or(u"-"_s)), Std(SomaFaixa(1, 301, 4)));
 }

@@ -1,7 +1,8 @@
 // Every file the proposal screen writes, against every way its target can go wrong: a name
 // taken by a symbolic link, a folder or a FIFO, and a full disk. Whatever happens, what was
 // there stays as it was, the person reads what happened and which file, no temporary file
-// is left beside the target, and no success is claimed.
+// is left beside the target, and no success is claimed. A proposal file that fails takes
+// its pages with it: none is written.
 #include "DiscoCheio.h"
 #include "TelaPropostaTeste.h"
 
@@ -114,10 +115,17 @@ protected:
     QString Confere()
     {
         QStringList falhas;
-        const QString nome = QDir::toNativeSeparators(Alvo());
+        // On a full disk the stylesheet, written before the page, is the file that fails.
+        const QString nome = QDir::toNativeSeparators(gravador() == Gravador::Pagina && falha() == Falha::DiscoCheio
+                                                          ? QDir(Pasta()).filePath("proposta.min.css")
+                                                          : Alvo());
         bool contou = false;
+        // The proposal file, its pages and their stylesheet change together: any of them
+        // failing leaves all as they were, and the person reads that.
+        const bool conjunto = gravador() != Gravador::Planilha;
+        if (conjunto && !pessoa.Textos().join('\n').contains(NadaAlterado))
+            falhas << "does not say that nothing changed: " + pessoa.Textos().join(" | ");
         for (const auto& m : pessoa.mensagens) {
-            if (m.texto.contains(u"Nenhum arquivo foi alterado")) falhas << "claims nothing changed: " + m.texto;
             if (m.texto.startsWith(Gerado) || m.texto.startsWith(PlanilhaGravada.section(u'\n', 0, 0)))
                 falhas << "claims success: " + m.texto;
             const bool diz = falha() != Falha::DiscoCheio || m.texto.contains(u"o disco está cheio");
@@ -147,13 +155,15 @@ protected:
         case Falha::DiscoCheio: {
             QFile f(Alvo());
             f.open(QIODevice::ReadOnly);
-            // The single page of the last run is deleted at the start of every run, before
-            // the stylesheet is written; every other file stays whole.
-            if (gravador() == Gravador::Pagina ? f.exists() : f.readAll() != "anterior")
-                falhas << "the old file was lost";
+            // The single page of the last run too: it goes only when new pages take its place.
+            if (f.readAll() != "anterior") falhas << "the old file was lost";
             break;
         }
         }
+        // Nor were the pages written beside a proposal file that failed.
+        if (gravador() == Gravador::Proposta)
+            for (const QString& entrada : QDir(programa.filePath("docs")).entryList(QDir::Files | QDir::Hidden))
+                falhas << "a page was written without its proposal file: " + entrada;
         for (const QString& entrada : QDir(Pasta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
             if (entrada.contains(u".tmp")) falhas << "a temporary file was left: " + entrada;
         return falhas.join('\n');

@@ -196,7 +196,9 @@ TEST_F(GeraPropostaTest, DocumentoDoFornecedorInvalido)
     tela->ClicaCmd_GerarArq();
     EXPECT_EQ(pessoa.Textos(), QStringList{CnpjInvalido});
     EXPECT_EQ(tela->Foco(), "Msk_CnpjFrn");
-    EXPECT_EQ(pessoa.paginasAbertas.size(), 1); // the document step runs first
+    // The document step ran first, but its pages go in place only with the proposal file.
+    EXPECT_TRUE(pessoa.paginasAbertas.isEmpty());
+    EXPECT_FALSE(QFile::exists(programa.filePath("PROPOSTA.HTML")));
 
     Abre("___.___.___-__", "2");
     Carrega({{.codigo = "A", .quantidade = "1"}});

@@ -51,10 +51,10 @@ TEST_F(VisualizarPropostaTest, PaginaQueNaoPodeSerGravadaNaoViraProposta)
     tela->DefinePastaDocumentos(programa.filePath("nao-existe"));
     pessoa.Limpa();
     EXPECT_FALSE(tela->VisualizarProposta().has_value());
-    // The document step said what happened, for the stylesheet and for the page; the
-    // preview adds nothing of its own.
+    // The document step said once what happened (the first file it could not write) and
+    // that nothing changed; the preview adds nothing of its own.
     const QString motivo = QStringLiteral("A pasta \"%1\" não existe.").arg(QDir::toNativeSeparators(programa.filePath("nao-existe")));
-    EXPECT_EQ(pessoa.Textos(), QStringList(2, motivo));
+    EXPECT_EQ(pessoa.Textos(), QStringList{TextosImpressao::FalhaPaginas.arg(motivo)});
     for (const auto& m : pessoa.mensagens) EXPECT_EQ(m.icone, Icone::Erro);
 }
 
