@@ -81,7 +81,7 @@ TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& in
         m_ctl[f].visivel = false;
     m_ctl[C::Frame3].habilitado = false;
     m_ctl[C::Frame_Nome].habilitado = false;
-    m_ctl[C::Txt_PrsLct].habilitado = false;
+    for (const QString& c : C::DaCotacao()) m_ctl[c].habilitado = false;
 
     m_ctl.DefineTexto(C::Msk_CnpjCliente, kCnpjVazio);
     m_ctl.DefineTexto(C::Txt_PrsLct, QString());

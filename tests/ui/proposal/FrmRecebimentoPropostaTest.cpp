@@ -267,6 +267,46 @@ TEST_F(FrmRecebimentoPropostaTest, ValorDigitadoSeFormataAoDescerEOTotalAcompanh
     EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("2"));
 }
 
+// The public body's CNPJ, process and name come from the quotation and the file takes them
+// from its key: Tab from the grid passes them by and typing cannot change them; the date,
+// which "Gerar" checks, stays open to typing.
+TEST_F(FrmRecebimentoPropostaTest, CabecalhoDaCotacaoNaoSeEdita)
+{
+    for (const bool comLotes : {false, true}) {
+        SCOPED_TRACE(comLotes ? "com lotes" : "sem lotes");
+        Abre(comLotes ? kComLotes : kSemLotes);
+        const QString cnpj = Mascara("Msk_CnpjCliente");
+        const QString nome = W<QLineEdit>("Txt_Nome")->text();
+        ASSERT_EQ(cnpj, QStringLiteral("12.345.678/0001-95"));
+
+        GradeFlexivel* grade = comLotes ? lotes : itens;
+        ClicaCelula(grade, 1, 0);
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        for (int i = 0; i < 12; ++i) {
+            Tecla(Qt::Key_Tab);
+            const QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            for (const QString& daCotacao : ControlesProposta::DaCotacao())
+                EXPECT_NE(foco->objectName().toStdString(), daCotacao.toStdString()) << "Tab " << i + 1;
+        }
+
+        for (const char* nomeCampo : {"Msk_CnpjCliente", "Txt_PrsLct", "Txt_Nome"}) {
+            QWidget* campo = W(nomeCampo);
+            EXPECT_FALSE(campo->isEnabled()) << nomeCampo;
+            campo->setFocus();
+            QTest::keyClicks(campo, QStringLiteral("99"));
+        }
+        EXPECT_EQ(Mascara("Msk_CnpjCliente").toStdString(), cnpj.toStdString());
+        EXPECT_EQ(tela->Tela().Texto(ControlesProposta::Msk_CnpjCliente).toStdString(), cnpj.toStdString());
+        EXPECT_EQ(W<QLineEdit>("Txt_PrsLct")->text().toStdString(), "000123/2019");
+        EXPECT_EQ(W<QLineEdit>("Txt_Nome")->text().toStdString(), nome.toStdString());
+        EXPECT_EQ(tela->Tela().Texto(ControlesProposta::Txt_Nome).toStdString(), nome.toStdString());
+
+        EXPECT_TRUE(W("Msk_DatMovimento")->isEnabled());
+        EXPECT_TRUE(W("Msk_DatMovimento")->isVisibleTo(tela));
+    }
+}
+
 TEST_F(FrmRecebimentoPropostaTest, DecimoDigitoAvisaOLimiteSemRecalcularComoSeAGradeTivesseSidoDeixada)
 {
     Abre(kSemLotes);
