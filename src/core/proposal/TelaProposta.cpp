@@ -551,6 +551,7 @@ void TelaProposta::Cancelar()
     m_itens.LimpaItens();
     m_lotes.LimpaItens();
     m_copia.LimpaItens();
+    m_unidades.clear();
     m_valoresNaoGravados = false;
     MostraVista(VistaProposta::GradeItens);
     m_ctl.DefineTexto(C::Label_Total_Gasparzinho, QStringLiteral("0.0000"));
