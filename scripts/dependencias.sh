@@ -23,7 +23,8 @@ pacotes=(
 
 # The tests: GoogleTest and Google Benchmark, a real browser, LibreOffice and the PDF tools
 # that read what we write, clang and its libFuzzer runtime, the desktop-file and AppStream
-# validators, and what building and checking the Debian package uses.
+# validators, and what building and checking the Debian package uses (CPack's DEB step runs
+# file(1) on what it packs).
 pacotes_testes=(
   libgtest-dev
   libgmock-dev
@@ -37,6 +38,7 @@ pacotes_testes=(
   appstream
   shared-mime-info
   dpkg-dev
+  file
 )
 
 case "${1:-}" in

@@ -2,7 +2,7 @@
 # Builds the Debian package mero_<versão>_amd64.deb in build-pacote/ (Release, without the
 # tests) and prints its path. Install it with: sudo apt-get install ./build-pacote/mero_*.deb
 # Needs what building needs (scripts/dependencias.sh) plus dpkg-dev, whose dpkg-shlibdeps
-# works out the package's dependencies.
+# works out the package's dependencies, and file, which CPack's DEB step runs on every file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pasta=${MERO_PASTA_PACOTE:-build-pacote}

@@ -50,7 +50,10 @@ protected:
 
 TEST_F(FrmExercicioTest, ControlesNoLugarComTextosEDicas)
 {
-    EXPECT_EQ(m_form->windowTitle(), QStringLiteral("Sistema Quintor de Cotação de Preço"));
+    // The program's name as the main window's caption gives it, before its version.
+    EXPECT_EQ(m_form->windowTitle(), QStringLiteral("MERO - Sistema de Cotação de Preço"));
+    EXPECT_TRUE(m_principal->windowTitle().startsWith(m_form->windowTitle() + QStringLiteral(" - Vs: ")))
+        << m_principal->windowTitle().toStdString();
     EXPECT_EQ(m_form->size(), QSize(Twips::Pixels(8265, m_form), Twips::Pixels(1740, m_form)));
     EXPECT_EQ(m_principal->JanelaDaTela(QStringLiteral("FrmExercicio"))->pos(), m_form->PosicaoInicial());
     EXPECT_EQ(m_form->PosicaoInicial(), QPoint(Twips::Pixels(3000, m_form), Twips::Pixels(2500, m_form)));

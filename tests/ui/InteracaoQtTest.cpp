@@ -103,6 +103,53 @@ TEST_F(InteracaoQtTest, SimNaoCancelarComCancelarComoPadrao)
     EXPECT_EQ(vista->icone, QMessageBox::Warning);
 }
 
+// A window frame sets the title in its own (often bold) type beside its icon and buttons; Qt
+// alone sized a box for its text and gave the title its regular width and 50 pixels, so a
+// short text cut the title to "A...ão". The box must hold the title in bold and, beside it,
+// at least four lines' height for the frame's icon and close button.
+struct CasoTitulo {
+    const char* nome;
+    QString titulo;
+    QString texto;
+    bool pergunta;
+};
+
+void PrintTo(const CasoTitulo& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class TituloInteiroTest : public InteracaoQtTest, public testing::WithParamInterface<CasoTitulo> {};
+
+TEST_P(TituloInteiroTest, CaixaTemLarguraParaOTituloInteiro)
+{
+    const CasoTitulo& caso = GetParam();
+    auto largura = std::make_shared<int>(0);
+    QuandoModal([largura](QWidget* modal) {
+        *largura = modal->width();
+        if (auto* caixa = qobject_cast<QMessageBox*>(modal); caixa && caixa->defaultButton())
+            caixa->defaultButton()->click();
+        else
+            modal->close();
+    });
+    if (caso.pergunta)
+        m_pessoa.Pergunta(caso.texto, caso.titulo, Botoes::SimNao);
+    else
+        m_pessoa.Mensagem(caso.texto, caso.titulo, Icone::Informacao);
+
+    QFont negrito = QApplication::font("QMdiSubWindowTitleBar");
+    negrito.setBold(true);
+    const QFontMetrics medida(negrito);
+    const int minimo = medida.horizontalAdvance(caso.titulo) + 4 * medida.height();
+    EXPECT_GE(*largura, minimo) << "título de " << medida.horizontalAdvance(caso.titulo) << " px";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caixas, TituloInteiroTest,
+    testing::Values(CasoTitulo{"AtencaoComTextoCurto", QStringLiteral("Atenção"), QStringLiteral("CNPJ Inválido."), false},
+                    CasoTitulo{"DataComTextoDoMesmoTamanho", QStringLiteral("Informe a Data Corretamente!"),
+                               QStringLiteral("A data deve ser informada!"), false},
+                    CasoTitulo{"PerguntaComTextoCurto", QStringLiteral("Importar planilha de preços"),
+                               QStringLiteral("Continuar?"), true}),
+    [](const testing::TestParamInfo<CasoTitulo>& info) { return std::string(info.param.nome); });
+
 TEST_F(InteracaoQtTest, FiltrosNoFormatoDoQt)
 {
     PedidoArquivo pedido;

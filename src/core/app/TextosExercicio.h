@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/TextosPrincipal.h"
 #include "core/common/Avisos.h"
 
 #include <QStringView>
@@ -7,7 +8,8 @@
 // The identification form's own texts.
 namespace TextosExercicio {
 
-inline constexpr QStringView TituloForm = u"Sistema Quintor de Cotação de Preço";
+// The program is named as the main window names it, so the supplier sees one name.
+inline constexpr QStringView TituloForm = TextosPrincipal::TituloProduto;
 inline constexpr QStringView FrameRazaoSocial = u"Razão Social";
 inline constexpr QStringView FrameDocumento = u"Documento Obrigatório";
 inline constexpr QStringView OpcaoJuridica = u"C.N.P.J.";

@@ -103,6 +103,9 @@ ResultadoComando CargaProposta::Carrega()
     t.m_tamRegistro = r.tamRegistro;
     t.m_tamRegistroCarregado = r.tamRegistro;
     t.m_ultimoRegistro = r.ultimoRegistro;
+    // The grids keep the unit's last two characters; the spreadsheet gives it in full, from
+    // the quotation as loaded, whatever happens to the file on disk later.
+    t.m_unidades = r.falhou ? std::vector<QString>{} : UnidadesCotacao(t.m_caminhoArquivo, t.m_interacao);
 
     if (r.comLotes) {
         t.m_ctl.DefineTexto(C::Label3, RotuloTotalLote);

@@ -60,3 +60,8 @@ QStringList ControlesProposta::Todos()
         Grid_Atualizacao,
     };
 }
+
+QStringList ControlesProposta::DaCotacao()
+{
+    return {Msk_CnpjCliente, Txt_PrsLct, Txt_Nome};
+}

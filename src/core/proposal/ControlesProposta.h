@@ -76,4 +76,9 @@ MERO_CONTROLE(Grid_Atualizacao);
 // Every control above, for EstadoControles::Declara.
 QStringList Todos();
 
+// The quotation's own header boxes: filled from the file, never typed. The proposal file
+// keeps the quotation's key, so an edited box would only make the screen disagree with
+// what is written.
+QStringList DaCotacao();
+
 } // namespace ControlesProposta

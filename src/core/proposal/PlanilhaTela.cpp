@@ -92,7 +92,7 @@ void PoeLoteLido(TabelaTexto& grade, const LoteLido& lido, TelaProposta& tela, c
 QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela)
 {
     QList<LinhaPlanilha> linhas;
-    const std::vector<QString> unidades = UnidadesCotacao(tela.CaminhoArquivo(), tela.InteracaoDaTela());
+    const std::vector<QString>& unidades = tela.UnidadesCarregadas();
     const auto unidade = [&](qint64 registro, const QString& daGrade) {
         return registro >= 1 && registro <= qint64(unidades.size()) ? unidades[size_t(registro - 1)] : daGrade;
     };

@@ -16,8 +16,8 @@ namespace PlanilhaTela {
 
 // The quotation's items with the values the screen holds: the item grid without lots; the
 // working copy with lots, with the open lot's unconfirmed values over it. "Unidade" is the
-// unit as the quotation holds it, read again from the file (the grids keep only its last
-// two characters).
+// unit as the quotation held it when it was loaded (the grids keep only its last two
+// characters), so the file changing on disk since changes nothing here.
 QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela);
 
 // The spreadsheet of the screen in the format the name asks for: a workbook for ".xlsx",

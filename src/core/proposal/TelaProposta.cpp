@@ -81,7 +81,7 @@ TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& in
         m_ctl[f].visivel = false;
     m_ctl[C::Frame3].habilitado = false;
     m_ctl[C::Frame_Nome].habilitado = false;
-    m_ctl[C::Txt_PrsLct].habilitado = false;
+    for (const QString& c : C::DaCotacao()) m_ctl[c].habilitado = false;
 
     m_ctl.DefineTexto(C::Msk_CnpjCliente, kCnpjVazio);
     m_ctl.DefineTexto(C::Txt_PrsLct, QString());
@@ -551,6 +551,7 @@ void TelaProposta::Cancelar()
     m_itens.LimpaItens();
     m_lotes.LimpaItens();
     m_copia.LimpaItens();
+    m_unidades.clear();
     m_valoresNaoGravados = false;
     MostraVista(VistaProposta::GradeItens);
     m_ctl.DefineTexto(C::Label_Total_Gasparzinho, QStringLiteral("0.0000"));

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct LoteLido;
 struct ResultadoLotes;
@@ -58,6 +59,8 @@ public:
     TabelaTexto& Grid_Atualizacao() { return m_lotes; }
     TabelaTexto& Gasparzinho() { return m_copia; }
     const QString& CaminhoArquivo() const { return m_caminhoArquivo; }
+    // The units of the quotation in full, by record (the first is record 1), as it was loaded.
+    const std::vector<QString>& UnidadesCarregadas() const { return m_unidades; }
     int LoteSelecionado() const { return m_loteSelecionado; }
     bool CelulaNova() const { return m_celulaNova; }
     int Linha_Grid1() const { return m_linhaGrid1; }
@@ -230,6 +233,7 @@ private:
     int m_tamRegistro = 9640;
     int m_tamRegistroCarregado = 9640; // as the last load found it: what the writers expect
     QByteArray m_ultimoRegistro;
+    std::vector<QString> m_unidades;
     int m_loteSelecionado = 0;
     int m_linhaLote = 0; // the lot list's row last opened
     QDate m_hojeData;

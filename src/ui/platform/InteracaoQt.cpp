@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QSplitter>
 #include <QStyle>
 #include <QTreeView>
@@ -58,6 +60,7 @@ QWidget* InteracaoQt::Janela() const
 void InteracaoQt::Mensagem(const QString& texto, const QString& titulo, Icone icone)
 {
     QMessageBox caixa(IconeQt(icone), titulo, texto, QMessageBox::Ok, Janela());
+    MostraTituloInteiro(caixa);
     caixa.exec();
 }
 
@@ -80,6 +83,7 @@ Resposta InteracaoQt::Pergunta(const QString& texto, const QString& titulo, Boto
         caixa.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    MostraTituloInteiro(caixa);
     switch (caixa.exec()) {
     case QMessageBox::Yes:
         return Resposta::Sim;
@@ -92,6 +96,29 @@ Resposta InteracaoQt::Pergunta(const QString& texto, const QString& titulo, Boto
     }
     // Closed without an answer: the safe one.
     return botoes == Botoes::SimNao ? Resposta::Nao : botoes == Botoes::Ok ? Resposta::Ok : Resposta::Cancelar;
+}
+
+int InteracaoQt::LarguraParaTitulo(const QString& titulo)
+{
+    // Qt sizes a box for its text and allows its title only the regular type and 50 pixels, so
+    // behind a short text the window frame, which sets titles in its own larger or bold type
+    // beside its icon and buttons, cuts the title to "A...ão". Hence the title in bold, and
+    // eight lines' height for the frame's icon, buttons and margins.
+    QFont fonte = QApplication::font("QMdiSubWindowTitleBar");
+    fonte.setBold(true);
+    const QFontMetrics medida(fonte);
+    return medida.horizontalAdvance(titulo) + 8 * medida.height();
+}
+
+void InteracaoQt::MostraTituloInteiro(QMessageBox& caixa)
+{
+    // The box fixes its own size from its layout's least width each time it lays out, so the
+    // width is a spacer across the whole layout rather than a minimum the box would override.
+    // The box rebuilds its layout when its icon is set, hence after the set-up.
+    auto* grade = qobject_cast<QGridLayout*>(caixa.layout());
+    if (!grade) return;
+    grade->addItem(new QSpacerItem(LarguraParaTitulo(caixa.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                   grade->rowCount(), 0, 1, grade->columnCount());
 }
 
 QStringList InteracaoQt::FiltrosQt(const PedidoArquivo& pedido)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QFileDialog;
+class QMessageBox;
 
 // The real person: modal message boxes, Qt's own file dialogs (not the desktop's, so they
 // speak Portuguese with Qt's translation) and the desktop's browser.
@@ -30,6 +31,10 @@ public:
     // sizes and dates in Brazilian form, and measures that cut no text (AjustaMedidas).
     static void PreparaDialogo(QFileDialog& dialogo, const PedidoArquivo& pedido);
     static void AjustaMedidas(QFileDialog& dialogo);
+    // The least width of a message box whose frame shows `titulo` whole (MostraTituloInteiro).
+    static int LarguraParaTitulo(const QString& titulo);
+    // Keeps a box at least that wide, whatever its text: call it once the box is set up.
+    static void MostraTituloInteiro(QMessageBox& caixa);
 
 private:
     QWidget* Janela() const;

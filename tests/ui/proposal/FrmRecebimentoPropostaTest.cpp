@@ -2,6 +2,8 @@
 #include "InteracaoRoteirizada.h"
 #include "JanelaProposta.h"
 #include "ui/app/MDIPrincipal.h"
+#include "core/app/MeroLct.h"
+#include "core/exchange/PlanilhaPasta.h"
 #include "core/exchange/PlanilhaPrecos.h"
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/ControlesProposta.h"
@@ -267,6 +269,46 @@ TEST_F(FrmRecebimentoPropostaTest, ValorDigitadoSeFormataAoDescerEOTotalAcompanh
     EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("2"));
 }
 
+// The public body's CNPJ, process and name come from the quotation and the file takes them
+// from its key: Tab from the grid passes them by and typing cannot change them; the date,
+// which "Gerar" checks, stays open to typing.
+TEST_F(FrmRecebimentoPropostaTest, CabecalhoDaCotacaoNaoSeEdita)
+{
+    for (const bool comLotes : {false, true}) {
+        SCOPED_TRACE(comLotes ? "com lotes" : "sem lotes");
+        Abre(comLotes ? kComLotes : kSemLotes);
+        const QString cnpj = Mascara("Msk_CnpjCliente");
+        const QString nome = W<QLineEdit>("Txt_Nome")->text();
+        ASSERT_EQ(cnpj, QStringLiteral("12.345.678/0001-95"));
+
+        GradeFlexivel* grade = comLotes ? lotes : itens;
+        ClicaCelula(grade, 1, 0);
+        ASSERT_EQ(QApplication::focusWidget(), grade);
+        for (int i = 0; i < 12; ++i) {
+            Tecla(Qt::Key_Tab);
+            const QWidget* foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            for (const QString& daCotacao : ControlesProposta::DaCotacao())
+                EXPECT_NE(foco->objectName().toStdString(), daCotacao.toStdString()) << "Tab " << i + 1;
+        }
+
+        for (const char* nomeCampo : {"Msk_CnpjCliente", "Txt_PrsLct", "Txt_Nome"}) {
+            QWidget* campo = W(nomeCampo);
+            EXPECT_FALSE(campo->isEnabled()) << nomeCampo;
+            campo->setFocus();
+            QTest::keyClicks(campo, QStringLiteral("99"));
+        }
+        EXPECT_EQ(Mascara("Msk_CnpjCliente").toStdString(), cnpj.toStdString());
+        EXPECT_EQ(tela->Tela().Texto(ControlesProposta::Msk_CnpjCliente).toStdString(), cnpj.toStdString());
+        EXPECT_EQ(W<QLineEdit>("Txt_PrsLct")->text().toStdString(), "000123/2019");
+        EXPECT_EQ(W<QLineEdit>("Txt_Nome")->text().toStdString(), nome.toStdString());
+        EXPECT_EQ(tela->Tela().Texto(ControlesProposta::Txt_Nome).toStdString(), nome.toStdString());
+
+        EXPECT_TRUE(W("Msk_DatMovimento")->isEnabled());
+        EXPECT_TRUE(W("Msk_DatMovimento")->isVisibleTo(tela));
+    }
+}
+
 TEST_F(FrmRecebimentoPropostaTest, DecimoDigitoAvisaOLimiteSemRecalcularComoSeAGradeTivesseSidoDeixada)
 {
     Abre(kSemLotes);
@@ -459,6 +501,87 @@ TEST_F(FrmRecebimentoPropostaTest, PlanilhaExportadaPreenchidaEImportadaPeloMenu
     EXPECT_EQ(Celula(itens, 2, ColItens::Marca), QStringLiteral("Faber"));
     EXPECT_EQ(Celula(itens, 2, ColItens::Total), QStringLiteral("7,5000"));
     EXPECT_EQ(Rotulo("Label_Total"), QStringLiteral("7,5000"));
+}
+
+// The menu's spreadsheet and mero-lct's come from one quotation with the same columns: the
+// unit in full ("RESMA", not the grid's "MA"), with and without lots, as CSV and workbook.
+TEST_F(FrmRecebimentoPropostaTest, PlanilhaDoMenuIgualADoMeroLct)
+{
+    for (const bool comLotes : {false, true}) {
+        std::vector<Item> itensCotacao = comLotes ? kComLotes : kSemLotes;
+        itensCotacao[0].unidade = QStringLiteral("RESMA");
+        itensCotacao[1].unidade = QStringLiteral("CX");
+        Abre(itensCotacao);
+        const QString cotacao = programa.filePath(QStringLiteral("COTACAO.LCT"));
+        for (const char* extensao : {".csv", ".xlsx"}) {
+            SCOPED_TRACE(std::string(comLotes ? "com lotes " : "sem lotes ") + extensao);
+            const QString daTela = programa.filePath(QStringLiteral("tela") + QLatin1String(extensao));
+            const QString doLct = programa.filePath(QStringLiteral("lct") + QLatin1String(extensao));
+            pessoa.Limpa();
+            pessoa.arquivosSalvar = {daTela};
+            tela->MenuDaTela()->actions()[5]->trigger();
+            ASSERT_EQ(pessoa.Textos(), QStringList{T::PlanilhaGravada.arg(QDir::toNativeSeparators(daTela))});
+            QString saida, erro;
+            QTextStream out(&saida), err(&erro);
+            ASSERT_EQ(MeroLct::Executa({QStringLiteral("planilha"), cotacao, QStringLiteral("-o"), doLct}, out, err,
+                                       programa.path()),
+                      MeroLct::Sucesso)
+                << erro.toStdString();
+
+            const auto le = [](const QString& caminho) {
+                QFile f(caminho);
+                EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+                return LeArquivoPlanilha(f.readAll());
+            };
+            const ResultadoPlanilha tela = le(daTela), lct = le(doLct);
+            ASSERT_TRUE(tela.Ok());
+            ASSERT_TRUE(lct.Ok());
+            ASSERT_EQ(tela.linhas.size(), 3);
+            EXPECT_EQ(tela.linhas[0].unidade, QStringLiteral("RESMA"));
+            EXPECT_EQ(tela.linhas[1].unidade, QStringLiteral("CX"));
+            EXPECT_EQ(tela.linhas, lct.linhas);
+            if (QLatin1String(extensao) == QLatin1String(".csv")) {
+                QFile a(daTela), b(doLct);
+                ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+                EXPECT_EQ(a.readAll(), b.readAll());
+            }
+        }
+    }
+}
+
+// The quotation replaced or deleted on disk after it was opened (what the message about a
+// changed quotation then advises is exporting the sheet): the sheet still has the units of
+// the quotation on the screen, in full, and says nothing but that it was written.
+TEST_F(FrmRecebimentoPropostaTest, PlanilhaTemAsUnidadesDaCotacaoAberta)
+{
+    for (const bool apagada : {false, true}) {
+        SCOPED_TRACE(apagada ? "cotação apagada" : "cotação trocada");
+        std::vector<Item> itensCotacao = kSemLotes;
+        itensCotacao[0].unidade = QStringLiteral("RESMA");
+        itensCotacao[1].unidade = QStringLiteral("CX");
+        Abre(itensCotacao);
+        const QString cotacao = programa.filePath(QStringLiteral("COTACAO.LCT"));
+        if (apagada) {
+            ASSERT_TRUE(QFile::remove(cotacao));
+        } else {
+            for (Item& i : itensCotacao) i.unidade = QStringLiteral("LITRO");
+            QFile f(cotacao);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(CotacaoProposta::Monta(itensCotacao));
+        }
+        const QString csv = programa.filePath(QStringLiteral("precos.csv"));
+        pessoa.Limpa();
+        pessoa.arquivosSalvar = {csv};
+        tela->MenuDaTela()->actions()[5]->trigger();
+        EXPECT_EQ(pessoa.Textos(), QStringList{T::PlanilhaGravada.arg(QDir::toNativeSeparators(csv))});
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const ResultadoPlanilha lida = LePlanilha(f.readAll());
+        ASSERT_EQ(lida.linhas.size(), 3);
+        EXPECT_EQ(lida.linhas[0].unidade, QStringLiteral("RESMA"));
+        EXPECT_EQ(lida.linhas[1].unidade, QStringLiteral("CX"));
+        EXPECT_EQ(lida.linhas[2].unidade, QStringLiteral("UNIDADE"));
+    }
 }
 
 TEST_F(FrmRecebimentoPropostaTest, CompletarCadastroDeixaATelaEsperandoAteOCadastroFechar)
