@@ -110,6 +110,21 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("DeteccaoERegistros/realista", DeteccaoELeitura, realista,
                                  std::vector<std::string>{"leitura_bruta_realista"}, Etapas::DeteccaoERegistros)
         ->Unit(benchmark::kMillisecond);
+    // An older-layout quotation: the detection reads it in the length its markers show.
+    const QString antigo = CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::Realista, .layout = LayoutItem::Antigo});
+    if (antigo.isEmpty()) {
+        std::fprintf(stderr, "could not write the older-layout workload\n");
+        return 1;
+    }
+    benchmark::RegisterBenchmark("LeituraBruta/layout_antigo", LeituraBruta, antigo,
+                                 std::string("leitura_bruta_layout_antigo"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Deteccao/layout_antigo", DeteccaoELeitura, antigo,
+                                 std::vector<std::string>{"leitura_bruta_layout_antigo"}, Etapas::Deteccao)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DeteccaoELeitura/layout_antigo", DeteccaoELeitura, antigo,
+                                 std::vector<std::string>{"leitura_bruta_layout_antigo"}, Etapas::DeteccaoELeitura)
+        ->Unit(benchmark::kMillisecond);
     // The same realistic quotation as a public body's system writes it, record after record.
     const QString porRegistro = CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::Realista, .registroARegistro = true});
     if (porRegistro.isEmpty()) {
