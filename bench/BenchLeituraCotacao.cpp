@@ -39,7 +39,7 @@ void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const st
     for (auto _ : estado) {
         if (etapas == Etapas::Deteccao) {
             // On its own, as the commands that only need the layout run it.
-            benchmark::DoNotOptimize(DetectaLayoutAntigo(caminho, interacao, &ultimo));
+            benchmark::DoNotOptimize(DetectaLayoutAntigo(caminho, interacao, &ultimo).antigo);
             continue;
         }
         // As the loader does it: one reader for the detection and the reading.
@@ -48,7 +48,7 @@ void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const st
             estado.SkipWithError("cannot open the quotation");
             break;
         }
-        const bool antigo = etapas != Etapas::Leitura && DetectaLayoutAntigo(leitor, interacao, &ultimo);
+        const bool antigo = etapas != Etapas::Leitura && DetectaLayoutAntigo(leitor, interacao, &ultimo).antigo;
         leitor.DefineLayout(LayoutPara(antigo));
         std::vector<QString> textos;
         textos.reserve(size_t(leitor.TotRegistros()) * QuantidadeCamposItem);
