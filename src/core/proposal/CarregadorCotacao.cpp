@@ -217,7 +217,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
 
         // The detection saw every record end in the marker. One that does not now was changed
         // under the reading: nothing read from the file is kept, nor the header it gave.
-        auto Descarta = [&] {
+        auto descarta = [&] {
             resultado.versaoIncompativel = true;
             resultado.comLotes = false;
             itens.LimpaItens();
@@ -267,7 +267,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                 linha[ColCopia::Seq] = textos.Numero(NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::SeqRegistro)));
                 copia.AdicionaLinha(std::move(linha));
                 if (!Marcado(r)) {
-                    Descarta();
+                    descarta();
                     break;
                 }
                 const QByteArrayView bytesChave = r.Bytes(CampoItem::Chave);
@@ -299,7 +299,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                 linha[ColItens::Seq] = std::move(numero);
                 itens.AdicionaLinha(std::move(linha));
                 if (!Marcado(r)) {
-                    Descarta();
+                    descarta();
                     break;
                 }
                 if (ChaveInformada(r.Bytes(CampoItem::Chave))) chave.Guarda(r.Bytes(CampoItem::Chave));
