@@ -39,7 +39,7 @@ void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const st
     for (auto _ : estado) {
         if (etapas == Etapas::Deteccao) {
             // On its own, as the commands that only need the layout run it.
-            benchmark::DoNotOptimize(DetectaLayoutAntigo(caminho, interacao, &ultimo));
+            benchmark::DoNotOptimize(DetectaLayoutAntigo(caminho, interacao, &ultimo).antigo);
             continue;
         }
         // As the loader does it: one reader for the detection and the reading.
@@ -48,7 +48,7 @@ void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const st
             estado.SkipWithError("cannot open the quotation");
             break;
         }
-        const bool antigo = etapas != Etapas::Leitura && DetectaLayoutAntigo(leitor, interacao, &ultimo);
+        const bool antigo = etapas != Etapas::Leitura && DetectaLayoutAntigo(leitor, interacao, &ultimo).antigo;
         leitor.DefineLayout(LayoutPara(antigo));
         std::vector<QString> textos;
         textos.reserve(size_t(leitor.TotRegistros()) * QuantidadeCamposItem);
@@ -109,6 +109,21 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("DeteccaoERegistros/realista", DeteccaoELeitura, realista,
                                  std::vector<std::string>{"leitura_bruta_realista"}, Etapas::DeteccaoERegistros)
+        ->Unit(benchmark::kMillisecond);
+    // An older-layout quotation: the detection reads it in the length its markers show.
+    const QString antigo = CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::Realista, .layout = LayoutItem::Antigo});
+    if (antigo.isEmpty()) {
+        std::fprintf(stderr, "could not write the older-layout workload\n");
+        return 1;
+    }
+    benchmark::RegisterBenchmark("LeituraBruta/layout_antigo", LeituraBruta, antigo,
+                                 std::string("leitura_bruta_layout_antigo"))
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Deteccao/layout_antigo", DeteccaoELeitura, antigo,
+                                 std::vector<std::string>{"leitura_bruta_layout_antigo"}, Etapas::Deteccao)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DeteccaoELeitura/layout_antigo", DeteccaoELeitura, antigo,
+                                 std::vector<std::string>{"leitura_bruta_layout_antigo"}, Etapas::DeteccaoELeitura)
         ->Unit(benchmark::kMillisecond);
     // The same realistic quotation as a public body's system writes it, record after record.
     const QString porRegistro = CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::Realista, .registroARegistro = true});

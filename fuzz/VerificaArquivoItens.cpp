@@ -90,15 +90,43 @@ QString VerificaArquivoItens(QByteArrayView entrada)
 
     // The detection through the map of the file and through a device read in blocks.
     RegistroItem ultimoCaminho(LayoutItem::Atual), ultimoDispositivo(LayoutItem::Atual);
-    const bool antigo = DetectaLayoutAntigo(caminho, pessoa, &ultimoCaminho);
+    const DeteccaoLayout deteccao = DetectaLayoutAntigo(caminho, pessoa, &ultimoCaminho);
+    const bool antigo = deteccao.antigo;
     QBuffer buffer;
     buffer.setData(entrada.data(), entrada.size());
     buffer.open(QIODevice::ReadOnly);
-    if (DetectaLayoutAntigo(buffer, pessoa, &ultimoDispositivo) != antigo)
+    const DeteccaoLayout pelaMemoria = DetectaLayoutAntigo(buffer, pessoa, &ultimoDispositivo);
+    if (pelaMemoria.antigo != antigo || pelaMemoria.incompativel != deteccao.incompativel)
         return QStringLiteral("a detecção pelo caminho e pelo dispositivo discordam");
     if (ultimoCaminho.Dados() != ultimoDispositivo.Dados())
         return QStringLiteral("o último registro lido difere entre caminho e dispositivo");
     if (!pessoa.mensagens.isEmpty()) return QStringLiteral("um arquivo legível deu a mensagem: ") + pessoa.mensagens.first();
+
+    // The answer from the bytes themselves: the first length at which every record counted
+    // ends in the marker.
+    const auto encaixa = [&](int tamanho) {
+        const qint64 total = LeitorArquivoItens::ContaRegistros(entrada.size(), tamanho);
+        for (qint64 n = 1; n <= total; ++n)
+            if (n * tamanho > entrada.size() || entrada[n * tamanho - 1] != '#') return false;
+        return true;
+    };
+    const bool atualEncaixa = encaixa(TamRegistroAtual);
+    const bool antigoEncaixa = !atualEncaixa && encaixa(TamRegistroAntigo);
+    if (deteccao.incompativel != (!atualEncaixa && !antigoEncaixa) || (!deteccao.incompativel && antigo != antigoEncaixa))
+        return QStringLiteral("a detecção não deu o tamanho em que todo registro termina no marcador");
+
+    if (deteccao.incompativel) {
+        // Refused whole: the grids keep what they held.
+        Carga carga;
+        carga.itens.AdicionaLinha(std::vector<QString>(ColItens::Quantas, QStringLiteral("antes")));
+        carga.copia.AdicionaLinha(std::vector<QString>(ColCopia::Quantas, QStringLiteral("antes")));
+        carga.resultado = CarregaCotacao(caminho, pessoa, carga.itens, carga.lotes, carga.copia);
+        if (!carga.resultado.recusado) return QStringLiteral("um arquivo sem tamanho de registro não foi recusado");
+        if (carga.itens.LinhasItens() != 1 || carga.copia.LinhasItens() != 1 || carga.lotes.LinhasItens() != 0)
+            return QStringLiteral("a recusa mudou as grades");
+        if (!pessoa.mensagens.isEmpty()) return QStringLiteral("a recusa deu a mensagem: ") + pessoa.mensagens.first();
+        return {};
+    }
 
     const int tamRegistro = antigo ? TamRegistroAntigo : TamRegistroAtual;
     const qint64 registros = LeitorArquivoItens::ContaRegistros(entrada.size(), tamRegistro);

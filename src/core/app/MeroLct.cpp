@@ -94,10 +94,46 @@ bool Legivel(const QString& caminho, QTextStream& erro)
     return false;
 }
 
+// The terminal of a command that only reads, which prints the errors alone, yet still says
+// why a file was refused: the screen tells an incompatible version with the information icon.
+class TerminalDaLeitura final : public Interacao {
+public:
+    TerminalDaLeitura(QTextStream& erro, bool soErros) : m_terminal(erro, soErros), m_tudo(erro), m_soErros(soErros) {}
+
+    void Mensagem(const QString& texto, const QString& titulo, Icone icone) override
+    {
+        m_terminal.Mensagem(texto, titulo, icone);
+        m_calada = m_soErros && icone != Icone::Erro;
+        m_texto = texto;
+        m_titulo = titulo;
+    }
+    Resposta Pergunta(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) override
+    {
+        m_calada = false;
+        return m_terminal.Pergunta(texto, titulo, botoes, icone);
+    }
+    QString EscolheArquivoAbrir(const PedidoArquivo& p) override { return m_terminal.EscolheArquivoAbrir(p); }
+    QString EscolheArquivoSalvar(const PedidoArquivo& p) override { return m_terminal.EscolheArquivoSalvar(p); }
+    bool AbreNavegador(const QString& caminho) override { return m_terminal.AbreNavegador(caminho); }
+
+    // The last message, when it was not printed.
+    void DizAUltima()
+    {
+        if (m_calada) m_tudo.Mensagem(m_texto, m_titulo, Icone::Informacao);
+        m_calada = false;
+    }
+
+private:
+    InteracaoTerminal m_terminal, m_tudo;
+    bool m_soErros;
+    bool m_calada = false;
+    QString m_texto, m_titulo;
+};
+
 // A screen with nobody identified: enough to read a quotation.
 struct TelaSemJanela {
     IdentificacaoFornecedor identificacao;
-    InteracaoTerminal pessoa;
+    TerminalDaLeitura pessoa;
     TelaProposta tela;
 
     // `abre`: run the screen's Load, which also creates the working folders beside the
@@ -111,7 +147,12 @@ struct TelaSemJanela {
 
     // The screen's own outcome: refused or failed with its message on standard error, or
     // read without any item (Nada), which the caller words for its command.
-    ResultadoComando Carrega(const QString& caminho) { return tela.CarregaArquivoDe(caminho); }
+    ResultadoComando Carrega(const QString& caminho)
+    {
+        const ResultadoComando r = tela.CarregaArquivoDe(caminho);
+        if (r.desfecho == ResultadoComando::Desfecho::Recusado) pessoa.DizAUltima();
+        return r;
+    }
 };
 
 QJsonArray Linhas(TabelaTexto& t)

@@ -24,9 +24,17 @@ ConferenciaCotacao ConfereCotacao(const QString& caminho, LayoutItem carregado, 
         return c;
     }
     RegistroItem ultimo(LayoutItem::Atual);
-    c.layout = LayoutPara(DetectaLayoutAntigo(leitor, interacao, &ultimo));
+    const DeteccaoLayout d = DetectaLayoutAntigo(leitor, interacao, &ultimo);
+    c.layout = LayoutPara(d.antigo);
     if (!leitor.Erro().isEmpty()) {
         c.motivo = leitor.Erro();
+        return c;
+    }
+    if (d.incompativel) {
+        c.motivo = QStringLiteral("os registros já não terminam todos no marcador \"#\", nem lidos com %1 nem com %2 "
+                                  "caracteres: o arquivo foi cortado ou alterado.")
+                       .arg(TamRegistroAtual)
+                       .arg(TamRegistroAntigo);
         return c;
     }
     if (c.layout != carregado) {

@@ -9,15 +9,15 @@ class Interacao;
 
 // Whether the quotation file still is what the screen loaded from it, as a writer asks
 // before it writes the proposal from the grid: the layout detection is run again, through
-// one reader, and must give the record length loaded, with at least as many records as the
-// grid holds items. Otherwise the file changed on disk since it was opened (cut shorter,
-// replaced, deleted) and what the writer would repeat from it is no longer the quotation
-// the supplier priced.
+// one reader, and must give the record length loaded (a file that no length fits any more
+// is no quotation), with at least as many records as the grid holds items. Otherwise the
+// file changed on disk since it was opened (cut shorter, replaced, deleted) and what the
+// writer would repeat from it is no longer the quotation the supplier priced.
 struct ConferenciaCotacao {
     bool confere = false;
     QString motivo;            // when it does not: what changed, in Portuguese
     LayoutItem layout = LayoutItem::Atual;
-    QByteArray ultimoRegistro; // the last record, read as 9640 bytes by the detection
+    QByteArray ultimoRegistro; // the last record, read by the detection in the layout found
 };
 
 // A failure to read during the detection shows the common error box, as the detection

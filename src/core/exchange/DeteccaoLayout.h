@@ -7,34 +7,47 @@ class LeitorArquivoItens;
 class QIODevice;
 class RegistroItem;
 
-// Tells whether a quotation file is in the older 9620-byte layout. Every record is read as
-// a 9640-byte record, to the last one even once the answer is known; a record whose marker
-// is not "#", or whose key starts neither with a number written with at least six
-// characters nor with an alphanumeric CNPJ, makes it the older layout. A 9620-byte file
-// fails at once, since its first 9640-byte slice ends inside the second record's key.
+// Which record length a quotation file is in: the one at which every record ends in the
+// marker "#". The current layout (9640 bytes) is tried first; at its first record without
+// the marker the older one (9620 bytes) is tried instead, and a file in neither layout is
+// incompatible. A 9620-byte file fails the current layout at once, since its first 9640-byte
+// slice ends inside the second record's key, so an older file costs one pass as a current
+// one does.
 //
-// A file that cannot be opened (missing, a folder, no access) or read shows the common
-// error box and returns the answer held at that moment: the current layout when nothing
-// was read. A missing file is not created.
+// Records are counted by the exchange files' rule (rounding): bytes past the last whole
+// record that the count drops (less than half a record) are not looked at; a last record
+// that the count keeps but the data cut short ends in a blank, not the marker. A file where
+// no length fits (a record that lost its marker, a last record cut short, an empty file)
+// must not be read at all: reading it in either length would give shifted fields, and the
+// rows before the bad record would make a proposal that leaves items out silently.
 //
-// An empty file counts one record, which reads as blanks: the older layout.
-//
-// ultimoLido, when given, receives the last record read as 9640 bytes; it is left as it
-// was when no record could be read.
-bool DetectaLayoutAntigo(const QString& caminho, Interacao& interacao, RegistroItem* ultimoLido = nullptr);
-// The same over a device open for reading.
-bool DetectaLayoutAntigo(QIODevice& dispositivo, Interacao& interacao, RegistroItem* ultimoLido = nullptr);
-// The same through a reader already open on the file, which is switched to the current
-// layout for the pass (and left in it): a command that detects and then reads the records
-// opens the file once and reads it through one map. A reader that is not open shows the
-// common error box and answers the current layout.
-bool DetectaLayoutAntigo(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido = nullptr);
-
-// The detection itself, which shows nothing: the answer and whether the file could not be
-// opened or read to its end (the caller then shows the common error box). The answer is the
-// one held when the failure came, as above.
+// The key plays no part: a quotation whose key starts with a small number, a letter or
+// blanks is read in the length its markers show.
 struct DeteccaoLayout {
     bool antigo = false;
+    // No record length fits the file; `antigo` then says nothing.
+    bool incompativel = false;
+    // The file could not be opened, or a record could not be read: the answer is the one
+    // held when the failure came (the layout being tried then; the current layout when
+    // nothing was read), and the records after the failure were not looked at.
     bool falhou = false;
 };
+
+// The detection through a reader already open on the file, which is left in the layout
+// found (the current one when none fits): a command that detects and then reads the records
+// opens the file once and reads it through one map. Shows nothing.
+//
+// ultimoLido, when given, receives the last record of the file in the layout found, or,
+// after a failure, the last record read whole before it in the layout being tried; it is
+// left as it was when the file is incompatible or no record could be read.
 DeteccaoLayout DetectaLayout(LeitorArquivoItens& leitor, RegistroItem* ultimoLido = nullptr);
+
+// The same for a caller that speaks to the person: a file that cannot be opened (missing,
+// a folder, no access) or read shows the common error box. A missing file is not created.
+// An incompatible file shows nothing here: the caller refuses it in its own words.
+DeteccaoLayout DetectaLayoutAntigo(const QString& caminho, Interacao& interacao, RegistroItem* ultimoLido = nullptr);
+// The same over a device open for reading.
+DeteccaoLayout DetectaLayoutAntigo(QIODevice& dispositivo, Interacao& interacao, RegistroItem* ultimoLido = nullptr);
+// The same through a reader already open on the file (a reader that is not open shows the
+// common error box and answers the current layout).
+DeteccaoLayout DetectaLayoutAntigo(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido = nullptr);

@@ -32,18 +32,31 @@ void CargaProposta::Localiza()
     const QString nome = t.m_interacao.EscolheArquivoAbrir(pedido);
     // Cancelling keeps the loaded quotation whole, its date included.
     if (nome.isEmpty() || !ArquivoLegivel(nome)) return;
-    t.m_ctl.DefineTexto(C::Msk_DatMovimento, Mascaras::VazioData.toString());
-    t.m_caminhoArquivo = nome;
-    t.CarregaArquivo();
+    Abre(nome);
 }
 
 ResultadoComando CargaProposta::CarregaDe(const QString& caminho)
 {
     TelaProposta& t = m_tela;
     if (!ArquivoLegivel(caminho)) return t.Resultado(ResultadoComando::Desfecho::Recusado);
+    return Abre(caminho);
+}
+
+// A file the loading refuses leaves the screen as the checks before it do: the quotation
+// loaded before stays whole, its path and its date included.
+ResultadoComando CargaProposta::Abre(const QString& caminho)
+{
+    TelaProposta& t = m_tela;
+    const QString anterior = t.m_caminhoArquivo;
+    const QString data = t.m_ctl.Texto(C::Msk_DatMovimento);
     t.m_ctl.DefineTexto(C::Msk_DatMovimento, Mascaras::VazioData.toString());
     t.m_caminhoArquivo = caminho;
-    return t.CarregaArquivo();
+    const ResultadoComando r = t.CarregaArquivo();
+    if (r.desfecho == ResultadoComando::Desfecho::Recusado) {
+        t.m_caminhoArquivo = anterior;
+        t.m_ctl.DefineTexto(C::Msk_DatMovimento, data);
+    }
+    return r;
 }
 
 // The open dialog lets a typed name through, and a file may vanish or be a folder: say so
@@ -85,14 +98,25 @@ QString CargaProposta::RecusaTamanho(const QString& caminho, qint64 tamanho)
 ResultadoComando CargaProposta::Carrega()
 {
     TelaProposta& t = m_tela;
-    t.m_loteSelecionado = 0;
-    t.m_valoresNaoGravados = false;
+    using D = ResultadoComando::Desfecho;
     const QString hoje = t.m_hoje().toString(QStringLiteral("dd/MM/yyyy"));
 
     t.m_itens.ComecaAlteracao();
     t.m_lotes.ComecaAlteracao();
     t.m_copia.ComecaAlteracao();
     const ResultadoCarga r = CarregaCotacao(t.m_caminhoArquivo, t.m_interacao, t.m_itens, t.m_lotes, t.m_copia);
+    // No record length fits the file: read in either it would give shifted fields, and the
+    // rows before a damaged record would make a proposal without the items after it. Nothing
+    // of it was read; the screen keeps what it showed and what was typed.
+    if (r.recusado) {
+        t.m_itens.TerminaAlteracao();
+        t.m_lotes.TerminaAlteracao();
+        t.m_copia.TerminaAlteracao();
+        t.Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
+        return t.Resultado(D::Recusado);
+    }
+    t.m_loteSelecionado = 0;
+    t.m_valoresNaoGravados = false;
     // The closing sum rewrites the unit value of nearly every row of a fresh quotation: inside
     // the same batch, a view sees one reset instead of a change per row. It is done before
     // the messages, which only inform, so they show over the finished grid.
@@ -123,8 +147,7 @@ ResultadoComando CargaProposta::Carrega()
     if (r.comLotes) t.Mensagem(EscolhaLote, Atencao, Icone::Informacao);
     if (r.cortado)
         t.Mensagem(ArquivoCortado.arg(QDir::toNativeSeparators(t.m_caminhoArquivo)), Atencao, Icone::Informacao);
-    using D = ResultadoComando::Desfecho;
-    if (r.falhou || r.valorForaDoLimite || !somou) return t.Resultado(D::Falhou);
+    if (r.falhou || r.versaoIncompativel || r.valorForaDoLimite || !somou) return t.Resultado(D::Falhou);
     return t.Resultado(t.m_itens.LinhasItens() > 0 || t.m_copia.LinhasItens() > 0 ? D::Feito : D::Nada);
 }
 
@@ -150,17 +173,19 @@ void CargaProposta::AplicaCabecalho(const CabecalhoCotacao& c)
 }
 
 // Every later pass over the quotation starts with the layout detection. The fields the
-// writers keep repeat the quotation's last record: in the current layout the detection has
-// just read it; in the older one the last pass in the file's own layout did. A quotation
-// that can no longer be read (the detection says so in the error box) keeps the layout and
-// the record of the last pass that could, rather than blanks without the marker.
+// writers keep repeat the quotation's last record, which the detection has just read in the
+// file's own layout. A quotation that can no longer be read, or that no record length fits
+// any more, keeps the layout and the record of the last pass that could, rather than blanks
+// without the marker; the writer, which checks the file again, says why it writes nothing.
+// A file that is gone (or became a folder) is not reported here: the error box would speak
+// of a value beyond the supported one before the writer says that the file no longer exists.
 void CargaProposta::Redetecta()
 {
     TelaProposta& t = m_tela;
-    const bool legivel = QFileInfo(t.m_caminhoArquivo).isFile();
+    if (!QFileInfo(t.m_caminhoArquivo).isFile()) return;
     RegistroItem ultimo(LayoutItem::Atual);
-    const bool antigo = DetectaLayoutAntigo(t.m_caminhoArquivo, t.m_interacao, &ultimo);
-    if (!legivel) return;
-    t.m_tamRegistro = TamRegistro(LayoutPara(antigo));
-    if (!antigo) t.m_ultimoRegistro = ultimo.Dados().toByteArray();
+    const DeteccaoLayout d = DetectaLayoutAntigo(t.m_caminhoArquivo, t.m_interacao, &ultimo);
+    if (d.falhou || d.incompativel) return;
+    t.m_tamRegistro = TamRegistro(LayoutPara(d.antigo));
+    t.m_ultimoRegistro = ultimo.Dados().toByteArray();
 }

@@ -31,6 +31,7 @@ public:
 
 private:
     bool ArquivoLegivel(const QString& caminho);
+    ResultadoComando Abre(const QString& caminho);
 
     TelaProposta& m_tela;
 };

@@ -32,22 +32,19 @@ bool Vazio(const VistaRegistroItem& r, CampoItem campo) { return r.BytesAparados
 // The layout detection and the reading go through one reader, so the file is opened and
 // mapped once for both passes. The reader is left open in the detected layout; when the
 // file cannot be opened the detection's message has been shown and the reader is closed.
-LayoutItem DetectaEAbre(LeitorArquivoItens& leitor, const QString& caminho, Interacao& interacao,
-                        bool* falhou = nullptr)
+// A file that no record length fits is closed too, and nothing is said: each caller refuses
+// it before any of it is read.
+DeteccaoLayout DetectaEAbre(LeitorArquivoItens& leitor, const QString& caminho, Interacao& interacao)
 {
     if (!leitor.Abre(caminho, LayoutItem::Atual)) {
         AvisoDadosInconsistentes(interacao);
-        if (falhou != nullptr) *falhou = true;
-        return LayoutItem::Atual;
+        return DeteccaoLayout{false, false, true};
     }
     const DeteccaoLayout d = DetectaLayout(leitor);
-    if (d.falhou) {
-        AvisoDadosInconsistentes(interacao);
-        if (falhou != nullptr) *falhou = true;
-    }
-    const LayoutItem layout = LayoutPara(d.antigo);
-    leitor.DefineLayout(layout);
-    return layout;
+    if (d.falhou) AvisoDadosInconsistentes(interacao);
+    if (d.incompativel) leitor.Fecha();
+    else leitor.DefineLayout(LayoutPara(d.antigo));
+    return d;
 }
 
 // The last value of a field the pass met, kept as bytes: the header shows what the last
@@ -163,7 +160,14 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
 {
     ResultadoCarga resultado;
     LeitorArquivoItens leitor;
-    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao, &resultado.falhou);
+    const DeteccaoLayout deteccao = DetectaEAbre(leitor, caminho, interacao);
+    // Refused before any grid changes: what the screen showed stays as it was.
+    if (deteccao.incompativel) {
+        resultado.recusado = true;
+        return resultado;
+    }
+    resultado.falhou = deteccao.falhou;
+    const LayoutItem layout = LayoutPara(deteccao.antigo);
     resultado.tamRegistro = TamRegistro(layout);
     resultado.cortado = leitor.Aberto() && leitor.TamanhoArquivo() % resultado.tamRegistro != 0;
     lotes.LimpaItens();
@@ -212,6 +216,15 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
         if (resultado.comLotes) copia.ReservaLinhas(int(total));
         else itens.ReservaLinhas(int(total));
 
+        // The detection saw every record end in the marker. One that does not now was changed
+        // under the reading: nothing read from the file is kept, nor the header it gave.
+        auto descarta = [&] {
+            resultado.versaoIncompativel = true;
+            resultado.comLotes = false;
+            itens.LimpaItens();
+            copia.LimpaItens();
+            lotes.LimpaItens();
+        };
         // The header shows what the last record read said: its key (the last one that was
         // not blank), its person type, its public body's name.
         UltimoCampo chave, chavePessoa, nome;
@@ -258,9 +271,7 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                 linha[ColCopia::Seq] = textos.Numero(NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::SeqRegistro)));
                 copia.AdicionaLinha(std::move(linha));
                 if (!Marcado(r)) {
-                    resultado.versaoIncompativel = true;
-                    resultado.ultimoRegistro = v.toByteArray();
-                    lotes.LimpaItens();
+                    descarta();
                     break;
                 }
                 const QByteArrayView bytesChave = r.Bytes(CampoItem::Chave);
@@ -291,9 +302,8 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
                 linha[ColItens::Lote] = QString();
                 linha[ColItens::Seq] = std::move(numero);
                 itens.AdicionaLinha(std::move(linha));
-                if (layout == LayoutItem::Atual && !Marcado(r)) {
-                    resultado.versaoIncompativel = true;
-                    resultado.ultimoRegistro = v.toByteArray();
+                if (!Marcado(r)) {
+                    descarta();
                     break;
                 }
                 if (ChaveInformada(r.Bytes(CampoItem::Chave))) chave.Guarda(r.Bytes(CampoItem::Chave));
@@ -305,6 +315,10 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
             }
         }
         if (resultado.ultimoRegistro.isEmpty()) resultado.ultimoRegistro = RegistroItem(layout).Dados().toByteArray();
+        if (resultado.versaoIncompativel) {
+            resultado.cabecalho = CabecalhoCotacao{};
+            return;
+        }
         if (chavePessoa.Tem()) {
             const QString texto = CodigoPagina::Decodifica(chavePessoa.Bytes());
             const bool juridica = chavePessoa.Bytes()[24] == '1';
@@ -390,9 +404,17 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
 {
     ResultadoCarga resultado;
     LeitorArquivoItens leitor;
-    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao, &resultado.falhou);
+    const DeteccaoLayout deteccao = DetectaEAbre(leitor, caminho, interacao);
+    const LayoutItem layout = LayoutPara(deteccao.antigo);
+    resultado.falhou = deteccao.falhou;
     resultado.tamRegistro = TamRegistro(layout);
     itens.LimpaItens();
+    // The quotation changed on disk since it was loaded, and no record length fits it now:
+    // none of its records is shown as the lot's.
+    if (deteccao.incompativel) {
+        resultado.versaoIncompativel = true;
+        return resultado;
+    }
     if (!leitor.Aberto()) {
         AvisoDadosInconsistentes(interacao);
         resultado.falhou = true;
@@ -420,11 +442,13 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
             if (!doLote) continue;
             VistaRegistroItem r(v, layout);
             r.AparaTodos();
-            // A record without the marker ends the reading before it becomes a row: half a
-            // row would go to the proposal file as an item with no code or description.
+            // A record without the marker was changed under the reading (the detection saw
+            // every one end in it): the lot shows none of the file's rows, as a proposal made
+            // of the rows before it would leave items out.
             if (!Marcado(r)) {
                 resultado.versaoIncompativel = true;
-                break;
+                itens.LimpaItens();
+                return;
             }
             itens.AdicionaLinha(std::move(linhas.Monta(n, r)));
             cabecalho.Guarda(r);
@@ -439,8 +463,11 @@ ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lot
 {
     ResultadoLotes resultado;
     LeitorArquivoItens leitor;
-    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao);
+    const DeteccaoLayout deteccao = DetectaEAbre(leitor, caminho, interacao);
+    const LayoutItem layout = LayoutPara(deteccao.antigo);
     resultado.tamRegistro = TamRegistro(layout);
+    // No record length fits the file any more: none of it is read (the caller refuses).
+    if (deteccao.incompativel) return resultado;
     if (!leitor.Aberto()) {
         AvisoDadosInconsistentes(interacao);
         return resultado;
@@ -501,7 +528,8 @@ std::vector<QString> UnidadesCotacao(const QString& caminho, Interacao& interaca
 {
     std::vector<QString> unidades;
     LeitorArquivoItens leitor;
-    const LayoutItem layout = DetectaEAbre(leitor, caminho, interacao);
+    const LayoutItem layout = LayoutPara(DetectaEAbre(leitor, caminho, interacao).antigo);
+    // Also when no record length fits the file: its units would be read shifted.
     if (!leitor.Aberto()) return unidades;
     auto le = [&] {
         unidades.clear();

@@ -24,7 +24,12 @@ struct CabecalhoCotacao {
 struct ResultadoCarga {
     int tamRegistro = 9640;
     bool comLotes = false;
-    bool versaoIncompativel = false; // reading stopped at a record without the marker
+    // No record length fits the file (a record without the marker, a last record cut short):
+    // it is refused, and nothing of it was read into the grids, which are as they were.
+    bool recusado = false;
+    // A record without the marker was met while reading, so the file changed since its
+    // detection: the grids were emptied of what had been read (opening a lot: the lot's rows).
+    bool versaoIncompativel = false;
     // A lot's value leaves the money range (its row is empty), or an item's unit value rounds
     // past what a lot holds (it shows as the file has it, and no total, page or file takes it).
     bool valorForaDoLimite = false;
@@ -40,7 +45,8 @@ struct ResultadoCarga {
 ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, TabelaTexto& itens,
                               TabelaTexto& lotes, TabelaTexto& copia);
 
-// The items of one lot, read again from the file, into the (emptied) item grid.
+// The items of one lot, read again from the file, into the (emptied) item grid. A file that
+// no record length fits any more gives no rows and `versaoIncompativel`.
 ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& interacao, TabelaTexto& itens);
 
 // The items of several lots read in one pass over the file: each lot as CarregaItensLote
@@ -53,7 +59,9 @@ struct LoteLido {
 };
 struct ResultadoLotes {
     int tamRegistro = 9640;
-    bool aberto = false;   // false: the file could not be read (already said through `interacao`)
+    // false: the file could not be read (already said through `interacao`), or no record
+    // length fits it any more (nothing said)
+    bool aberto = false;
     bool falhou = false;   // a record could not be read: opening a lot would show the failure
     QByteArray ultimoRegistro;
     QHash<qint64, LoteLido> lotes;

@@ -9,13 +9,17 @@ namespace {
 
 const std::vector<Item> kTres = {{.codigo = "A", .valor = "1"}, {.codigo = "B", .valor = "2"}, {.codigo = "C", .valor = "3"}};
 
-// What the open dialog may be given: files that are no quotation are refused and leave the
-// loaded quotation on the screen; a file whose size is no whole number of records loads and
-// then says it seems cut short.
+// What the open dialog may be given: files that are no quotation, or that no record length
+// fits, are refused and leave the loaded quotation on the screen as it was, typed values
+// included; a file with a tail shorter than half a record loads and then says it seems cut
+// short.
+enum class Recusa { Nenhuma, NaoCotacao, VersaoIncompativel };
+
 struct CasoArquivo {
     const char* nome;
     std::function<QByteArray()> bytes;
-    int itens;    // rows loaded; 0: refused
+    Recusa recusa;
+    int itens; // rows loaded when accepted
     bool cortado;
 };
 
@@ -33,6 +37,7 @@ TEST_P(ArquivoNaoCotacaoTest, RecusaOuAvisaComoConvem)
     const CasoArquivo& c = GetParam();
     Carrega({{.codigo = "ANTERIOR", .valor = "5"}});
     const QString anterior = tela->CaminhoArquivo();
+    Preenche(1, "7", "MARCA");
     tela->DefineTextoCampo("Msk_DatMovimento", "20/12/2026");
     pessoa.Limpa();
 
@@ -40,21 +45,34 @@ TEST_P(ArquivoNaoCotacaoTest, RecusaOuAvisaComoConvem)
     pessoa.arquivosAbrir = {caminho};
     tela->ClicaCmd_LocalizarArq();
 
-    if (c.itens == 0) {
+    if (c.recusa != Recusa::Nenhuma) {
         ASSERT_EQ(pessoa.mensagens.size(), 1) << pessoa.Textos().join('|').toStdString();
-        EXPECT_EQ(pessoa.mensagens[0].texto, NaoCotacao.arg(QDir::toNativeSeparators(caminho)));
-        EXPECT_EQ(pessoa.mensagens[0].titulo, Atencao);
-        EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
+        if (c.recusa == Recusa::NaoCotacao) {
+            EXPECT_EQ(pessoa.mensagens[0].texto, NaoCotacao.arg(QDir::toNativeSeparators(caminho)));
+            EXPECT_EQ(pessoa.mensagens[0].titulo, Atencao);
+            EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
+        } else {
+            EXPECT_EQ(pessoa.mensagens[0].texto, VersaoIncompativel);
+            EXPECT_EQ(pessoa.mensagens[0].titulo, Importante);
+            EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Informacao);
+        }
         EXPECT_EQ(tela->CaminhoArquivo(), anterior);
         ASSERT_EQ(tela->Grid_DadosArq().LinhasItens(), 1);
         EXPECT_EQ(Item(1, ColItens::Codigo), "ANTERIOR");
+        EXPECT_EQ(Item(1, ColItens::Valor), "7,0000");
+        EXPECT_EQ(Item(1, ColItens::Marca), "MARCA");
+        EXPECT_EQ(tela->Gasparzinho().LinhasItens(), 0);
+        EXPECT_TRUE(tela->Visivel("Frame6"));
         EXPECT_EQ(Texto("Msk_DatMovimento"), "20/12/2026");
         EXPECT_EQ(Texto("Txt_PrsLct"), "000123/2019");
+        EXPECT_EQ(tela->TamRegistroLido(), TamRegistroAtual);
         return;
     }
     EXPECT_EQ(tela->CaminhoArquivo(), caminho);
-    EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), c.itens);
+    ASSERT_EQ(tela->Grid_DadosArq().LinhasItens(), c.itens);
     EXPECT_EQ(Item(1, ColItens::Codigo), "A");
+    EXPECT_EQ(Item(c.itens, ColItens::Codigo), "C");
+    EXPECT_EQ(Item(c.itens, ColItens::Quantidade), "10");
     if (c.cortado) {
         ASSERT_EQ(pessoa.mensagens.size(), 1) << pessoa.Textos().join('|').toStdString();
         EXPECT_EQ(pessoa.mensagens[0].texto, ArquivoCortado.arg(QDir::toNativeSeparators(caminho)));
@@ -64,16 +82,36 @@ TEST_P(ArquivoNaoCotacaoTest, RecusaOuAvisaComoConvem)
     }
 }
 
+QByteArray Tres(LayoutItem layout = LayoutItem::Atual) { return CotacaoProposta::Monta(kTres, layout); }
+
 INSTANTIATE_TEST_SUITE_P(
     Arquivos, ArquivoNaoCotacaoTest,
     ::testing::Values(
-        CasoArquivo{"Pdf", Pdf, 0, false},
-        CasoArquivo{"TextoRenomeado", [] { return QByteArray("Caneta azul;10;UN\r\nLapis;5;CX\r\n"); }, 0, false},
-        CasoArquivo{"Inteiro", [] { return CotacaoProposta::Monta(kTres); }, 3, false},
-        CasoArquivo{"CortadoNoUltimoRegistro", [] { return CotacaoProposta::Monta(kTres).left(2 * 9640 + 5000); }, 3, true},
-        CasoArquivo{"UmByteAMais", [] { return CotacaoProposta::Monta(kTres) + "x"; }, 3, true},
-        CasoArquivo{"AntigoCortado",
-                    [] { return CotacaoProposta::Monta(kTres, LayoutItem::Antigo).chopped(100); }, 3, true}),
+        CasoArquivo{"Pdf", Pdf, Recusa::NaoCotacao, 0, false},
+        CasoArquivo{"TextoRenomeado", [] { return QByteArray("Caneta azul;10;UN\r\nLapis;5;CX\r\n"); }, Recusa::NaoCotacao, 0, false},
+        CasoArquivo{"Inteiro", [] { return Tres(); }, Recusa::Nenhuma, 3, false},
+        CasoArquivo{"LayoutAntigo", [] { return Tres(LayoutItem::Antigo); }, Recusa::Nenhuma, 3, false},
+        // Read as older records, these would load with shifted codes and a blank header.
+        CasoArquivo{"UmByteAMenos", [] { return Tres().chopped(1); }, Recusa::VersaoIncompativel, 0, false},
+        CasoArquivo{"RegistroEmBrancoNoFim", [] { return Tres() + QByteArray(9640, ' '); }, Recusa::VersaoIncompativel, 0, false},
+        CasoArquivo{"RegistroSemMarcadorNoMeio",
+                    [] {
+                        return CotacaoProposta::Monta({{.codigo = "A"}, {.codigo = "B", .marcador = " "}, {.codigo = "C"}});
+                    },
+                    Recusa::VersaoIncompativel, 0, false},
+        CasoArquivo{"AntigoComRegistroSemMarcador",
+                    [] {
+                        return CotacaoProposta::Monta({{.codigo = "A"}, {.codigo = "B"}, {.codigo = "C", .marcador = " "}},
+                                                      LayoutItem::Antigo);
+                    },
+                    Recusa::VersaoIncompativel, 0, false},
+        // A last record the count keeps but the data cut short has no marker either.
+        CasoArquivo{"CortadoNoUltimoRegistro", [] { return Tres().left(2 * 9640 + 5000); }, Recusa::VersaoIncompativel, 0, false},
+        CasoArquivo{"AntigoCortado", [] { return Tres(LayoutItem::Antigo).chopped(100); }, Recusa::VersaoIncompativel, 0, false},
+        // A tail shorter than half a record is not counted: the records before it load.
+        CasoArquivo{"UmByteAMais", [] { return Tres() + "x"; }, Recusa::Nenhuma, 3, true},
+        CasoArquivo{"CaudaMenorQueMeioRegistro", [] { return Tres() + QByteArray(4819, 'x'); }, Recusa::Nenhuma, 3, true},
+        CasoArquivo{"AntigoComCauda", [] { return Tres(LayoutItem::Antigo) + QByteArray(4809, '#'); }, Recusa::Nenhuma, 3, true}),
     [](const ::testing::TestParamInfo<CasoArquivo>& i) { return std::string(i.param.nome); });
 
 } // namespace

@@ -107,14 +107,38 @@ TEST_F(CarregaArquivoTest, LayoutAntigoMostraNumeroDoRegistroComoSequencia)
     EXPECT_TRUE(pessoa.mensagens.isEmpty());
 }
 
-TEST_F(CarregaArquivoTest, MarcadorDanificadoNoLayoutAntigoComLotesInterrompe)
+// No record length fits a file with a damaged marker: none of it is loaded, not even the
+// rows before the damaged record, which would make a proposal without the items after it.
+TEST_F(CarregaArquivoTest, MarcadorDanificadoNoLayoutAntigoComLotesRecusaOArquivo)
 {
     Carrega({{.codigo = "a", .lote = 1}, {.codigo = "b", .lote = 1, .marcador = " "}, {.codigo = "c", .lote = 2}},
             LayoutItem::Antigo);
-    EXPECT_EQ(pessoa.Textos(), (QStringList{VersaoIncompativel, EscolhaLote}));
+    EXPECT_EQ(pessoa.Textos(), QStringList{VersaoIncompativel});
     EXPECT_EQ(pessoa.mensagens[0].titulo, Importante);
-    EXPECT_EQ(tela->Gasparzinho().LinhasItens(), 2); // rows read before the fault stay
+    EXPECT_EQ(tela->Gasparzinho().LinhasItens(), 0);
     EXPECT_EQ(tela->Grid_Atualizacao().LinhasItens(), 0);
+    EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 0);
+    EXPECT_TRUE(tela->CaminhoArquivo().isEmpty());
+    EXPECT_FALSE(tela->Visivel("Frm_lote"));
+    EXPECT_EQ(Texto("Txt_PrsLct"), "");
+}
+
+// The key plays no part in the layout: a current-layout quotation whose key starts with a
+// number below 100000 is read with its fields where they are.
+TEST_F(CarregaArquivoTest, ChaveAbaixoDeCemMilEhLidaNoLayoutAtual)
+{
+    Carrega({{.codigo = "A-1", .quantidade = "3", .valor = "2", .chave = "12345"},
+             {.codigo = "A-2", .quantidade = "4", .chave = "12345"}});
+    EXPECT_TRUE(pessoa.mensagens.isEmpty()) << pessoa.Textos().join('|').toStdString();
+    EXPECT_EQ(tela->TamRegistroLido(), TamRegistroAtual);
+    ASSERT_EQ(tela->Grid_DadosArq().LinhasItens(), 2);
+    EXPECT_EQ(Item(1, ColItens::Codigo), "A-1");
+    EXPECT_EQ(Item(2, ColItens::Codigo), "A-2");
+    EXPECT_EQ(Item(1, ColItens::Sequencia), "101");
+    EXPECT_EQ(Item(1, ColItens::Descricao), "Caneta esferográfica azul");
+    EXPECT_EQ(Item(1, ColItens::Total), "6,0000");
+    EXPECT_EQ(Item(2, ColItens::Quantidade), "4");
+    EXPECT_EQ(Texto("Txt_Nome"), CotacaoProposta::NomeCliente);
 }
 
 TEST_F(CarregaArquivoTest, CancelarODialogoNaoCarregaNadaEArquivoRuimAvisa)

@@ -60,7 +60,8 @@ TEST_P(CotacaoAlteradaTest, NadaEGravadoEAPessoaSabeQueDeveAbrirDeNovo)
     pessoa.Limpa();
     tela->ClicaCmd_GerarArq();
 
-    ASSERT_FALSE(pessoa.mensagens.isEmpty());
+    // The one message says why; nothing before it speaks of something else.
+    ASSERT_EQ(pessoa.mensagens.size(), 1) << pessoa.Textos().join('|').toStdString();
     const auto& m = pessoa.mensagens.last();
     EXPECT_EQ(m.icone, Icone::Erro);
     EXPECT_EQ(m.titulo, Atencao);
@@ -80,11 +81,21 @@ TEST_P(CotacaoAlteradaTest, NadaEGravadoEAPessoaSabeQueDeveAbrirDeNovo)
 INSTANTIATE_TEST_SUITE_P(
     Casos, CotacaoAlteradaTest,
     ::testing::Values(
-        // The marker of the last record is gone: read again it looks like the older layout.
+        // The marker of the last record is gone: no record length fits the file any more.
         CasoAlteracao{"PerdeuOUltimoByte", false, LayoutItem::Atual, [](const QString& c) { Trunca(c, 1); },
-                      "registros agora são lidos com 9620 caracteres"},
+                      "os registros já não terminam todos no marcador \"#\", nem lidos com 9640 nem com 9620"},
         CasoAlteracao{"PerdeuOUltimoByteComLotes", true, LayoutItem::Atual, [](const QString& c) { Trunca(c, 1); },
-                      "registros agora são lidos com 9620 caracteres"},
+                      "os registros já não terminam todos no marcador \"#\", nem lidos com 9640 nem com 9620"},
+        CasoAlteracao{"PerdeuOUltimoByteNoLayoutAntigo", false, LayoutItem::Antigo, [](const QString& c) { Trunca(c, 1); },
+                      "os registros já não terminam todos no marcador \"#\""},
+        // Replaced by the quotation in the current layout: its records are of another length.
+        CasoAlteracao{"TrocadoPorOutroLayout", false, LayoutItem::Antigo,
+                      [](const QString& c) {
+                          QFile f(c);
+                          f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                          f.write(CotacaoProposta::Monta({{.codigo = "A"}, {.codigo = "B"}, {.codigo = "C"}}));
+                      },
+                      "registros agora são lidos com 9640 caracteres, e não com os 9620"},
         CasoAlteracao{"PerdeuUmRegistro", false, LayoutItem::Atual, [](const QString& c) { Trunca(c, 9640); },
                       "agora tem 2 registro(s), e a grade tem 3 item(ns)"},
         CasoAlteracao{"PerdeuUmRegistroNoLayoutAntigo", false, LayoutItem::Antigo,
@@ -104,6 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "é uma pasta"}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// A lot opened after its quotation lost a byte on disk shows none of the file's rows: no
+// record length fits the file any more. The working copy keeps what was loaded.
+TEST_F(CotacaoAlteradaTest, LoteDeCotacaoCortadaNaoMostraLinhas)
+{
+    Carrega({{.codigo = "A", .lote = 1}, {.codigo = "B", .lote = 1}, {.codigo = "C", .lote = 2}});
+    ASSERT_EQ(tela->Grid_Atualizacao().LinhasItens(), 2);
+    Trunca(tela->CaminhoArquivo(), 1);
+    pessoa.Limpa();
+    tela->AbreLote(1);
+    EXPECT_EQ(pessoa.Textos(), QStringList{VersaoIncompativel});
+    EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 0);
+    EXPECT_EQ(tela->Gasparzinho().LinhasItens(), 3);
+}
 
 // A quotation that only grew, or is the same, is still the one loaded: the proposal is written.
 TEST_F(CotacaoAlteradaTest, CotacaoIgualOuMaiorGeraAProposta)

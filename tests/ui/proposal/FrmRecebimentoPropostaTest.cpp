@@ -234,6 +234,36 @@ TEST_F(FrmRecebimentoPropostaTest, FornecedorPorCpfVeOTipoEODocumentoTravados)
     EXPECT_FALSE(W("Frame3")->isEnabled());
 }
 
+// A file that no record length fits is refused: the window still shows the quotation it
+// had, with what was typed in it.
+TEST_F(FrmRecebimentoPropostaTest, ArquivoDanificadoDeixaAJanelaComoEstava)
+{
+    Abre(kSemLotes);
+    ClicaCelula(itens, 1, ColItens::Valor);
+    QTest::keyClicks(itens, QStringLiteral("12,5"));
+    QTest::keyClick(itens, Qt::Key_Down);
+    ASSERT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("12,5000"));
+    const QString danificado = programa.filePath(QStringLiteral("DANIFICADO.LCT"));
+    QFile f(danificado);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(CotacaoProposta::Monta(kComLotes).chopped(1));
+    f.close();
+
+    pessoa.Limpa();
+    pessoa.arquivosAbrir = {danificado};
+    Clica("Cmd_LocalizarArq");
+    EXPECT_EQ(pessoa.Textos(), QStringList{T::VersaoIncompativel});
+    EXPECT_EQ(itens->model()->rowCount(), 3);
+    EXPECT_EQ(Celula(itens, 1, ColItens::Codigo), QStringLiteral("101"));
+    EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("12,5000"));
+    EXPECT_EQ(lotes->model()->rowCount(), 0);
+    EXPECT_TRUE(Mostrado("Frame6"));
+    EXPECT_FALSE(Mostrado("Frm_lote"));
+    EXPECT_EQ(Mascara("Msk_CnpjCliente"), QStringLiteral("12.345.678/0001-95"));
+    EXPECT_EQ(Mascara("Msk_DatMovimento"), QStringLiteral("21/12/2026"));
+    EXPECT_EQ(tela->Tela().CaminhoArquivo(), programa.filePath(QStringLiteral("COTACAO.LCT")));
+}
+
 TEST_F(FrmRecebimentoPropostaTest, ValorDigitadoSeFormataAoDescerEOTotalAcompanha)
 {
     Abre(kSemLotes);
