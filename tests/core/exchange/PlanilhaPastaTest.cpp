@@ -256,6 +256,37 @@ TEST(PlanilhaPastaTest, TiposDeCelulaELimiteDeLinhas)
                                        "é a planilha desta cotação."});
 }
 
+// Only the shared strings the cells name are kept: each cell still finds its own, by
+// its index, whatever the order and however often it is named.
+TEST(PlanilhaPastaTest, CompartilhadosPeloIndiceQueACelulaDa)
+{
+    // Two named strings a row: past the 65,536 indexes the list holds before it is first
+    // made unique.
+    constexpr int N = 34000;
+    QByteArray compartilhados = "<sst>";
+    for (int k = 0; k < N; ++k) compartilhados += "<si><t>S" + QByteArray::number(k) + "</t></si>";
+    compartilhados += "</sst>";
+    QByteArray folha = "<worksheet><sheetData>" + Cabecalho();
+    for (int l = 2; l < N + 2; ++l) {
+        const QByteArray k = QByteArray::number(l % 3 == 0 ? N - 1 : (l * 7919) % N);
+        folha += "<row r=\"" + QByteArray::number(l) + "\"><c><v>" + QByteArray::number(l) + "</v></c><c t=\"s\"><v>" + k
+                 + "</v></c><c/><c t=\"s\"><v> " + k + " </v></c></row>";
+    }
+    folha += "<row><c><v>1</v></c><c t=\"s\"><v>" + QByteArray::number(N) + "</v></c><c/><c t=\"s\"><v>-1</v></c></row></sheetData></worksheet>";
+    const ResultadoPlanilha r = LeArquivoPlanilha(Xlsx(folha, compartilhados).Bytes());
+    ASSERT_TRUE(r.Ok()) << Mensagens(r.falhas).front();
+    ASSERT_EQ(r.linhas.size(), N + 1);
+    for (int l = 2; l < N + 2; ++l) {
+        const QString esperado = "S" + QString::number(l % 3 == 0 ? N - 1 : (l * 7919) % N);
+        ASSERT_EQ(r.linhas[l - 2].codigo, esperado) << "row " << l;
+        ASSERT_EQ(r.linhas[l - 2].marca, esperado) << "row " << l;
+    }
+    // An index past the table, or none at all, names no text.
+    EXPECT_EQ(r.linhas.last().codigo, "");
+    EXPECT_EQ(r.linhas.last().marca, "");
+    EXPECT_TRUE(r.marcasNumericas.isEmpty());
+}
+
 // Damaged copies of real workbooks (bytes changed, cut, the central directory's sizes
 // changed): each ends in lines or a fault with its text, never in a crash or an
 // out-of-bounds read (the sanitizers watch).
