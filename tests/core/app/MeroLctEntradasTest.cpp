@@ -155,7 +155,8 @@ TEST_F(MeroLctEntradasTest, CampoDesconhecidoCitadoPelosSessentaPrimeiros)
     Grava(dados, "{\"" + chave + "\": \"x\"}");
     EXPECT_EQ(GeraCom(planilha, {"--dados", dados}), MeroLct::Recusado);
     EXPECT_TRUE(erro.startsWith(QStringLiteral("O campo ") + QString(60, u'k') + QStringLiteral("... de "))) << erro.toStdString();
-    EXPECT_FALSE(erro.contains(u'z'));
+    EXPECT_FALSE(erro.contains(QStringLiteral("kz")));
+    EXPECT_LT(erro.size(), 400) << erro.toStdString();
 }
 
 // --- the spreadsheet's name ---
