@@ -6,9 +6,9 @@
 #include "core/exchange/ZipLeitura.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QHash>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -265,7 +265,7 @@ std::optional<QString> NumeroFormatado(QStringView guardado, const FormatoNumero
         for (qsizetype k = inteiros.size() - 3; k > 0; k -= 3) inteiros.insert(k, u'.');
     QString r = inteiros;
     if (ponto >= 0) r += u',' + fixo.mid(ponto + 1);
-    if (v < 0 && r.contains(QRegularExpression(QStringLiteral("[1-9]")))) r.prepend(u'-');
+    if (v < 0 && std::any_of(r.begin(), r.end(), [](QChar c) { return c >= u'1' && c <= u'9'; })) r.prepend(u'-');
     return r;
 }
 
@@ -513,7 +513,11 @@ CelulaPlanilha CelulaXlsx(const QString& tipo, const QString& valor, const QStri
     if (tipo == u"inlineStr") return {inline_};
     if (tipo == u"str" || tipo == u"e") return {DesfazEscapesOoxml(valor)};
     if (tipo == u"b") return {valor.trimmed() == u"1" ? QStringLiteral("VERDADEIRO") : QStringLiteral("FALSO")};
-    if (tipo == u"d") return {valor, true, true};
+    if (tipo == u"d") {
+        // An ISO date ("2026-12-10T00:00:00"), shown as the person saw it.
+        const QDateTime quando = QDateTime::fromString(valor.trimmed(), Qt::ISODate);
+        return {quando.isValid() ? quando.date().toString(QStringLiteral("dd/MM/yyyy")) : valor, true, true};
+    }
     if (valor.isEmpty()) return {};
     if (formato.data) {
         // Days since 30/12/1899, as both programs count them, shown as the person saw them.

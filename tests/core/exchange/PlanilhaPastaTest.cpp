@@ -88,6 +88,22 @@ TEST(PlanilhaPastaTest, DataNoValorRecusada)
               std::vector<std::string>{"Linha 6: valor unitário é uma data (21/12/2026), não um número."});
 }
 
+// A date stored as ISO text (t="d") is shown as the person saw it, as a serial date is.
+TEST(PlanilhaPastaTest, DataIsoComoAparece)
+{
+    const QByteArray folha = "<worksheet><sheetData>" + Cabecalho()
+                             + "<row r=\"2\"><c><v>1</v></c><c t=\"inlineStr\"><is><t>A</t></is></c><c/>"
+                               "<c t=\"d\"><v>2026-12-10T00:00:00</v></c></row>"
+                               "<row r=\"3\"><c><v>2</v></c><c t=\"inlineStr\"><is><t>B</t></is></c>"
+                               "<c t=\"d\"><v>2026-12-21</v></c></row></sheetData></worksheet>";
+    const ResultadoPlanilha r = LeArquivoPlanilha(Xlsx(folha).Bytes());
+    EXPECT_EQ(Mensagens(r.falhas),
+              std::vector<std::string>{"Linha 3: valor unitário é uma data (21/12/2026), não um número."});
+    ASSERT_EQ(r.linhas.size(), 2);
+    EXPECT_EQ(r.linhas[0].marca, "10/12/2026");
+    EXPECT_EQ(r.marcasNumericas, QList<int>{2});
+}
+
 // What we write reads back the same, texts that CSV must guard included.
 TEST(PlanilhaPastaTest, XlsxEscritoVoltaIgual)
 {
