@@ -36,6 +36,8 @@
 #include <QHash>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace MeroLct {
 
 namespace {

@@ -1,3 +1,8 @@
+#if defined(__unix__) && !defined(MERO_LE_PLANILHA_FILHO)
+#error "the memory tests need the reading child (tests/CMakeLists.txt)"
+#endif
+#ifdef MERO_LE_PLANILHA_FILHO
+
 #include "ZipTeste.h"
 #include "core/exchange/PlanilhaCsv.h"
 #include "core/exchange/PlanilhaPasta.h"
@@ -211,3 +216,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
+
+#endif // MERO_LE_PLANILHA_FILHO
