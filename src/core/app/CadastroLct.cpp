@@ -314,7 +314,14 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
 
     const QString json = posicionais[0];
     QFile f(json);
-    if (!QFileInfo(json).isFile() || QFileInfo(json).size() > TamanhoMaximoJson || !f.open(QIODevice::ReadOnly)) {
+    if (QFileInfo(json).isFile() && QFileInfo(json).size() > TamanhoMaximoJson) {
+        erro << QStringLiteral("O arquivo %1 passa de %2 MB, mais do que os dados de um cadastro ocupam.")
+                    .arg(QDir::toNativeSeparators(json))
+                    .arg(TamanhoMaximoJson / (1024 * 1024))
+             << Qt::endl;
+        return MeroLct::Recusado;
+    }
+    if (!QFileInfo(json).isFile() || !f.open(QIODevice::ReadOnly)) {
         erro << QStringLiteral("Não foi possível ler o arquivo %1.").arg(QDir::toNativeSeparators(json)) << Qt::endl;
         return MeroLct::Recusado;
     }

@@ -18,7 +18,9 @@
 #include "core/exchange/DeteccaoLayout.h"
 #include "core/exchange/LeitorArquivoItens.h"
 #include "core/exchange/RegistroItem.h"
+#include "core/exchange/PlanilhaConferencia.h"
 #include "core/exchange/PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaTextos.h"
 #include "core/proposal/CamposDadosPessoais.h"
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/PlanilhaTela.h"
@@ -35,6 +37,8 @@
 #include <QHash>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace MeroLct {
 
 namespace {
@@ -43,6 +47,14 @@ const QString kArquivoIlegivel = QStringLiteral("Não foi possível abrir o arqu
 const QString kTipoDesconhecido = QStringLiteral(
     "O arquivo %1 não é um arquivo de cotação, de proposta nem de cadastro do fornecedor.");
 const QString kSemItens = QStringLiteral("O arquivo %1 não tem nenhum item.");
+const QString kPlanilhaOds = QStringLiteral(
+    "A planilha não foi gravada: %1 pede uma planilha do LibreOffice (.ods), que este programa não grava. "
+    "Use um nome terminado em .xlsx (pasta de trabalho do Excel, que o LibreOffice também abre) ou em .csv.");
+const QString kDadosGrandes = QStringLiteral("O arquivo %1 passa de %2 KB; os dados pessoais cabem em bem menos.");
+const QString kDadosControle = QStringLiteral(
+    "O campo %1 de %2 tem quebra de linha, tabulação ou outro caractere de controle.");
+const QString kDadosForaDoCodigo = QStringLiteral(
+    "O campo %1 de %2 tem o caractere \"%3\", que a proposta não pode guardar.");
 
 struct Opcoes {
     QStringList posicionais;
@@ -322,6 +334,12 @@ int Planilha(const QStringList& args, QTextStream& saida, QTextStream& erro, con
         return Recusado;
     }
     const QFileInfo alvo(destino);
+    // Only a workbook of Excel or CSV text can be written: CSV under an OpenDocument name
+    // would open as a damaged sheet, or as one column of text.
+    if (alvo.suffix().compare(QLatin1String("ods"), Qt::CaseInsensitive) == 0) {
+        erro << kPlanilhaOds.arg(QDir::toNativeSeparators(destino)) << Qt::endl;
+        return Recusado;
+    }
     const auto bytes = PlanilhaTela::Exporta(t.tela, destino);
     if (QString motivo; !bytes || !GravacaoDocumento::Grava(alvo.absolutePath(), alvo.fileName(), *bytes, &motivo)) {
         erro << TextosProposta::PlanilhaNaoGravada.arg(QDir::toNativeSeparators(destino));
@@ -371,8 +389,8 @@ QString AplicaDados(const QString& caminho, TelaProposta& tela)
 {
     const QString nome = QDir::toNativeSeparators(caminho);
     QFile f(caminho);
-    if (!QFileInfo(caminho).isFile() || f.size() > TamanhoMaximoDados || !f.open(QIODevice::ReadOnly))
-        return kArquivoIlegivel.arg(nome);
+    if (QFileInfo(caminho).isFile() && f.size() > TamanhoMaximoDados) return kDadosGrandes.arg(nome).arg(TamanhoMaximoDados / 1024);
+    if (!QFileInfo(caminho).isFile() || !f.open(QIODevice::ReadOnly)) return kArquivoIlegivel.arg(nome);
     QJsonParseError falha;
     const QJsonDocument json = QJsonDocument::fromJson(f.readAll(), &falha);
     if (falha.error != QJsonParseError::NoError || !json.isObject())
@@ -383,10 +401,21 @@ QString AplicaDados(const QString& caminho, TelaProposta& tela)
         const auto campo = std::find_if(std::begin(CamposDadosPessoais), std::end(CamposDadosPessoais),
                                         [&](const CampoDadosPessoais& c) { return i.key() == QLatin1String(c.nome); });
         if (campo == std::end(CamposDadosPessoais))
-            return QStringLiteral("O campo %1 de %2 não é um campo dos dados pessoais.").arg(i.key(), nome);
+            return QStringLiteral("O campo %1 de %2 não é um campo dos dados pessoais.").arg(CitaTexto(i.key()), nome);
         if (!i.value().isString())
             return QStringLiteral("O campo %1 de %2 deve ser um texto.").arg(i.key(), nome);
         QString texto = i.value().toString();
+        // The page and the file hold Windows-1252 text on one line: what they cannot hold is
+        // refused here, as the spreadsheet refuses it in a brand, not turned into "?".
+        if (std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
+            return kDadosControle.arg(i.key(), nome);
+        if (const qsizetype fora = CodigoPagina::PrimeiroForaDoCodigo(texto); fora >= 0) {
+            const bool par = fora + 1 < texto.size() && texto[fora].isHighSurrogate() && texto[fora + 1].isLowSurrogate();
+            const QString caractere = par || !texto[fora].isSurrogate()
+                                          ? texto.sliced(fora, par ? 2 : 1)
+                                          : QStringLiteral("U+%1").arg(texto[fora].unicode(), 4, 16, QChar(u'0')).toUpper();
+            return kDadosForaDoCodigo.arg(i.key(), nome, caractere);
+        }
         if (campo->limite > 0 && texto.size() > campo->limite)
             return QStringLiteral("O campo %1 de %2 passa de %3 caracteres.").arg(i.key(), nome).arg(campo->limite);
         // A telephone box takes the fixed-line or the mobile form, as its digits call for.
@@ -452,7 +481,12 @@ int Proposta(QStringList args, QTextStream& saida, QTextStream& erro, const QStr
         return Recusado;
     }
     QFile f(planilha);
-    if (f.size() > TamanhoMaximoPlanilha || !f.open(QIODevice::ReadOnly)) {
+    if (f.size() > TamanhoMaximoPlanilha) {
+        erro << TextosProposta::PlanilhaIlegivel.arg(QDir::toNativeSeparators(planilha)) << "\n\n"
+             << PlanilhaTextos::GrandeDemais.arg(TamanhoMaximoPlanilha / (1024 * 1024)) << Qt::endl;
+        return Recusado;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
         erro << TextosProposta::PlanilhaIlegivel.arg(QDir::toNativeSeparators(planilha)) << Qt::endl;
         return Recusado;
     }
@@ -461,6 +495,9 @@ int Proposta(QStringList args, QTextStream& saida, QTextStream& erro, const QStr
         erro << importacao.mensagem << Qt::endl;
         return Recusado;
     }
+    // Not a refusal: the supplier is told which brands to check, as the window tells it.
+    if (const QString aviso = PlanilhaTela::AvisoMarcasNumericas(importacao.marcasNumericas); !aviso.isEmpty())
+        erro << aviso << Qt::endl;
     if (o.valores.contains("--dados")) {
         const QString falha = AplicaDados(o.valores.value("--dados"), t.tela);
         if (!falha.isEmpty()) {
@@ -504,7 +541,8 @@ QString TextoUso()
         "      mostra o que o arquivo de cotação, de proposta ou de cadastro contém\n"
         "  mero-lct planilha COTACAO.LCT [-o PLANILHA.xlsx|PLANILHA.csv]\n"
         "      grava a planilha de preços da cotação: pasta de trabalho do Excel quando o nome\n"
-        "      termina em .xlsx, senão CSV (padrão: ao lado dela, com extensão .csv)\n"
+        "      termina em .xlsx, senão CSV (padrão: ao lado dela, com extensão .csv); um nome\n"
+        "      terminado em .ods é recusado\n"
         "  mero-lct proposta COTACAO.LCT --planilha PLANILHA (--cnpj DOC | --cpf DOC)\n"
         "           --nome \"RAZÃO SOCIAL\" --validade DD/MM/AAAA [--pasta PASTA]\n"
         "           [--dados DADOS.json] [--pdf [PROPOSTA.pdf]]\n"

@@ -168,11 +168,11 @@ void ConfereValor(const LinhaPlanilha& l, QList<FalhaPlanilha>& falhas)
     if (valor.isEmpty()) return;
     const auto numero = NumeroTexto::Le(valor);
     if (!numero) {
-        falhas.append(FalhaPlanilha::NaLinha(l.linha, ValorNaoNumero.arg(valor)));
+        falhas.append(FalhaPlanilha::NaLinha(l.linha, ValorNaoNumero.arg(CitaTexto(valor))));
     } else if (numero->negativo && !numero->EhZero()) {
-        falhas.append(FalhaPlanilha::NaLinha(l.linha, ValorNegativo.arg(valor)));
+        falhas.append(FalhaPlanilha::NaLinha(l.linha, ValorNegativo.arg(CitaTexto(valor))));
     } else if (!PontosAgrupamMilhares(valor)) {
-        falhas.append(FalhaPlanilha::NaLinha(l.linha, ValorPontoDecimal.arg(valor)));
+        falhas.append(FalhaPlanilha::NaLinha(l.linha, ValorPontoDecimal.arg(CitaTexto(valor))));
     } else if (numero->inteiros.size() > MaximoDigitosValor) {
         falhas.append(FalhaPlanilha::NaLinha(l.linha, ValorDigitosDemais));
     }
@@ -195,6 +195,15 @@ void ConfereMarca(const LinhaPlanilha& l, QList<FalhaPlanilha>& falhas)
 }
 
 } // namespace
+
+QString CitaTexto(QStringView texto)
+{
+    qsizetype fim = 0;
+    for (int caracteres = 0; fim < texto.size() && caracteres < MaximoCaracteresCitados; ++caracteres)
+        fim += fim + 1 < texto.size() && texto[fim].isHighSurrogate() && texto[fim + 1].isLowSurrogate() ? 2 : 1;
+    if (fim >= texto.size()) return texto.toString();
+    return texto.first(fim).toString() + QStringLiteral("...");
+}
 
 QString ValorSemMoeda(QStringView valor)
 {
@@ -226,12 +235,12 @@ QList<FalhaPlanilha> ConferePlanilha(const QList<LinhaPlanilha>& linhas, const C
         if (registro.isEmpty()) {
             falhas.append(FalhaPlanilha::NaLinha(l.linha, FaltaRegistro));
         } else if (!SoDigitos(registro)) {
-            falhas.append(FalhaPlanilha::NaLinha(l.linha, RegistroNaoInteiro.arg(registro)));
+            falhas.append(FalhaPlanilha::NaLinha(l.linha, RegistroNaoInteiro.arg(CitaTexto(registro))));
         } else {
             const auto numero = LeRegistro(registro);
             const auto item = numero ? codigos.constFind(*numero) : codigos.constEnd();
             if (item == codigos.constEnd()) {
-                falhas.append(FalhaPlanilha::NaLinha(l.linha, RegistroInexistente.arg(SemZerosIniciais(registro))));
+                falhas.append(FalhaPlanilha::NaLinha(l.linha, RegistroInexistente.arg(CitaTexto(SemZerosIniciais(registro)))));
             } else {
                 const auto anterior = linhaDoRegistro.constFind(*numero);
                 if (anterior != linhaDoRegistro.constEnd())
@@ -241,8 +250,8 @@ QList<FalhaPlanilha> ConferePlanilha(const QList<LinhaPlanilha>& linhas, const C
                 if (!CodigosConferem(l.codigo, *item))
                     // One arg() with every piece: a "%2" inside a code must stay as it is.
                     falhas.append(FalhaPlanilha::NaLinha(
-                        l.linha, CodigoDiferente.arg(QStringView(l.codigo).trimmed(), QString::number(*numero),
-                                                     QStringView(*item).trimmed())));
+                        l.linha, CodigoDiferente.arg(CitaTexto(QStringView(l.codigo).trimmed()), QString::number(*numero),
+                                                     CitaTexto(QStringView(*item).trimmed()))));
             }
         }
         ConfereValor(l, falhas);

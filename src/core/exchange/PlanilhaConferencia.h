@@ -19,6 +19,13 @@ inline constexpr int MaximoDigitosValor = 9;
 inline constexpr int MaximoCaracteresMarca = 27;
 inline constexpr int MaximoFalhasNaMensagem = 10;
 
+inline constexpr int MaximoCaracteresCitados = 60;
+
+// A text quoted in a message: its first 60 characters (a pair of surrogates counted as
+// one, never cut in two), then "..." when there was more, so that a cell of thousands of
+// characters cannot bury the rest of the message.
+QString CitaTexto(QStringView texto);
+
 // The record number of a line: digits only once trimmed ("0012" is 12); nullopt for
 // anything else, or a number too long to be any record.
 std::optional<qint64> LeRegistro(QStringView texto);

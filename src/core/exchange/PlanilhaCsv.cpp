@@ -264,10 +264,17 @@ bool DivisorCsv::Proxima(LinhaCsv& registro)
             // Unquoted: up to the separator or the line's end; a quote here is just a character.
             qsizetype j = i;
             while (j < n && texto[j] != separador && !EhFimDeLinha(texto[j])) ++j;
-            campo = texto.sliced(i, j - i).toString();
+            if (registro.campos.size() < MaximoCamposLinha) campo = texto.sliced(i, j - i).toString();
             i = j;
         }
-        registro.campos.append(campo);
+        // A line of nothing but separators would otherwise cost a field each: the fields
+        // past what a spreadsheet program holds are read over and not kept.
+        if (registro.campos.size() < MaximoCamposLinha) {
+            registro.campos.append(campo);
+        } else if (registro.valida) {
+            m_falhas.append(FalhaPlanilha::NaLinha(registro.linha, PlanilhaTextos::CamposDemais.arg(MaximoCamposLinha)));
+            registro.valida = false;
+        }
         if (i < n && texto[i] == separador) {
             ++i;
             continue;

@@ -25,6 +25,9 @@ QString Decodifica(QByteArrayView bytes, QList<FalhaPlanilha>& falhas);
 // that holds anything but blanks, tabs, ";" and ","; ";" when that line has none.
 QChar DetectaSeparador(QStringView texto);
 
+// The columns a spreadsheet program holds: a line with more fields is refused.
+inline constexpr qsizetype MaximoCamposLinha = 16384;
+
 struct LinhaCsv {
     int linha = 0;        // physical line where the record starts
     QStringList campos;
@@ -38,7 +41,8 @@ bool AntesDoCabecalho(const LinhaCsv& linha);
 // Splits the text into records, one at a time, so that only the record being looked at is
 // held: fields may be quoted, with "" for a quote inside and line breaks (kept as they are)
 // inside; CR LF, LF or CR end a record. An unclosed quote ends the reading with a fault at
-// the line where it opened; text after a closing quote marks the record invalid. Empty
+// the line where it opened; text after a closing quote, or more than MaximoCamposLinha
+// fields, marks the record invalid (only the fields up to the bound are kept). Empty
 // lines come out as records with one empty field.
 class DivisorCsv final {
 public:

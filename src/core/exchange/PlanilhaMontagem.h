@@ -17,10 +17,13 @@ struct ColunaPlanilha {
 const std::array<ColunaPlanilha, 9>& ColunasPlanilha();
 
 // One cell of a workbook row, as its stored value reads as text; `data` when the cell
-// holds a date or a time.
+// holds a date or a time; `numero` when it holds a number, a date or a time, with
+// `exibido` the text the spreadsheet program shows for it (empty when it is `texto`).
 struct CelulaPlanilha {
     QString texto;
     bool data = false;
+    bool numero = false;
+    QString exibido = QString();
 };
 
 // Rows of any of the formats into spreadsheet lines, one row at a time, so a reader holds

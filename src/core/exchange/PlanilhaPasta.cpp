@@ -6,12 +6,16 @@
 #include "core/exchange/ZipLeitura.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -42,6 +46,17 @@ public:
         return false;
     }
 
+    // Counts the text of the cells held (two bytes a character, as it is held); false once
+    // it passes the same bound as the XML, so a few bytes that expand ("<text:s c=...>",
+    // a repeated column) never become more text than a real sheet of that size could hold.
+    bool ContaTexto(qint64 caracteres)
+    {
+        m_texto += 2 * caracteres;
+        if (m_texto <= LimiteDescompactadoPasta) return true;
+        Falha(PastaTextoDemais.arg(LimiteDescompactadoPasta / (1024 * 1024)));
+        return false;
+    }
+
     void Falha(const QString& mensagem)
     {
         if (!m_falha) m_falha = FalhaPlanilha::DoArquivo(mensagem);
@@ -62,6 +77,7 @@ public:
 private:
     ZipLeitura m_zip;
     qint64 m_descompactados = 0;
+    qint64 m_texto = 0;
     std::optional<FalhaPlanilha> m_falha;
 };
 
@@ -69,7 +85,9 @@ private:
 // part nor its text is ever held whole.
 class ParteXml {
 public:
-    ParteXml(Pasta& pasta, QString nome) : m_pasta(pasta), m_nome(std::move(nome)), m_arquivo(pasta.AbreParte(m_nome))
+    // `releitura`: the part was already read (and counted) once.
+    ParteXml(Pasta& pasta, QString nome, bool releitura = false)
+        : m_pasta(pasta), m_nome(std::move(nome)), m_arquivo(pasta.AbreParte(m_nome)), m_releitura(releitura)
     {
         if (!m_arquivo) {
             m_pasta.Falha(PastaDanificada.arg(m_nome));
@@ -141,7 +159,7 @@ private:
             m_dadosAcabaram = true;
             return true; // the reader now says whether the document was complete
         }
-        if (!m_pasta.Conta(pedaco.size())) return false;
+        if (!m_releitura && !m_pasta.Conta(pedaco.size())) return false;
         m_xml.addData(pedaco);
         return true;
     }
@@ -156,6 +174,7 @@ private:
     QString m_nome;
     std::unique_ptr<ZipLeitura::Membro> m_arquivo;
     QXmlStreamReader m_xml;
+    bool m_releitura = false;
     int m_profundidade = 0;
     bool m_dadosAcabaram = false;
     bool m_fim = false;
@@ -185,6 +204,69 @@ bool EhFormatoData(QString codigo)
     for (QChar c : solto)
         if (c == u'd' || c == u'm' || c == u'y' || c == u'h' || c == u's') return true;
     return false;
+}
+
+// How a number format shows a plain number: at least `inteiros` whole digits (zeros in
+// front), `decimais` places, "." between thousands. Formats with anything else (text,
+// colours, several sections, scientific) are shown as the general format shows them.
+struct FormatoNumero {
+    bool geral = true;
+    int inteiros = 1;
+    int decimais = 0;
+    bool agrupa = false;
+};
+
+FormatoNumero LeFormatoNumero(QStringView codigo)
+{
+    FormatoNumero f;
+    if (codigo.isEmpty() || codigo.size() > 64) return f;
+    int zeros = 0, decimais = 0;
+    bool ponto = false, agrupa = false;
+    for (QChar c : codigo) {
+        if (c == u'0' || c == u'#') {
+            if (ponto) ++decimais;
+            else if (c == u'0') ++zeros;
+        } else if (c == u'.' && !ponto) {
+            ponto = true;
+        } else if (c == u',' && !ponto) {
+            agrupa = true;
+        } else {
+            return f;
+        }
+    }
+    return {false, zeros, decimais, agrupa};
+}
+
+FormatoNumero FormatoEmbutido(int id)
+{
+    switch (id) {
+    case 1: return {false, 1, 0, false};
+    case 2: return {false, 1, 2, false};
+    case 3: return {false, 1, 0, true};
+    case 4: return {false, 1, 2, true};
+    default: return {};
+    }
+}
+
+// The number as the format shows it in a Brazilian spreadsheet program ("007", "1.234,50");
+// nullopt when the format is the general one or the number too large for it.
+std::optional<QString> NumeroFormatado(QStringView guardado, const FormatoNumero& f)
+{
+    if (f.geral) return std::nullopt;
+    bool ok = false;
+    const double v = guardado.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v) || std::fabs(v) >= 1e15) return std::nullopt;
+    const QString fixo = QString::number(std::fabs(v), 'f', f.decimais);
+    const qsizetype ponto = fixo.indexOf(u'.');
+    QString inteiros = ponto < 0 ? fixo : fixo.left(ponto);
+    if (inteiros == u"0" && f.inteiros == 0) inteiros.clear();
+    if (inteiros.size() < f.inteiros) inteiros.prepend(QString(f.inteiros - inteiros.size(), u'0'));
+    if (f.agrupa)
+        for (qsizetype k = inteiros.size() - 3; k > 0; k -= 3) inteiros.insert(k, u'.');
+    QString r = inteiros;
+    if (ponto >= 0) r += u',' + fixo.mid(ponto + 1);
+    if (v < 0 && std::any_of(r.begin(), r.end(), [](QChar c) { return c >= u'1' && c <= u'9'; })) r.prepend(u'-');
+    return r;
 }
 
 bool EhFormatoDataEmbutido(int id) { return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58); }
@@ -291,27 +373,34 @@ std::optional<Relacoes> LeRelacoes(Pasta& pasta, const QString& parte)
     return r;
 }
 
-// Which cell formats (by index) show a date or a time.
-QList<bool> LeFormatosData(Pasta& pasta, const QString& parte)
+// A cell format (by index): whether it shows a date or a time, and how it shows a number.
+struct FormatoCelula {
+    bool data = false;
+    FormatoNumero numero;
+};
+
+QList<FormatoCelula> LeFormatos(Pasta& pasta, const QString& parte)
 {
-    QList<bool> datas;
-    if (parte.isEmpty() || !pasta.Tem(parte)) return datas;
+    QList<FormatoCelula> formatos;
+    if (parte.isEmpty() || !pasta.Tem(parte)) return formatos;
     ParteXml xml(pasta, parte);
-    QHash<int, bool> proprios;
+    QHash<int, FormatoCelula> proprios;
     bool emCellXfs = false;
     while (xml.Proximo()) {
         if (xml.Inicio(u"numFmt")) {
-            proprios.insert(xml.Atributo(u"numFmtId").toInt(), EhFormatoData(xml.Atributo(u"formatCode")));
+            const QString codigo = xml.Atributo(u"formatCode");
+            proprios.insert(xml.Atributo(u"numFmtId").toInt(), {EhFormatoData(codigo), LeFormatoNumero(codigo)});
         } else if (xml.Inicio(u"cellXfs")) {
             emCellXfs = true;
         } else if (xml.Fim(u"cellXfs")) {
             emCellXfs = false;
         } else if (emCellXfs && xml.Inicio(u"xf")) {
             const int id = xml.Atributo(u"numFmtId").toInt();
-            datas.append(proprios.contains(id) ? proprios.value(id) : EhFormatoDataEmbutido(id));
+            formatos.append(proprios.contains(id) ? proprios.value(id)
+                                                  : FormatoCelula{EhFormatoDataEmbutido(id), FormatoEmbutido(id)});
         }
     }
-    return datas;
+    return formatos;
 }
 
 // The text of a shared or inline string: its runs' texts, but not the phonetic guides.
@@ -334,48 +423,117 @@ bool LeTextoRico(ParteXml& xml, QStringView fim, QString& texto)
     return false;
 }
 
-QStringList LeTextosCompartilhados(Pasta& pasta, const QString& parte)
+// The shared strings the sheet uses, and only those: a table of millions of strings that
+// no cell points at costs the time to read it, not the memory to hold it.
+class Compartilhados {
+public:
+    // The indexes the cells name, in any order and repeated.
+    void Usa(quint32 indice)
+    {
+        m_indices.push_back(indice);
+        // Sorted and made unique now and then, so that a sheet naming one string a million
+        // times holds it once.
+        if (m_indices.size() >= m_compacta) {
+            Compacta();
+            m_compacta = std::max<size_t>(m_compacta, 2 * m_indices.size());
+        }
+    }
+    void Compacta()
+    {
+        std::sort(m_indices.begin(), m_indices.end());
+        m_indices.erase(std::unique(m_indices.begin(), m_indices.end()), m_indices.end());
+    }
+    bool Usado(quint32 indice) const { return std::binary_search(m_indices.begin(), m_indices.end(), indice); }
+    void Guarda(quint32 indice, QString texto) { m_textos.insert(indice, std::move(texto)); }
+    QString Texto(quint32 indice) const { return m_textos.value(indice); }
+
+private:
+    std::vector<quint32> m_indices;
+    size_t m_compacta = size_t(1) << 16;
+    QHash<quint32, QString> m_textos;
+};
+
+std::optional<quint32> IndiceCompartilhado(QStringView valor)
 {
-    QStringList textos;
-    if (parte.isEmpty() || !pasta.Tem(parte)) return textos;
+    bool ok = false;
+    const qint64 k = valor.trimmed().toLongLong(&ok);
+    if (!ok || k < 0 || k > qint64(std::numeric_limits<quint32>::max())) return std::nullopt;
+    return quint32(k);
+}
+
+// The first reading of the sheet: which shared strings its cells name.
+void LeUsoCompartilhados(Pasta& pasta, const QString& parte, Compartilhados& compartilhados)
+{
     ParteXml xml(pasta, parte);
+    bool compartilhado = false, emV = false;
+    QString valor;
+    while (xml.Proximo()) {
+        if (xml.Inicio(u"c")) {
+            compartilhado = xml.Atributo(u"t") == u"s";
+        } else if (compartilhado && xml.Inicio(u"v")) {
+            emV = true;
+            valor.clear();
+        } else if (emV && xml.Xml().isCharacters()) {
+            if (!xml.Acrescenta(valor, xml.Xml().text())) return;
+        } else if (emV && xml.Fim(u"v")) {
+            emV = false;
+            if (const auto k = IndiceCompartilhado(valor)) compartilhados.Usa(*k);
+        } else if (xml.Fim(u"c")) {
+            compartilhado = false;
+        }
+    }
+    compartilhados.Compacta();
+}
+
+void LeTextosCompartilhados(Pasta& pasta, const QString& parte, Compartilhados& compartilhados)
+{
+    if (parte.isEmpty() || !pasta.Tem(parte)) return;
+    ParteXml xml(pasta, parte);
+    quint32 indice = 0;
     while (xml.Proximo()) {
         if (!xml.Inicio(u"si")) continue;
         QString texto;
         if (!LeTextoRico(xml, u"si", texto)) break;
-        textos.append(texto);
+        if (compartilhados.Usado(indice)) {
+            if (!pasta.ContaTexto(texto.size())) return;
+            compartilhados.Guarda(indice, std::move(texto));
+        }
+        if (indice == std::numeric_limits<quint32>::max()) break;
+        ++indice;
     }
-    return textos;
 }
 
-CelulaPlanilha CelulaXlsx(const QString& tipo, const QString& valor, const QString& inline_, bool formatoData,
-                          const QStringList& compartilhados)
+CelulaPlanilha CelulaXlsx(const QString& tipo, const QString& valor, const QString& inline_, const FormatoCelula& formato,
+                          const Compartilhados& compartilhados)
 {
     if (tipo == u"s") {
-        bool ok = false;
-        const qsizetype k = valor.trimmed().toLongLong(&ok);
-        return {ok && k >= 0 && k < compartilhados.size() ? compartilhados[k] : QString()};
+        const auto k = IndiceCompartilhado(valor);
+        return {k ? compartilhados.Texto(*k) : QString()};
     }
     if (tipo == u"inlineStr") return {inline_};
     if (tipo == u"str" || tipo == u"e") return {DesfazEscapesOoxml(valor)};
     if (tipo == u"b") return {valor.trimmed() == u"1" ? QStringLiteral("VERDADEIRO") : QStringLiteral("FALSO")};
-    if (tipo == u"d") return {valor, true};
+    if (tipo == u"d") {
+        // An ISO date ("2026-12-10T00:00:00"), shown as the person saw it.
+        const QDateTime quando = QDateTime::fromString(valor.trimmed(), Qt::ISODate);
+        return {quando.isValid() ? quando.date().toString(QStringLiteral("dd/MM/yyyy")) : valor, true, true};
+    }
     if (valor.isEmpty()) return {};
-    if (formatoData) {
+    if (formato.data) {
         // Days since 30/12/1899, as both programs count them, shown as the person saw them.
         bool ok = false;
         const double dias = valor.trimmed().toDouble(&ok);
         if (ok && dias >= 0 && dias < 3e6)
-            return {QDate(1899, 12, 30).addDays(qint64(dias)).toString(QStringLiteral("dd/MM/yyyy")), true};
-        return {valor, true};
+            return {QDate(1899, 12, 30).addDays(qint64(dias)).toString(QStringLiteral("dd/MM/yyyy")), true, true};
+        return {valor, true, true};
     }
-    return {TextoDoNumeroGuardado(valor).value_or(valor)};
+    return {TextoDoNumeroGuardado(valor).value_or(valor), false, true, NumeroFormatado(valor, formato.numero).value_or(QString())};
 }
 
-void LeFolhaXlsx(Pasta& pasta, const QString& parte, const QStringList& compartilhados, const QList<bool>& datas,
-                 MontagemPlanilha& montagem)
+void LeFolhaXlsx(Pasta& pasta, const QString& parte, const Compartilhados& compartilhados,
+                 const QList<FormatoCelula>& formatos, MontagemPlanilha& montagem)
 {
-    ParteXml xml(pasta, parte);
+    ParteXml xml(pasta, parte, true);
     Linha linha;
     int numero = 0;
     bool emLinha = false;
@@ -401,7 +559,7 @@ void LeFolhaXlsx(Pasta& pasta, const QString& parte, const QStringList& comparti
             const QString tipo = xml.Atributo(u"t");
             bool ok = false;
             const int estilo = xml.Atributo(u"s").toInt(&ok);
-            const bool formatoData = ok && estilo >= 0 && estilo < datas.size() && datas[estilo];
+            const FormatoCelula formato = ok && estilo >= 0 && estilo < formatos.size() ? formatos[estilo] : FormatoCelula{};
             QString valor, inline_;
             bool emV = false;
             while (xml.Proximo() && !xml.Fim(u"c")) {
@@ -412,8 +570,8 @@ void LeFolhaXlsx(Pasta& pasta, const QString& parte, const QStringList& comparti
                 } else if (emV && xml.Xml().isCharacters() && !xml.Acrescenta(valor, xml.Xml().text()))
                     return;
             }
-            if (pasta.Falhou()) return;
-            if (coluna < MaximoColunas) linha.Poe(coluna, CelulaXlsx(tipo, valor, inline_, formatoData, compartilhados));
+            if (pasta.Falhou() || !pasta.ContaTexto(valor.size() + inline_.size())) return;
+            if (coluna < MaximoColunas) linha.Poe(coluna, CelulaXlsx(tipo, valor, inline_, formato, compartilhados));
         }
     }
 }
@@ -450,11 +608,14 @@ void LeXlsx(Pasta& pasta, MontagemPlanilha& montagem)
         pasta.Falha(PastaDanificada.arg(folha.isEmpty() ? RelacoesDe(livro) : folha));
         return;
     }
-    const QList<bool> datas = LeFormatosData(pasta, relacoes->porTipo(u"styles"));
+    const QList<FormatoCelula> formatos = LeFormatos(pasta, relacoes->porTipo(u"styles"));
     if (pasta.Falhou()) return;
-    const QStringList compartilhados = LeTextosCompartilhados(pasta, relacoes->porTipo(u"sharedStrings"));
+    Compartilhados compartilhados;
+    LeUsoCompartilhados(pasta, folha, compartilhados);
     if (pasta.Falhou()) return;
-    LeFolhaXlsx(pasta, folha, compartilhados, datas, montagem);
+    LeTextosCompartilhados(pasta, relacoes->porTipo(u"sharedStrings"), compartilhados);
+    if (pasta.Falhou()) return;
+    LeFolhaXlsx(pasta, folha, compartilhados, formatos, montagem);
 }
 
 // --- .ods ---
@@ -538,11 +699,15 @@ void LeOds(Pasta& pasta, MontagemPlanilha& montagem)
             const QString booleano = xml.Atributo(u"boolean-value");
             QString texto;
             if (!LeTextoOds(xml, texto)) return;
+            // Held once however often it repeats, but counted as often as the sheet shows it.
+            if (coluna < MaximoColunas
+                && !pasta.ContaTexto(qint64(texto.size()) * std::min(vezes, MaximoColunas - coluna)))
+                return;
             CelulaPlanilha celula;
             if (tipo == u"float" || tipo == u"currency" || tipo == u"percentage") {
-                celula.texto = TextoDoNumeroGuardado(valor).value_or(texto);
+                celula = {TextoDoNumeroGuardado(valor).value_or(texto), false, true, texto};
             } else if (tipo == u"date" || tipo == u"time") {
-                celula = {texto.isEmpty() ? xml.Atributo(u"date-value") : texto, true};
+                celula = {texto.isEmpty() ? xml.Atributo(u"date-value") : texto, true, true};
             } else if (tipo == u"boolean") {
                 celula.texto = booleano == u"true" ? QStringLiteral("VERDADEIRO") : QStringLiteral("FALSO");
             } else {

@@ -12,10 +12,15 @@
 // time in "Valor Unitário" is refused. Shared strings, inline strings, formulas' cached
 // values, booleans and empty cells are read; the rest is what the CSV reader does with its
 // fields (header by name, blank rows skipped, the line limit), with "Linha N" the row
-// number the program shows.
+// number the program shows. A brand the program stored as a number or a date is taken as
+// the program shows it ("7" for 007 typed in a general cell, "007" in a "000" format, the
+// date as dd/mm/yyyy in an .xlsx, the cell's own text in an .ods), and its line is listed
+// in the result so the supplier can check it.
 //
 // A workbook is read within fixed bounds, whatever it claims of itself: at most
-// LimiteDescompactadoPasta bytes of XML decompressed in all, elements nested at most
+// LimiteDescompactadoPasta bytes of XML decompressed in all, and as much text in the cells
+// held (two bytes a character, a repeated cell counted as often as it shows, a shared
+// string once, and only the shared strings the sheet's cells name), elements nested at most
 // ProfundidadeMaximaPasta deep, no DTD, a cell's text at most MaximoCaracteresCelula
 // characters, the rows and columns a spreadsheet program can hold. A zip that is not a
 // workbook, a part missing or damaged, and any bound passed end in a fault.

@@ -1,5 +1,6 @@
 #include "core/exchange/PlanilhaPrecos.h"
 
+#include "core/exchange/PlanilhaConferencia.h"
 #include "core/exchange/PlanilhaCsv.h"
 #include "core/exchange/PlanilhaMontagem.h"
 #include "core/exchange/PlanilhaTextos.h"
@@ -138,7 +139,12 @@ bool MontagemPlanilha::Item(int numero, qsizetype campos, const auto& celula)
         const CelulaPlanilha* cel = celula(m_posicao[c]);
         if (!cel) continue;
         if (cel->data && colunas[c].campo == &LinhaPlanilha::valorUnitario) {
-            m_r.falhas.append(FalhaPlanilha::NaLinha(numero, PlanilhaTextos::ValorData.arg(cel->texto)));
+            m_r.falhas.append(FalhaPlanilha::NaLinha(numero, PlanilhaTextos::ValorData.arg(CitaTexto(cel->texto))));
+            continue;
+        }
+        if (cel->numero && colunas[c].campo == &LinhaPlanilha::marca && !QStringView(cel->texto).trimmed().isEmpty()) {
+            item.marca = cel->exibido.isEmpty() ? cel->texto : cel->exibido;
+            m_r.marcasNumericas.append(numero);
             continue;
         }
         item.*colunas[c].campo =

@@ -53,6 +53,9 @@ struct ResultadoPlanilha {
     // Empty when the file was read whole. Otherwise the file must be refused: by line,
     // the faults of the whole file (no line) first.
     QList<FalhaPlanilha> falhas;
+    // Lines of a workbook whose brand the spreadsheet program stored as a number or a date:
+    // taken as it shows them, but worth a look ("007" typed in a general cell is 7).
+    QList<int> marcasNumericas = {};
 
     bool Ok() const { return falhas.isEmpty(); }
 };

@@ -43,6 +43,8 @@ inline const QString PastaXmlInvalido = QStringLiteral(
     "A planilha está danificada: a parte \"%1\" não é um XML válido (linha %2 dessa parte).");
 inline const QString PastaGrandeDemais = QStringLiteral(
     "A planilha é grande demais para ser importada: descompactada, passa de %1 MB.");
+inline const QString PastaTextoDemais = QStringLiteral(
+    "A planilha é grande demais para ser importada: o texto das células passa de %1 MB.");
 inline const QString PastaAninhada = QStringLiteral(
     "A planilha tem elementos aninhados demais (mais de %1 níveis) na parte \"%2\"; não parece ter sido gravada "
     "por um programa de planilhas.");
@@ -56,6 +58,8 @@ inline const QString PrefixoLinha = QStringLiteral("Linha %1: ");
 inline const QString AspasSemFechamento = QStringLiteral("aspas sem fechamento.");
 inline const QString TextoAposAspas = QStringLiteral("há texto depois das aspas que fecham um campo.");
 inline const QString ColunasErradas = QStringLiteral("esperadas %1 colunas, encontradas %2.");
+inline const QString CamposDemais = QStringLiteral(
+    "a linha tem mais de %1 campos; nenhum programa de planilhas grava linhas assim.");
 inline const QString ColunasErradasUma = QStringLiteral("esperadas %1 colunas, encontrada 1.");
 inline const QString Utf8Invalido = QStringLiteral(
     "há bytes que não são UTF-8, a codificação do resto da planilha; salve a planilha de novo como CSV em UTF-8.");
@@ -91,6 +95,12 @@ inline const QString ValorLoteAlemDoSuportado = QStringLiteral(
 inline const QString LoteMarcaSemValor = QStringLiteral(
     "O lote %1 recebe marca, mas nenhum valor (linha(s) %2): um lote de valor zero não é guardado, e as marcas se "
     "perderiam. Informe os valores do lote ou deixe as marcas em branco.");
+
+// Added to the import's summary: brands the workbook stored as numbers or dates.
+inline const QString MarcasNumericas = QStringLiteral(
+    "Confira a marca da(s) linha(s) %1: a planilha guardou essa marca como número ou data, e ela foi importada "
+    "como a planilha a mostra (\"007\" digitado numa célula de formato geral fica \"7\").");
+inline const QString MaisLinhas = QStringLiteral("e mais %1");
 
 // The refusal the screen shows.
 inline const QString Recusa = QStringLiteral("A planilha não foi importada. Corrija as linhas abaixo e tente de novo:");

@@ -5,6 +5,7 @@
 #include "core/proposal/TelaProposta.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/document/GravacaoDocumento.h"
+#include "core/exchange/PlanilhaTextos.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +64,13 @@ ResultadoComando ComandosPlanilha::Importa()
     const QString caminho = t.m_interacao.EscolheArquivoAbrir(pedido);
     if (caminho.isEmpty()) return t.Resultado(D::Nada);
     QFile f(caminho);
-    if (!QFileInfo(caminho).isFile() || f.size() > TamanhoMaximoPlanilha || !f.open(QIODevice::ReadOnly)) {
+    if (QFileInfo(caminho).isFile() && f.size() > TamanhoMaximoPlanilha) {
+        t.Mensagem(PlanilhaIlegivel.arg(QDir::toNativeSeparators(caminho)) + QStringLiteral("\n\n")
+                       + PlanilhaTextos::GrandeDemais.arg(TamanhoMaximoPlanilha / (1024 * 1024)),
+                   Atencao, Icone::Erro);
+        return t.Resultado(D::Falhou);
+    }
+    if (!QFileInfo(caminho).isFile() || !f.open(QIODevice::ReadOnly)) {
         t.Mensagem(PlanilhaIlegivel.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
         return t.Resultado(D::Falhou);
     }
@@ -75,6 +82,8 @@ ResultadoComando ComandosPlanilha::Importa()
         return t.Resultado(D::Recusado);
     }
     if (r.itens > 0) t.m_valoresNaoGravados = true;
-    t.Mensagem(PlanilhaImportada.arg(r.itens), Atencao, Icone::Informacao);
+    const QString aviso = PlanilhaTela::AvisoMarcasNumericas(r.marcasNumericas);
+    t.Mensagem(PlanilhaImportada.arg(r.itens) + (aviso.isEmpty() ? QString() : QStringLiteral("\n\n") + aviso), Atencao,
+               Icone::Informacao);
     return t.Resultado(D::Feito);
 }

@@ -89,6 +89,15 @@ void PoeLoteLido(TabelaTexto& grade, const LoteLido& lido, TelaProposta& tela, c
 
 } // namespace
 
+QString AvisoMarcasNumericas(const QList<int>& linhas)
+{
+    if (linhas.isEmpty()) return QString();
+    QStringList numeros;
+    for (qsizetype k = 0; k < linhas.size() && k < MaximoFalhasNaMensagem; ++k) numeros.append(QString::number(linhas[k]));
+    if (linhas.size() > MaximoFalhasNaMensagem) numeros.append(PlanilhaTextos::MaisLinhas.arg(linhas.size() - MaximoFalhasNaMensagem));
+    return PlanilhaTextos::MarcasNumericas.arg(numeros.join(QStringLiteral(", ")));
+}
+
 QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela)
 {
     QList<LinhaPlanilha> linhas;
@@ -140,6 +149,7 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
     TabelaTexto& copia = tela.Gasparzinho();
     TabelaTexto& lotes = tela.Grid_Atualizacao();
     const ResultadoPlanilha lida = LeArquivoPlanilha(bytes, comLotes ? copia.LinhasItens() : itens.LinhasItens());
+    resultado.marcasNumericas = lida.marcasNumericas;
 
     CodigosCotacao codigos;
     if (comLotes) {

@@ -28,7 +28,11 @@ struct ResultadoImportacao {
     bool ok = false;
     QString mensagem; // the refusal, when not ok
     int itens = 0;    // items whose value or brand changed
+    QList<int> marcasNumericas; // lines whose brand the workbook stored as a number or a date
 };
+
+// What the import's summary adds for those lines; empty when there are none.
+QString AvisoMarcasNumericas(const QList<int>& linhas);
 
 // Reads (CSV or workbook, told apart by the bytes) and checks the whole spreadsheet first;
 // on any fault nothing changes. Otherwise, without lots, the values go into the item grid,

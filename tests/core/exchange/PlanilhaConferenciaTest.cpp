@@ -149,8 +149,42 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinha{"TresProblemasNaMesmaLinha", "2", "X", "abc", "1234567890123456789012345678",
                   {"Linha 7: o código \"X\" não confere com o do registro 2 (\"A-2\").",
                    "Linha 7: valor unitário \"abc\" não é um número.", "Linha 7: a marca tem 28 caracteres; o máximo é 27."}},
+        // A cell of thousands of characters is quoted by its first 60.
+        CasoLinha{"ValorLongoCitadoPeloInicio", "1", "A-1",
+                  "1234567890abcdefghij1234567890abcdefghij1234567890abcdefghijEXTRA", "",
+                  {"Linha 7: valor unitário \"1234567890abcdefghij1234567890abcdefghij1234567890abcdefghij...\" não é um "
+                   "número."}},
+        CasoLinha{"CodigoLongoCitadoPeloInicio", "1",
+                  "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXYYYY", "", "",
+                  {"Linha 7: o código \"XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX...\" não confere com "
+                   "o do registro 1 (\"A-1\")."}},
+        CasoLinha{"RegistroLongoCitadoPeloInicio", "1234567890123456789012345678901234567890123456789012345678901", "A-1", "",
+                  "", {"Linha 7: registro 123456789012345678901234567890123456789012345678901234567890... não existe na cotação."}},
         CasoLinha{"RegistroRuimAindaConfereValorEMarca", "x", "A-1", "-1", "\r",
                   {"Linha 7: registro \"x\" não é um número inteiro.", "Linha 7: valor unitário \"-1\" é negativo."}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+struct CasoCitado {
+    const char* nome;
+    QString texto;
+    QString citado;
+};
+
+class CitaTextoTest : public ::testing::TestWithParam<CasoCitado> {};
+
+TEST_P(CitaTextoTest, SessentaCaracteres) { EXPECT_EQ(CitaTexto(GetParam().texto), GetParam().citado); }
+
+const QString Emoji = QStringLiteral("😀");
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CitaTextoTest,
+    ::testing::Values(CasoCitado{"Curto", "abc", "abc"}, CasoCitado{"Vazio", "", ""},
+                      CasoCitado{"Sessenta", QString(60, u'a'), QString(60, u'a')},
+                      CasoCitado{"SessentaEUm", QString(61, u'a'), QString(60, u'a') + "..."},
+                      // A pair of surrogates is one character, and never cut in two.
+                      CasoCitado{"SessentaPares", Emoji.repeated(60), Emoji.repeated(60)},
+                      CasoCitado{"SessentaEUmPares", Emoji.repeated(61), Emoji.repeated(60) + "..."},
+                      CasoCitado{"ParNaFronteira", QString(59, u'a') + Emoji + "b", QString(59, u'a') + Emoji + "..."}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(PlanilhaConferenciaTest, RegistroRepetidoApontaAPrimeiraLinha)

@@ -1,11 +1,11 @@
 #include "core/exchange/PlanilhaPasta.h"
 #include "core/exchange/PlanilhaTextos.h"
 #include "core/exchange/PlanilhaXlsx.h"
+#include "ZipTeste.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <random>
 #include <string>
@@ -26,68 +26,6 @@ QByteArray Dados(const char* nome)
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
     return f.readAll();
 }
-
-// A zip made here, member by member: stored, or deflated from text given in pieces that
-// repeat (so a small archive can claim and hold a huge member).
-class Zip {
-public:
-    void Guarda(const QString& nome, const QByteArray& conteudo) { Membro(nome, conteudo, 0, 1); }
-    void Compacta(const QString& nome, const QByteArray& pedaco, qint64 vezes, const QByteArray& antes = {},
-                  const QByteArray& depois = {})
-    {
-        z_stream z{};
-        deflateInit2(&z, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-        QByteArray saida;
-        auto passa = [&](const QByteArray& entrada, int modo) {
-            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entrada.data()));
-            z.avail_in = uInt(entrada.size());
-            do {
-                char buf[65536];
-                z.next_out = reinterpret_cast<Bytef*>(buf);
-                z.avail_out = sizeof buf;
-                deflate(&z, modo);
-                saida.append(buf, qsizetype(sizeof buf - z.avail_out));
-            } while (z.avail_out == 0);
-        };
-        passa(antes, Z_NO_FLUSH);
-        for (qint64 k = 0; k < vezes; ++k) passa(pedaco, Z_NO_FLUSH);
-        passa(depois, Z_FINISH);
-        deflateEnd(&z);
-        Membro(nome, saida, 8, 1);
-    }
-    QByteArray Bytes() const
-    {
-        QByteArray r = m_locais;
-        const qint64 inicio = r.size();
-        r += m_central;
-        QByteArray fim("PK\x05\x06", 4);
-        fim += U16(0) + U16(0) + U16(m_membros) + U16(m_membros) + U32(quint32(m_central.size())) + U32(quint32(inicio)) + U16(0);
-        return r + fim;
-    }
-
-private:
-    static QByteArray U16(quint16 v)
-    {
-        QByteArray r(2, '\0');
-        r[0] = char(v & 0xFF);
-        r[1] = char(v >> 8);
-        return r;
-    }
-    static QByteArray U32(quint32 v) { return U16(quint16(v & 0xFFFF)) + U16(quint16(v >> 16)); }
-    void Membro(const QString& nome, const QByteArray& dados, quint16 metodo, int)
-    {
-        const QByteArray n = nome.toUtf8();
-        const quint32 local = quint32(m_locais.size());
-        m_locais += QByteArray("PK\x03\x04", 4) + U16(20) + U16(0) + U16(metodo) + U32(0) + U32(0)
-                    + U32(quint32(dados.size())) + U32(0) + U16(quint16(n.size())) + U16(0) + n + dados;
-        m_central += QByteArray("PK\x01\x02", 4) + U16(20) + U16(20) + U16(0) + U16(metodo) + U32(0) + U32(0)
-                     + U32(quint32(dados.size())) + U32(0) + U16(quint16(n.size())) + U16(0) + U16(0) + U16(0) + U16(0)
-                     + U32(0) + U32(local) + n;
-        ++m_membros;
-    }
-    QByteArray m_locais, m_central;
-    quint16 m_membros = 0;
-};
 
 // The parts every .xlsx has around its first sheet.
 Zip Xlsx(const QByteArray& folha, const QByteArray& compartilhados = {})
@@ -148,6 +86,22 @@ TEST(PlanilhaPastaTest, DataNoValorRecusada)
     const ResultadoPlanilha r = LeArquivoPlanilha(Dados("precos-data.xlsx"));
     EXPECT_EQ(Mensagens(r.falhas),
               std::vector<std::string>{"Linha 6: valor unitário é uma data (21/12/2026), não um número."});
+}
+
+// A date stored as ISO text (t="d") is shown as the person saw it, as a serial date is.
+TEST(PlanilhaPastaTest, DataIsoComoAparece)
+{
+    const QByteArray folha = "<worksheet><sheetData>" + Cabecalho()
+                             + "<row r=\"2\"><c><v>1</v></c><c t=\"inlineStr\"><is><t>A</t></is></c><c/>"
+                               "<c t=\"d\"><v>2026-12-10T00:00:00</v></c></row>"
+                               "<row r=\"3\"><c><v>2</v></c><c t=\"inlineStr\"><is><t>B</t></is></c>"
+                               "<c t=\"d\"><v>2026-12-21</v></c></row></sheetData></worksheet>";
+    const ResultadoPlanilha r = LeArquivoPlanilha(Xlsx(folha).Bytes());
+    EXPECT_EQ(Mensagens(r.falhas),
+              std::vector<std::string>{"Linha 3: valor unitário é uma data (21/12/2026), não um número."});
+    ASSERT_EQ(r.linhas.size(), 2);
+    EXPECT_EQ(r.linhas[0].marca, "10/12/2026");
+    EXPECT_EQ(r.marcasNumericas, QList<int>{2});
 }
 
 // What we write reads back the same, texts that CSV must guard included.
@@ -316,6 +270,37 @@ TEST(PlanilhaPastaTest, TiposDeCelulaELimiteDeLinhas)
     EXPECT_EQ(Mensagens(LeArquivoPlanilha(Xlsx(folha, compartilhados).Bytes(), 1).falhas),
               std::vector<std::string>{"A planilha tem mais linhas de item do que a cotação tem itens (1); confira se "
                                        "é a planilha desta cotação."});
+}
+
+// Only the shared strings the cells name are kept: each cell still finds its own, by
+// its index, whatever the order and however often it is named.
+TEST(PlanilhaPastaTest, CompartilhadosPeloIndiceQueACelulaDa)
+{
+    // Two named strings a row: past the 65,536 indexes the list holds before it is first
+    // made unique.
+    constexpr int N = 34000;
+    QByteArray compartilhados = "<sst>";
+    for (int k = 0; k < N; ++k) compartilhados += "<si><t>S" + QByteArray::number(k) + "</t></si>";
+    compartilhados += "</sst>";
+    QByteArray folha = "<worksheet><sheetData>" + Cabecalho();
+    for (int l = 2; l < N + 2; ++l) {
+        const QByteArray k = QByteArray::number(l % 3 == 0 ? N - 1 : (l * 7919) % N);
+        folha += "<row r=\"" + QByteArray::number(l) + "\"><c><v>" + QByteArray::number(l) + "</v></c><c t=\"s\"><v>" + k
+                 + "</v></c><c/><c t=\"s\"><v> " + k + " </v></c></row>";
+    }
+    folha += "<row><c><v>1</v></c><c t=\"s\"><v>" + QByteArray::number(N) + "</v></c><c/><c t=\"s\"><v>-1</v></c></row></sheetData></worksheet>";
+    const ResultadoPlanilha r = LeArquivoPlanilha(Xlsx(folha, compartilhados).Bytes());
+    ASSERT_TRUE(r.Ok()) << Mensagens(r.falhas).front();
+    ASSERT_EQ(r.linhas.size(), N + 1);
+    for (int l = 2; l < N + 2; ++l) {
+        const QString esperado = "S" + QString::number(l % 3 == 0 ? N - 1 : (l * 7919) % N);
+        ASSERT_EQ(r.linhas[l - 2].codigo, esperado) << "row " << l;
+        ASSERT_EQ(r.linhas[l - 2].marca, esperado) << "row " << l;
+    }
+    // An index past the table, or none at all, names no text.
+    EXPECT_EQ(r.linhas.last().codigo, "");
+    EXPECT_EQ(r.linhas.last().marca, "");
+    EXPECT_TRUE(r.marcasNumericas.isEmpty());
 }
 
 // Damaged copies of real workbooks (bytes changed, cut, the central directory's sizes

@@ -352,6 +352,13 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Linha 5: esperadas 9 colunas, encontradas 3."}, 1},
         CasoMalformado{"TextoDepoisDasAspas", Cabecalho + "2;;2;C;UN;\"D\" x;1;;M\r\n" + Item(3),
                        {"Linha 2: há texto depois das aspas que fecham um campo."}, 1},
+        // A line of nothing but separators: past a sheet's columns, refused, not held.
+        CasoMalformado{"CamposDemaisAntesDoCabecalho", std::string(16384, ';') + "\r\n" + Cabecalho + Item(3),
+                       {"Linha 1: a linha tem mais de 16384 campos; nenhum programa de planilhas grava linhas assim."}, 0},
+        CasoMalformado{"CamposDemaisNumItem", Cabecalho + Item(2) + "3;\"a\r\nb\"" + std::string(16383, ';') + "\r\n" + Item(5),
+                       {"Linha 3: a linha tem mais de 16384 campos; nenhum programa de planilhas grava linhas assim."}, 2},
+        CasoMalformado{"CamposNoLimiteContados", Cabecalho + std::string(16383, ';') + "x\r\n" + Item(3),
+                       {"Linha 2: esperadas 9 colunas, encontradas 16384."}, 1},
         CasoMalformado{"FaltaValorUnitario", "Registro;Código;Marca\r\n1;A;M\r\n",
                        {"A planilha não tem a coluna \"Valor Unitário\"."}, 0},
         CasoMalformado{"FaltamVarias", "Lote;Descrição\r\n1;x\r\n",
