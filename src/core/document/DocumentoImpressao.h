@@ -1,19 +1,24 @@
 #pragma once
 
+#include "core/document/PapelProposta.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // The proposal as it goes to paper or to a PDF: the pages just written, in order, and for a
 // proposal cut into several pages its grand total. `nomePdf` is the name a saved PDF takes
-// by default, in `pastaPdf` (the folder chosen for the proposal file).
+// by default, in `pastaPdf` (the folder chosen for the proposal file). `papel` is the whole
+// proposal as our own renderer lays it out, made from the same grids as the pages.
 struct PropostaImpressa {
     QStringList paginas;
     std::optional<QString> totalGeral;
     QString nomePdf;
     QString pastaPdf;
+    std::shared_ptr<const PapelProposta> papel;
 };
 
 namespace DocumentoImpressao {

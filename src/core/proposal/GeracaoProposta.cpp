@@ -227,7 +227,10 @@ void GeracaoProposta::GeraDocumento(bool abrePaginas)
             t.paginas, t.totalGeral,
             DocumentoImpressao::NomePdf(Mascaras::Digitos(tela.m_ctl.Texto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn)),
                                         d.Txt_PrsLct),
-            tela.m_pastaDestino};
+            tela.m_pastaDestino, nullptr};
+        // The paper of the same rows, for the preview, the print and the PDF.
+        if (auto papel = MontaPapelProposta(tela.m_itens, tela.m_copia, listaLotes, d))
+            tela.m_ultimaProposta->papel = std::make_shared<const PapelProposta>(std::move(*papel));
     }
     if (t.Label_Total) tela.m_ctl.DefineTexto(C::Label_Total, *t.Label_Total);
     if (t.Label_Total_Gasparzinho) tela.m_ctl.DefineTexto(C::Label_Total_Gasparzinho, *t.Label_Total_Gasparzinho);

@@ -2,8 +2,8 @@
 
 #include "core/common/Interacao.h"
 #include "core/document/FolhaImpressao.h"
+#include "core/document/GravacaoPdf.h"
 #include "core/document/TextosImpressao.h"
-#include "ui/impressao/GeradorPdfWeb.h"
 #include "ui/impressao/RenderizadorProposta.h"
 
 #include <QDir>
@@ -111,7 +111,7 @@ void JanelaVisualizacao::SalvaPdf()
     m_salvar->setEnabled(false);
     const auto pdf = m_motor->Pdf(erro);
     m_salvar->setEnabled(true);
-    if (!pdf || !GravaBytesPdf(*pdf, caminho, erro)) {
+    if (!pdf || !GravaPdfProposta(*pdf, caminho, erro)) {
         m_interacao.Mensagem(erro, T::TituloAviso, Icone::Erro);
         return;
     }
