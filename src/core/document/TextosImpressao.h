@@ -12,6 +12,11 @@ inline const QString MenuVisualizar = QStringLiteral("Visualizar proposta...");
 inline const QString TituloJanela = QStringLiteral("Visualizar proposta");
 inline const QString BotaoImprimir = QStringLiteral("Imprimir...");
 inline const QString BotaoSalvarPdf = QStringLiteral("Salvar PDF...");
+inline const QString BotaoNavegador = QStringLiteral("Abrir no navegador");
+inline const QString BotaoReduzir = QStringLiteral("Reduzir");
+inline const QString BotaoAmpliar = QStringLiteral("Ampliar");
+inline const QString BotaoLargura = QStringLiteral("Ajustar à largura");
+inline const QString ContaFolhas = QStringLiteral("Folhas A4: %1");
 inline const QString TituloSalvarPdf = QStringLiteral("Salvar PDF");
 inline const QString FiltroPdf = QStringLiteral("Documentos PDF (*.pdf)");
 inline const QString PadraoPdf = QStringLiteral("*.pdf");
@@ -26,6 +31,7 @@ inline const QString MotorComoRoot = QStringLiteral(
     "A proposta não pode ser preparada para impressão por um usuário administrador (root): o motor de páginas "
     "recusa-se a iniciar assim. Use um usuário comum.");
 inline const QString ImpressaoFalhou = QStringLiteral("A proposta não pôde ser impressa.");
+inline const QString NavegadorNaoAbriu = QStringLiteral("Não foi possível abrir a página da proposta no navegador.");
 
 // The line that ends the printed copy of a proposal cut into several pages.
 inline const QString RotuloTotalGeral = QStringLiteral("Valor Total da Proposta (todas as páginas): R$ ");
