@@ -15,7 +15,6 @@ pacotes=(
   pkg-config
   qt6-base-dev
   qt6-translations-l10n
-  qt6-webengine-dev
   fonts-liberation2
   libgl-dev
   libxlsxwriter-dev

@@ -23,17 +23,10 @@ inline const QString PadraoPdf = QStringLiteral("*.pdf");
 inline const QString TituloAviso = QString::fromUtf16(TituloAtencao);
 
 inline const QString SemProposta = QStringLiteral("Não há proposta para visualizar: carregue uma cotação com itens.");
-inline const QString PaginaIlegivel = QStringLiteral("Não foi possível ler a página da proposta %1.");
 inline const QString FalhaPreparo = QStringLiteral("Não foi possível preparar a proposta para impressão.");
 inline const QString PdfGravado = QStringLiteral("PDF da proposta gravado em %1");
 inline const QString PdfNaoGravado = QStringLiteral("Não foi possível gravar o PDF da proposta em %1.");
-inline const QString MotorComoRoot = QStringLiteral(
-    "A proposta não pode ser preparada para impressão por um usuário administrador (root): o motor de páginas "
-    "recusa-se a iniciar assim. Use um usuário comum.");
 inline const QString ImpressaoFalhou = QStringLiteral("A proposta não pôde ser impressa.");
 inline const QString NavegadorNaoAbriu = QStringLiteral("Não foi possível abrir a página da proposta no navegador.");
-
-// The line that ends the printed copy of a proposal cut into several pages.
-inline const QString RotuloTotalGeral = QStringLiteral("Valor Total da Proposta (todas as páginas): R$ ");
 
 } // namespace TextosImpressao

@@ -148,7 +148,7 @@ TEST_F(MeroLctPdfTest, PdfQueNaoSeGravaDizPorQue)
 
 TEST_F(MeroLctPdfTest, PdfRecusado)
 {
-    // Twice, or without an engine, or an engine that fails: never a success.
+    // Twice, or without a renderer, or a renderer that fails: never a success.
     EXPECT_EQ(Roda(Proposta({"--pdf", "a.pdf", "--pdf"}), &pdf), MeroLct::ErroDeUso);
     EXPECT_EQ(Roda(Proposta({"--pdf"}), nullptr), MeroLct::Recusado);
     EXPECT_TRUE(erro.contains("não gera PDF")) << erro.toStdString();
