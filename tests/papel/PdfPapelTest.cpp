@@ -244,3 +244,32 @@ INSTANTIATE_TEST_SUITE_P(Tamanhos, FechamentoComAsUltimasLinhas, ::testing::Rang
                          [](const ::testing::TestParamInfo<int>& i) { return "Itens" + std::to_string(i.param); });
 
 } // namespace
+
+namespace {
+
+// Columns as wide as their widest text: a five-digit sequence, a long code, the largest
+// quantity and values print whole, each on its row's one line, and no header breaks inside
+// a word.
+TEST_F(PapelPdf, SequenciasCodigosEValoresGrandesNuncaQuebram)
+{
+    auto itens = AmostraProposta::GradeItens();
+    for (int k = 1; k <= 12; ++k)
+        itens->AdicionaLinha({u"CHAVE"_s, QString::number(9990 + k), u"COD-%1-ABCDEFG"_s.arg(k, 3, 10, QLatin1Char('0')),
+                              u"UN"_s, u"Item de valor alto"_s, u"123.456.789,0000"_s, u"9.876.543,2100"_s,
+                              u"Marca"_s, u"%1.234.567.890,1234"_s.arg(k)});
+    const auto oculta = AmostraProposta::GradeOculta();
+    const QString pdf = Grava(*itens, *oculta, false);
+    const QString texto = LeituraPdf::Texto(pdf);
+    for (int k = 1; k <= 12; ++k) {
+        const QRegularExpression linha(u"(^|\\n)\\s*%1\\s+COD-%2-ABCDEFG\\s.*\\s123\\.456\\.789,0000\\s+9\\.876\\.543,2100\\s+%3\\.234\\.567\\.890,1234\\s*(\\n|$)"_s
+                                           .arg(9990 + k)
+                                           .arg(k, 3, 10, QLatin1Char('0'))
+                                           .arg(k));
+        EXPECT_TRUE(linha.match(texto).hasMatch()) << "row " << k << ":\n" << texto.toStdString();
+    }
+    for (const QString& palavra : {u"Seq."_s, u"Código"_s, u"Descrição"_s, u"Quantidade"_s, u"Unitário"_s, u"Valor"_s})
+        EXPECT_TRUE(texto.contains(QRegularExpression(u"(^|\\s)"_s + QRegularExpression::escape(palavra) + u"(\\s|$)"_s)))
+            << palavra.toStdString() << " broken:\n" << texto.left(4000).toStdString();
+}
+
+} // namespace

@@ -47,21 +47,23 @@ Qt::Alignment Alinhamento(P::Alinhamento a)
     return Qt::AlignLeft;
 }
 
-QTextOption Opcao(Qt::Alignment alinhamento)
+// Between words first; a word wider than its whole column is the only one cut, unless
+// the text must never be cut (a number, a header word): then it is never wrapped inside.
+QTextOption Opcao(Qt::Alignment alinhamento, QTextOption::WrapMode modo = QTextOption::WrapAtWordBoundaryOrAnywhere)
 {
     QTextOption o(alinhamento);
-    // Between words first; a word wider than its whole column is the only one cut.
-    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    o.setWrapMode(modo);
     return o;
 }
 
 // Lays a paragraph out in `largura` and, with a painter, paints it at `origem`; its height.
 double Paragrafo(QPainter* p, QPaintDevice* d, const QString& texto, const QFont& fonte, Qt::Alignment alinhamento,
                  QPointF origem, double largura, const QColor& cor,
-                 const QList<QTextLayout::FormatRange>& formatos = {})
+                 const QList<QTextLayout::FormatRange>& formatos = {},
+                 QTextOption::WrapMode modo = QTextOption::WrapAtWordBoundaryOrAnywhere)
 {
     QTextLayout l(Limpo(texto), fonte, d);
-    l.setTextOption(Opcao(alinhamento));
+    l.setTextOption(Opcao(alinhamento, modo));
     l.setFormats(formatos);
     l.beginLayout();
     double h = 0;
@@ -125,40 +127,49 @@ DesenhoPapel::DesenhoPapel(const PapelProposta& papel, QPaintDevice& dispositivo
 
 // A column never narrower than its header's widest word; the columns that must not break
 // as wide as their widest text; the brand up to a share of the table; the description the
-// rest. Only when the unbreakable texts leave the description too little room are they
-// narrowed (and then they wrap).
+// rest. When that leaves the description too little room the brand gives up its share
+// first; only then are the unbreakable columns narrowed (and they wrap).
 void DesenhoPapel::MedeColunas()
 {
     const QFontMetricsF fm(m_fonteTabela, &m_dispositivo);
     const QFontMetricsF fmNegrito(m_fonteTabelaNegrito, &m_dispositivo);
     const size_t n = m_papel.colunas.size();
     m_larguras.assign(n, 0);
-    std::vector<double> conteudo(n, 0);
+    std::vector<double> conteudo(n, 0), minimas(n, 0);
     for (const auto& linha : m_papel.linhas)
         for (size_t c = 0; c < n && c < linha.size(); ++c)
             if (m_papel.colunas[c].quebra != P::Quebra::Livre)
                 conteudo[c] = std::max(conteudo[c], fm.horizontalAdvance(Limpo(linha[c])));
+    // A little room over the measure: the printed glyphs may come out a hair wider.
+    const auto coluna = [&](double texto) { return std::ceil(texto * 1.03 + 2 * m_folgaH + Mm(0.3)); };
     double fixas = 0;
     int livre = -1;
     for (size_t c = 0; c < n; ++c) {
         double palavra = 0;
         for (const QString& p : m_papel.colunas[c].titulo.split(u' ', Qt::SkipEmptyParts))
             palavra = std::max(palavra, fmNegrito.horizontalAdvance(p));
+        minimas[c] = coluna(palavra);
         double largura = std::max(palavra, conteudo[c]);
         if (m_papel.colunas[c].quebra == P::Quebra::Palavras)
             largura = std::max(palavra, std::min(conteudo[c], m_largura * 0.15));
-        m_larguras[c] = std::ceil(largura + 2 * m_folgaH + 1);
+        m_larguras[c] = coluna(largura);
         if (m_papel.colunas[c].quebra == P::Quebra::Livre)
             livre = int(c);
         else
             fixas += m_larguras[c];
     }
-    const double minimoLivre = m_largura * 0.3;
+    const double minimoLivre = m_largura * 0.2;
+    for (size_t c = 0; c < n && fixas > m_largura - minimoLivre; ++c)
+        if (m_papel.colunas[c].quebra == P::Quebra::Palavras) {
+            fixas -= m_larguras[c] - minimas[c];
+            m_larguras[c] = minimas[c];
+        }
     if (livre >= 0 && fixas > m_largura - minimoLivre) {
         const double escala = (m_largura - minimoLivre) / fixas;
         for (size_t c = 0; c < n; ++c)
             if (int(c) != livre) m_larguras[c] = std::floor(m_larguras[c] * escala);
         fixas = m_largura - minimoLivre;
+        m_estreitas = true;
     }
     if (livre >= 0)
         m_larguras[size_t(livre)] = m_largura - fixas;
@@ -168,7 +179,7 @@ void DesenhoPapel::MedeColunas()
 
 int DesenhoPapel::LinhasDaCelula(const QString& bruto, int coluna) const
 {
-    if (bruto.isEmpty()) return 1;
+    if (bruto.isEmpty() || Inquebravel(coluna)) return 1;
     const QString texto = Limpo(bruto);
     const double interna = m_larguras[size_t(coluna)] - 2 * m_folgaH;
     // Most cells hold one line: measured without a layout.
@@ -384,7 +395,8 @@ double DesenhoPapel::PintaCabecalhoTabela(QPainter* p, double y) const
     double texto = fm.lineSpacing();
     for (size_t c = 0; c < m_papel.colunas.size(); ++c)
         texto = std::max(texto, Paragrafo(nullptr, &m_dispositivo, m_papel.colunas[c].titulo, m_fonteTabelaNegrito,
-                                          Qt::AlignHCenter, {}, m_larguras[c] - 2 * m_folgaH, CorTexto));
+                                          Qt::AlignHCenter, {}, m_larguras[c] - 2 * m_folgaH, CorTexto, {},
+                                          QTextOption::WordWrap));
     const double altura = texto + 2 * m_folgaV;
     if (p) {
         double x = 0;
@@ -393,10 +405,13 @@ double DesenhoPapel::PintaCabecalhoTabela(QPainter* p, double y) const
             p->fillRect(celula, FundoInfo);
             p->setPen(QPen(BordaTabela, Mm(0.2)));
             p->drawRect(celula);
+            // A header breaks between its words only.
             const double h = Paragrafo(nullptr, &m_dispositivo, m_papel.colunas[c].titulo, m_fonteTabelaNegrito,
-                                       Qt::AlignHCenter, {}, m_larguras[c] - 2 * m_folgaH, CorTexto);
+                                       Qt::AlignHCenter, {}, m_larguras[c] - 2 * m_folgaH, CorTexto, {},
+                                       QTextOption::WordWrap);
             Paragrafo(p, &m_dispositivo, m_papel.colunas[c].titulo, m_fonteTabelaNegrito, Qt::AlignHCenter,
-                      QPointF(x + m_folgaH, y + (altura - h) / 2), m_larguras[c] - 2 * m_folgaH, CorTexto);
+                      QPointF(x + m_folgaH, y + (altura - h) / 2), m_larguras[c] - 2 * m_folgaH, CorTexto, {},
+                      QTextOption::WordWrap);
             x += m_larguras[c];
         }
     }
@@ -423,6 +438,13 @@ void DesenhoPapel::PintaTituloLote(QPainter& p, double y0, int indice) const
     PintaCabecalhoTabela(&p, y + altura);
 }
 
+// A number, a sequence or a code is never cut, unless the columns had to be narrowed below
+// their widest texts to leave the description any room.
+bool DesenhoPapel::Inquebravel(int coluna) const
+{
+    return !m_estreitas && m_papel.colunas[size_t(coluna)].quebra == P::Quebra::Nunca;
+}
+
 bool DesenhoPapel::Listrada(int linha) const { return m_loteDaLinha[size_t(linha)] % 2 == 0; }
 
 void DesenhoPapel::PintaLinha(QPainter& p, const Peca& peca) const
@@ -442,7 +464,8 @@ void DesenhoPapel::PintaLinha(QPainter& p, const Peca& peca) const
         const QString texto = c < celulas.size() ? Limpo(celulas[c]) : QString();
         if (!texto.isEmpty()) {
             QTextLayout l(texto, m_fonteTabela, &m_dispositivo);
-            l.setTextOption(Opcao(Alinhamento(m_papel.colunas[c].alinhamento)));
+            l.setTextOption(Opcao(Alinhamento(m_papel.colunas[c].alinhamento),
+                                  Inquebravel(int(c)) ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere));
             l.beginLayout();
             int linhas = 0;
             for (QTextLine linha = l.createLine(); linha.isValid(); linha = l.createLine()) {

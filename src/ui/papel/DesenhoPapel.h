@@ -75,6 +75,7 @@ private:
     void PintaFechamento(QPainter& p, double y) const;
     void PintaRodape(QPainter& p, int folha) const;
     bool Listrada(int linha) const;
+    bool Inquebravel(int coluna) const;
 
     double Mm(double mm) const { return mm * m_pxPorMm; }
 
@@ -91,6 +92,7 @@ private:
         double cabecalho, cabecalhoTabela, tituloLote, total, fechamento;
     } m_alturas{};
     std::vector<double> m_larguras;
+    bool m_estreitas = false; // the unbreakable columns had to be narrowed
     std::vector<int> m_linhasPorLinha; // lines of each row
     std::vector<int> m_loteDaLinha; // row -> index in the row's lot (for the stripes)
     std::vector<std::vector<Peca>> m_folhas;
