@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Building and running: compiler, CMake, Qt (with its Portuguese texts), the workbook and
-# PDF libraries.
+# PDF libraries, the paper's font (compiled in).
 pacotes=(
   build-essential
   cmake
@@ -15,7 +15,7 @@ pacotes=(
   pkg-config
   qt6-base-dev
   qt6-translations-l10n
-  qt6-webengine-dev
+  fonts-liberation2
   libgl-dev
   libxlsxwriter-dev
   zlib1g-dev

@@ -4,8 +4,6 @@
 #include "core/app/TextosPrincipal.h"
 #include "core/common/IdentificacaoFornecedor.h"
 #include "core/common/PastasTrabalho.h"
-#include "ui/impressao/MotorWeb.h"
-#include "ui/impressao/OpcoesSanitizador.h"
 #include "ui/platform/Fontes.h"
 #include "ui/platform/InteracaoQt.h"
 
@@ -38,7 +36,6 @@ int main(int argc, char** argv)
     if (bruto.acao == LinhaComando::Acao::Ajuda) return Escreve(stdout, LinhaComando::TextoAjuda(), 0);
     if (bruto.acao == LinhaComando::Acao::Versao) return Escreve(stdout, LinhaComando::TextoVersao() + u'\n', 0);
 
-    PreparaMotorWeb();
     QApplication app(argc, argv);
     // What Qt left once it took its own options (-platform, -style, ...).
     const LinhaComando::Pedido pedido = LinhaComando::Le(QCoreApplication::arguments().mid(1));

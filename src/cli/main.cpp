@@ -1,11 +1,8 @@
 #include "core/app/MeroLct.h"
+#include "core/app/ModuloPapel.h"
 #include "core/common/PastasTrabalho.h"
-#include "ui/impressao/GeradorPdfWeb.h"
-#include "ui/impressao/MotorWeb.h"
-#include "ui/impressao/OpcoesSanitizador.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
@@ -14,26 +11,30 @@ int main(int argc, char** argv)
 {
     QStringList argumentos;
     for (int i = 1; i < argc; ++i) argumentos.append(QString::fromLocal8Bit(argv[i]));
-    // Only a PDF needs the web engine, and the engine a graphics platform: the offscreen
-    // one, so the companion never needs a display.
+    // Only a PDF needs Qt Gui: its module is loaded then, and makes the application object
+    // the paper needs (offscreen, so the companion never needs a display). Every other
+    // command runs on Qt Core alone.
+    std::unique_ptr<ModuloPapel> papel;
+    QString semPapel;
     std::unique_ptr<QCoreApplication> app;
-    std::unique_ptr<GeradorPdfWeb> pdf;
     if (MeroLct::PedePdf(argumentos)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        PreparaMotorWeb();
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        pdf = std::make_unique<GeradorPdfWeb>();
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
+        papel = ModuloPapel::Carrega(ModuloPapel::Pastas(ModuloPapel::PastaExecutavel(argc > 0 ? argv[0] : nullptr)),
+                                     semPapel);
+        if (papel) app.reset(papel->CriaAplicacao(argc, argv));
     }
+    if (!app) app = std::make_unique<QCoreApplication>(argc, argv);
     QTextStream saida(stdout);
     QTextStream erro(stderr);
     saida.setEncoding(QStringConverter::Utf8);
     erro.setEncoding(QStringConverter::Utf8);
+    if (MeroLct::PedePdf(argumentos) && !papel) {
+        erro << semPapel << Qt::endl;
+        return MeroLct::Recusado;
+    }
     // The same folders as the window's: an installed copy keeps them in the person's documents.
     const QString pastaTrabalho = PastasTrabalho::PastaDeTrabalho(QCoreApplication::applicationDirPath(),
                                                                   PastasTrabalho::PastaDocumentosDoUsuario());
-    const int status = MeroLct::Executa(QCoreApplication::arguments().mid(1), saida, erro, pastaTrabalho, pdf.get());
+    const int status = MeroLct::Executa(QCoreApplication::arguments().mid(1), saida, erro, pastaTrabalho, papel.get());
     saida.flush();
     erro.flush();
     return status;

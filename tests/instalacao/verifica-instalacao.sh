@@ -17,7 +17,7 @@ falha() { echo "FALHA: $*" >&2; falhas=$((falhas + 1)); }
 cmake --install "$construcao" --prefix "$prefixo" >/dev/null
 
 id=br.com.mero.cotacao
-for f in bin/mero bin/mero-lct \
+for f in bin/mero bin/mero-lct lib/mero/libmero-papel.so \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml \
          share/icons/hicolor/16x16/apps/mero.png share/icons/hicolor/22x22/apps/mero.png \
          share/icons/hicolor/24x24/apps/mero.png share/icons/hicolor/32x32/apps/mero.png \
@@ -31,7 +31,7 @@ for f in bin/mero bin/mero-lct \
 done
 for f in bin/mero bin/mero-lct; do [ -x "$prefixo/$f" ] || falha "não executável: $f"; done
 # Nothing the program writes may be installed, nor anything from the build folder.
-extra=$(cd "$prefixo" && find . -type f | grep -Ev '^\./(bin/mero|bin/mero-lct|share/(applications|metainfo|mime/packages|icons/hicolor|mero)/.*)$' || true)
+extra=$(cd "$prefixo" && find . -type f | grep -Ev '^\./(bin/mero|bin/mero-lct|lib/mero/libmero-papel\.so|share/(applications|metainfo|mime/packages|icons/hicolor|mero)/.*)$' || true)
 [ -z "$extra" ] || falha "instalado sem ser esperado: $extra"
 
 desktop=$prefixo/share/applications/$id.desktop
@@ -72,6 +72,12 @@ fi
 # "planilha" opens the proposal screen's model, which makes its working folders.
 como "$prefixo/bin/mero-lct" planilha "$exemplo" -o "$casa/precos.csv" >/dev/null || falha "mero-lct planilha instalado"
 [ -s "$casa/precos.csv" ] || falha "planilha não gravada"
+# The PDF through the installed paper module, as that person, with no display.
+sed 's/"0,000"/"2,00"/' "$casa/precos.csv" > "$casa/precos-preenchidos.csv"
+como env -u DISPLAY -u QT_QPA_PLATFORM "$prefixo/bin/mero-lct" proposta "$exemplo" --planilha "$casa/precos-preenchidos.csv" \
+  --cnpj 11222333000181 --nome "PAPELARIA INSTALADA" --validade 31/12/2099 --pasta "$casa" --pdf "$casa/proposta.pdf" \
+  >/dev/null || falha "mero-lct --pdf instalado"
+[ -s "$casa/proposta.pdf" ] || falha "PDF não gravado pelo mero-lct instalado"
 [ -d "$casa/Documents/MERO/Arquivos" ] || falha "pastas de trabalho fora de Documents/MERO: $(cd "$casa" && find . | tr '\n' ' ')"
 [ "$(ls "$prefixo/bin" | sort | tr '\n' ' ')" = "mero mero-lct " ] || falha "algo foi gravado em bin/"
 chmod u+w "$prefixo/bin"

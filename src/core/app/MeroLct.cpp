@@ -12,6 +12,7 @@
 #include "core/common/NumeroTexto.h"
 #include "core/document/DocumentoImpressao.h"
 #include "core/document/GeradorPdf.h"
+#include "core/document/GravacaoPdf.h"
 #include "core/document/GravacaoDocumento.h"
 #include "core/exchange/CampoItem.h"
 #include "core/exchange/ChaveItem.h"
@@ -513,17 +514,18 @@ int Proposta(QStringList args, QTextStream& saida, QTextStream& erro, const QStr
     for (const QString& p : t.tela.UltimaGeracao().paginas) saida << QDir::toNativeSeparators(p) << '\n';
     if (!pdf.pedido) return Sucesso;
 
-    // The PDF of the pages just written, beside them unless a file was named.
+    // The PDF of the proposal just written, beside its pages unless a file was named: the
+    // paper made from the same grids, never the pages read back.
     const auto& proposta = t.tela.UltimaProposta();
     QString falha = TextosImpressao::FalhaPreparo;
-    const auto documento = proposta ? DocumentoImpressao::MontaDeArquivos(*proposta, falha) : std::nullopt;
-    if (!documento) {
+    const auto bytes = proposta && proposta->papel ? gerador->Pdf(*proposta->papel, falha) : std::nullopt;
+    if (!bytes) {
         erro << falha << Qt::endl;
         return Recusado;
     }
     const QString destino = QFileInfo(pdf.arquivo.isEmpty() ? QDir(pasta).filePath(proposta->nomePdf) : pdf.arquivo)
                                 .absoluteFilePath();
-    if (!gerador->GravaPdf(*documento, destino, falha)) {
+    if (!GravaPdfProposta(*bytes, destino, falha)) {
         erro << falha << Qt::endl;
         return Recusado;
     }

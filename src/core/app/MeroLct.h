@@ -25,7 +25,7 @@ inline constexpr int ErroDeUso = 2;
 int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma,
             GeradorPdf* pdf = nullptr);
 
-// True when the arguments ask for a PDF: the executable then starts the engine's platform.
+// True when the arguments ask for a PDF: the executable then loads the paper module.
 bool PedePdf(const QStringList& argumentos);
 
 QString TextoUso();

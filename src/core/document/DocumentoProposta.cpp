@@ -13,12 +13,6 @@ QString LinhaDocumento(const QString& textoCpf, const QString& textoCnpj)
     return QStringLiteral("CNPJ") + textoCnpj;
 }
 
-namespace {
-
-QString Valor(const QString& texto) { return Escapa(texto.trimmed()); }
-
-// A masked box nobody filled shows its mask's placeholders on screen; on paper it is left
-// empty, as a text box is, so the supplier can write the number in by hand.
 // A box is empty when it shows placeholders and literals only, in whichever form its mask
 // takes (a telephone box has a fixed-line and a mobile form).
 QString SemMascaraVazia(const QString& texto)
@@ -27,6 +21,10 @@ QString SemMascaraVazia(const QString& texto)
         if (c.isLetterOrNumber()) return texto;
     return texto.contains(Mascaras::Marcador) ? QString() : texto;
 }
+
+namespace {
+
+QString Valor(const QString& texto) { return Escapa(texto.trimmed()); }
 
 // A label segment of the data lines, then its value and the closing text.
 void Campo(QString& t, QStringView rotulo, int recuo, int largura, const QString& valor, QStringView fim = u"</p>")

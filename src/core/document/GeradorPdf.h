@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/document/PapelProposta.h"
+
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
-// Turns the printed copy of the proposal (the document of DocumentoImpressao, in the code
-// page) into a PDF file. The engine lives outside the core, which links no browser; the
-// command-line companion is handed one by its executable.
+// Turns the proposal's paper into the bytes of a PDF. The renderer lives outside the core,
+// which links no Qt Gui; the command-line companion is handed one by its executable.
 class GeradorPdf {
 public:
     virtual ~GeradorPdf() = default;
-    // Writes the PDF to `destino` through a temporary file renamed over it; false, with
-    // `erro` saying what happened in Portuguese, when it could not.
-    virtual bool GravaPdf(const QByteArray& documento, const QString& destino, QString& erro) = 0;
+    // Nothing, with `erro` saying what happened in Portuguese, when it could not.
+    virtual std::optional<QByteArray> Pdf(const PapelProposta& papel, QString& erro) = 0;
 };

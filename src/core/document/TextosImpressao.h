@@ -12,20 +12,22 @@ inline const QString MenuVisualizar = QStringLiteral("Visualizar proposta...");
 inline const QString TituloJanela = QStringLiteral("Visualizar proposta");
 inline const QString BotaoImprimir = QStringLiteral("Imprimir...");
 inline const QString BotaoSalvarPdf = QStringLiteral("Salvar PDF...");
+inline const QString BotaoNavegador = QStringLiteral("Abrir no navegador");
+inline const QString BotaoReduzir = QStringLiteral("Reduzir");
+inline const QString BotaoAmpliar = QStringLiteral("Ampliar");
+inline const QString BotaoLargura = QStringLiteral("Ajustar à largura");
+inline const QString ContaFolhas = QStringLiteral("Folhas A4: %1");
 inline const QString TituloSalvarPdf = QStringLiteral("Salvar PDF");
 inline const QString FiltroPdf = QStringLiteral("Documentos PDF (*.pdf)");
 inline const QString PadraoPdf = QStringLiteral("*.pdf");
 inline const QString TituloAviso = QString::fromUtf16(TituloAtencao);
 
 inline const QString SemProposta = QStringLiteral("Não há proposta para visualizar: carregue uma cotação com itens.");
-inline const QString PaginaIlegivel = QStringLiteral("Não foi possível ler a página da proposta %1.");
 inline const QString FalhaPreparo = QStringLiteral("Não foi possível preparar a proposta para impressão.");
 inline const QString PdfGravado = QStringLiteral("PDF da proposta gravado em %1");
 inline const QString PdfNaoGravado = QStringLiteral("Não foi possível gravar o PDF da proposta em %1.");
-inline const QString MotorComoRoot = QStringLiteral(
-    "A proposta não pode ser preparada para impressão por um usuário administrador (root): o motor de páginas "
-    "recusa-se a iniciar assim. Use um usuário comum.");
 inline const QString ImpressaoFalhou = QStringLiteral("A proposta não pôde ser impressa.");
+inline const QString NavegadorNaoAbriu = QStringLiteral("Não foi possível abrir a página da proposta no navegador.");
 
 // The pages and their stylesheet are replaced together, or not at all.
 inline const QString NadaAlterado = QStringLiteral("Nenhum arquivo foi alterado.");
@@ -35,8 +37,5 @@ inline const QString PaginasEmParte = QStringLiteral(
     "Não foi possível substituir todas as páginas da proposta para impressão.\n\n%1\n\n"
     "Já tinham sido substituídos: %2. Os demais arquivos continuam como estavam: use \"Imprimir\" de novo "
     "antes de imprimir a proposta.");
-
-// The line that ends the printed copy of a proposal cut into several pages.
-inline const QString RotuloTotalGeral = QStringLiteral("Valor Total da Proposta (todas as páginas): R$ ");
 
 } // namespace TextosImpressao

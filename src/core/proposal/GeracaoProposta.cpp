@@ -281,6 +281,9 @@ GeracaoProposta::DocumentoPreparado GeracaoProposta::PreparaDocumento(GravacaoCo
     const bool juridica = tela.m_ctl.Marcado(C::Opt_Cnpj);
     documento.nomePdf = DocumentoImpressao::NomePdf(
         Mascaras::Digitos(tela.m_ctl.Texto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn)), d.Txt_PrsLct);
+    // The paper of the same rows as the pages, for the preview, the print and the PDF.
+    if (auto papel = MontaPapelProposta(tela.m_itens, tela.m_copia, listaLotes, d))
+        documento.papel = std::make_shared<const PapelProposta>(std::move(*papel));
     const TotaisDocumento& t = documento.totais;
     if (t.Label_Total) tela.m_ctl.DefineTexto(C::Label_Total, *t.Label_Total);
     if (t.Label_Total_Gasparzinho) tela.m_ctl.DefineTexto(C::Label_Total_Gasparzinho, *t.Label_Total_Gasparzinho);
@@ -299,7 +302,8 @@ void GeracaoProposta::PublicaDocumento(const DocumentoPreparado& documento, bool
     }
     // Only a whole proposal goes to paper: every page written and, when cut, its grand total.
     if (!t.paginas.isEmpty() && t.paginas.size() == documento.esperadas && (t.paginas.size() == 1 || t.totalGeral))
-        tela.m_ultimaProposta = PropostaImpressa{t.paginas, t.totalGeral, documento.nomePdf, tela.m_pastaDestino};
+        tela.m_ultimaProposta
+            = PropostaImpressa{t.paginas, t.totalGeral, documento.nomePdf, tela.m_pastaDestino, documento.papel};
 }
 
 // The observations printed at the foot come from the quotation's last record, read again

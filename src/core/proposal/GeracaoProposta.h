@@ -41,6 +41,7 @@ private:
         TotaisDocumento totais;
         qsizetype esperadas = 0; // the pages a whole proposal has
         QString nomePdf;
+        std::shared_ptr<const PapelProposta> papel;
     };
     DocumentoPreparado PreparaDocumento(GravacaoConjunta& conjunto);
     // The pages in place: opened, and noted for the outcome and the printed copy.

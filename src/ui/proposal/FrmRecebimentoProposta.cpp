@@ -3,7 +3,6 @@
 #include "ui/proposal/JanelaVisualizacao.h"
 #include "ui/proposal/RotulosTelaProposta.h"
 #include "core/document/TextosImpressao.h"
-#include "ui/impressao/MotorWeb.h"
 #include "core/common/Mascaras.h"
 #include "ui/platform/AcaoMenu.h"
 #include "ui/platform/CampoMascarado.h"
@@ -518,14 +517,14 @@ void FrmRecebimentoProposta::MontaMenu()
         return AcrescentaAcaoMenu(*this, *m_menu, nome, texto, atalho);
     };
     connect(item("mnu_Salvar", R::MenuSalvar, Qt::Key_F2), &QAction::triggered, this,
-            [this] { Encaminha([this] { m_tela.Salvar(); }); });
+            [this] { ComandoComPapel(&TelaProposta::Salvar); });
     QAction* excluir = item("mnu_Excluir", R::MenuExcluir, Qt::Key_F3);
     excluir->setVisible(false);
     excluir->setEnabled(false);
     connect(item("mnu_Cancelar", R::MenuCancelar, Qt::Key_F4), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.Cancelar(); }); });
     connect(item("mnu_Imprimir", R::MenuImprimir, QKeySequence(Qt::CTRL | Qt::Key_P)), &QAction::triggered, this,
-            [this] { Encaminha([this] { m_tela.Imprimir(); }); });
+            [this] { ComandoComPapel(&TelaProposta::Imprimir); });
     connect(item("mnu_VisualizarProposta", TextosImpressao::MenuVisualizar, {}), &QAction::triggered, this,
             &FrmRecebimentoProposta::Visualiza);
     connect(item("mnu_ExportarPlanilha", TextosProposta::MenuExportar, {}), &QAction::triggered, this,
@@ -542,14 +541,26 @@ void FrmRecebimentoProposta::Visualiza()
 {
     std::optional<PropostaImpressa> proposta;
     Encaminha([&] { proposta = m_tela.VisualizarProposta(); });
-    if (!proposta) return;
-    QString erro;
-    if (!MotorWebPodeIniciar(erro)) {
-        m_pessoa.Mensagem(erro, TextosImpressao::TituloAviso, Icone::Erro);
-        return;
-    }
+    m_pessoa.TomaPaginasMostradas();
+    if (proposta) MostraVisualizacao(std::move(*proposta));
+}
+
+// "Gerar arquivo para enviar", Salvar and Imprimir write the pages as before; where the
+// pages went to a browser window, the preview of the real sheets opens, once the command
+// is over and only when it wrote its files (Imprimir writes only the pages).
+void FrmRecebimentoProposta::ComandoComPapel(ResultadoComando (TelaProposta::*comando)())
+{
+    m_pessoa.TomaPaginasMostradas();
+    ResultadoComando resultado;
+    Encaminha([&] { resultado = (m_tela.*comando)(); });
+    const bool mostrou = !m_pessoa.TomaPaginasMostradas().isEmpty();
+    if (mostrou && resultado.Ok() && m_tela.UltimaProposta()) MostraVisualizacao(*m_tela.UltimaProposta());
+}
+
+void FrmRecebimentoProposta::MostraVisualizacao(PropostaImpressa proposta)
+{
     delete m_visualizacao.data();
-    auto* janela = new JanelaVisualizacao(std::move(*proposta), m_pessoa, this);
+    auto* janela = new JanelaVisualizacao(std::move(proposta), m_pessoa.Pessoa(), this);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     m_visualizacao = janela;
     if (!janela->Abre()) {
@@ -569,7 +580,8 @@ void FrmRecebimentoProposta::LigaEventos()
         connect(botao, &QAbstractButton::clicked, this, [this, acao] { Encaminha([this, acao] { (m_tela.*acao)(); }); });
     };
     clique("Cmd_LocalizarArq", &TelaProposta::ClicaCmd_LocalizarArq);
-    clique("Cmd_GerarArq", &TelaProposta::ClicaCmd_GerarArq);
+    connect(findChild<QAbstractButton*>(QStringLiteral("Cmd_GerarArq")), &QAbstractButton::clicked, this,
+            [this] { ComandoComPapel(&TelaProposta::ClicaCmd_GerarArq); });
     clique("Cmd_CadDados", &TelaProposta::ClicaCmd_CadDados);
     clique("Command2", &TelaProposta::ClicaCommand2);
     clique("Cmd_FecharDiretorio", &TelaProposta::ClicaCmd_FecharDiretorio);

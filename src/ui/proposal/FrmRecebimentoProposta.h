@@ -74,6 +74,8 @@ private:
     void CelulaDadosArqMudou();
     void AbreCadastro();
     void Visualiza();
+    void ComandoComPapel(ResultadoComando (TelaProposta::*comando)());
+    void MostraVisualizacao(PropostaImpressa proposta);
     void Sai();
 
     QGroupBox* Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda, int topo, int largura,

@@ -29,7 +29,10 @@ QString InteracaoComTela::EscolheArquivoSalvar(const PedidoArquivo& pedido)
     return m_pessoa.EscolheArquivoSalvar(pedido);
 }
 
+// A page written is shown by the preview of the real sheets, which the window opens once
+// the command has ended: a browser's own printing loses every rule of our paper.
 bool InteracaoComTela::AbreNavegador(const QString& caminhoArquivo)
 {
-    return m_pessoa.AbreNavegador(caminhoArquivo);
+    m_paginasMostradas.append(caminhoArquivo);
+    return true;
 }

@@ -2,7 +2,9 @@
 
 #include "core/common/Interacao.h"
 
+#include <QStringList>
 #include <functional>
+#include <utility>
 
 // The person as the screen model speaks to it, with the window brought up to date before
 // every message, question or dialog: a box opened in the middle of a command shows over
@@ -13,6 +15,11 @@ public:
     explicit InteracaoComTela(Interacao& pessoa) : m_pessoa(pessoa) {}
 
     void AntesDeFalar(std::function<void()> mostra) { m_mostra = std::move(mostra); }
+    // The person itself, for what the window does beyond the screen's commands.
+    Interacao& Pessoa() { return m_pessoa; }
+    // The pages the screen asked to show since the last call: the window shows the paper of
+    // the proposal in its preview instead of handing them to an outside browser.
+    QStringList TomaPaginasMostradas() { return std::exchange(m_paginasMostradas, {}); }
 
     void Mensagem(const QString& texto, const QString& titulo, Icone icone) override;
     Resposta Pergunta(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) override;
@@ -25,4 +32,5 @@ private:
 
     Interacao& m_pessoa;
     std::function<void()> m_mostra;
+    QStringList m_paginasMostradas;
 };

@@ -1,59 +1,92 @@
 #include "ui/proposal/JanelaVisualizacao.h"
 
 #include "core/common/Interacao.h"
-#include "core/document/FolhaImpressao.h"
+#include "core/document/GravacaoPdf.h"
 #include "core/document/TextosImpressao.h"
-#include "ui/impressao/GeradorPdfWeb.h"
-#include "ui/impressao/RenderizadorProposta.h"
+#include "ui/papel/DesenhoPapel.h"
+#include "ui/papel/PdfPapel.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace T = TextosImpressao;
+
+namespace {
+
+// The proposal painted on a printer's sheets; false when the printer refused a sheet.
+bool PintaEm(const PapelProposta& papel, QPrinter& impressora)
+{
+    const DesenhoPapel desenho(papel, impressora);
+    QPainter pintor;
+    if (!pintor.begin(&impressora)) return false;
+    const bool ok = desenho.Desenha(pintor, [&] { return impressora.newPage(); });
+    return pintor.end() && ok;
+}
+
+std::unique_ptr<QPrinter> Impressora(const QString& nome)
+{
+    auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PdfPapel::PreparaFolha(*impressora);
+    impressora->setDocName(nome);
+    return impressora;
+}
+
+} // namespace
 
 JanelaVisualizacao::JanelaVisualizacao(PropostaImpressa proposta, Interacao& interacao, QWidget* parent)
     : QWidget(parent, Qt::Window),
       m_proposta(std::move(proposta)),
       m_interacao(interacao),
-      m_motor(std::make_unique<RenderizadorProposta>())
+      m_folha(Impressora(QFileInfo(m_proposta.nomePdf).completeBaseName()))
 {
     setObjectName(QStringLiteral("frm_VisualizarProposta"));
     setWindowTitle(T::TituloJanela);
 
-    m_vista = new QWebEngineView(this);
-    m_vista->setObjectName(QStringLiteral("WebVisualizacao"));
-    m_vista->setPage(m_motor->Pagina());
-    m_vista->setContextMenuPolicy(Qt::NoContextMenu);
+    m_vista = new QPrintPreviewWidget(m_folha.get(), this);
+    m_vista->setObjectName(QStringLiteral("VisualizacaoFolhas"));
+    m_vista->setViewMode(QPrintPreviewWidget::SinglePageView);
+    connect(m_vista, &QPrintPreviewWidget::paintRequested, this, &JanelaVisualizacao::Pinta);
+    connect(m_vista, &QPrintPreviewWidget::previewChanged, this, &JanelaVisualizacao::MostraFolhas);
 
-    m_imprimir = new QPushButton(T::BotaoImprimir, this);
-    m_imprimir->setObjectName(QStringLiteral("Cmd_Imprimir"));
-    m_salvar = new QPushButton(T::BotaoSalvarPdf, this);
-    m_salvar->setObjectName(QStringLiteral("Cmd_SalvarPdf"));
+    const auto botao = [this](const QString& texto, const char* nome) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QString::fromLatin1(nome));
+        return b;
+    };
+    m_imprimir = botao(T::BotaoImprimir, "Cmd_Imprimir");
+    m_salvar = botao(T::BotaoSalvarPdf, "Cmd_SalvarPdf");
+    m_navegador = botao(T::BotaoNavegador, "Cmd_AbrirNavegador");
+    auto* menos = botao(T::BotaoReduzir, "Cmd_Reduzir");
+    auto* mais = botao(T::BotaoAmpliar, "Cmd_Ampliar");
+    auto* largura = botao(T::BotaoLargura, "Cmd_AjustarLargura");
+    m_folhas = new QLabel(this);
+    m_folhas->setObjectName(QStringLiteral("Lbl_Folhas"));
     connect(m_imprimir, &QPushButton::clicked, this, &JanelaVisualizacao::Imprime);
     connect(m_salvar, &QPushButton::clicked, this, &JanelaVisualizacao::SalvaPdf);
-    connect(m_vista, &QWebEngineView::printFinished, this, [this](bool ok) {
-        m_impressora.reset();
-        m_imprimir->setEnabled(true);
-        if (!ok) m_interacao.Mensagem(T::ImpressaoFalhou, T::TituloAviso, Icone::Erro);
-        emit impressaoTerminada(ok);
-    });
+    connect(m_navegador, &QPushButton::clicked, this, &JanelaVisualizacao::AbreNoNavegador);
+    connect(menos, &QPushButton::clicked, m_vista, [this] { m_vista->zoomOut(); });
+    connect(mais, &QPushButton::clicked, m_vista, [this] { m_vista->zoomIn(); });
+    connect(largura, &QPushButton::clicked, m_vista, &QPrintPreviewWidget::fitToWidth);
 
     auto* botoes = new QHBoxLayout;
+    botoes->addWidget(m_folhas);
     botoes->addStretch();
-    botoes->addWidget(m_imprimir);
-    botoes->addWidget(m_salvar);
+    for (QPushButton* b : {menos, mais, largura}) botoes->addWidget(b);
+    botoes->addSpacing(16);
+    for (QPushButton* b : {m_imprimir, m_salvar, m_navegador}) botoes->addWidget(b);
     auto* coluna = new QVBoxLayout(this);
     coluna->addLayout(botoes);
     coluna->addWidget(m_vista, 1);
-    resize(1000, 760);
+    resize(900, 1000);
 
     m_escolheImpressora = [this](QPrinter& impressora) {
         QPrintDialog dialogo(&impressora, this);
@@ -62,40 +95,50 @@ JanelaVisualizacao::JanelaVisualizacao(PropostaImpressa proposta, Interacao& int
     };
 }
 
-JanelaVisualizacao::~JanelaVisualizacao()
+JanelaVisualizacao::~JanelaVisualizacao() = default;
+
+// Esc closes the preview from wherever the focus is inside it.
+void JanelaVisualizacao::keyPressEvent(QKeyEvent* evento)
 {
-    // The view lets go of the page before the page goes.
-    m_vista->setPage(nullptr);
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 bool JanelaVisualizacao::Abre()
 {
-    QString erro;
-    const auto documento = DocumentoImpressao::MontaDeArquivos(m_proposta, erro);
-    if (!documento || !m_motor->Carrega(*documento, erro)) {
-        m_interacao.Mensagem(erro, T::TituloAviso, Icone::Erro);
+    if (!m_proposta.papel) {
+        m_interacao.Mensagem(T::FalhaPreparo, T::TituloAviso, Icone::Erro);
         return false;
     }
+    m_vista->updatePreview();
     return true;
 }
 
+int JanelaVisualizacao::Folhas() const { return m_vista->pageCount(); }
+
+void JanelaVisualizacao::Pinta(QPrinter* impressora)
+{
+    if (m_proposta.papel) PintaEm(*m_proposta.papel, *impressora);
+}
+
+void JanelaVisualizacao::MostraFolhas() { m_folhas->setText(T::ContaFolhas.arg(m_vista->pageCount())); }
+
 void JanelaVisualizacao::Imprime()
 {
-    if (m_impressora) return; // one print at a time
-    auto impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    impressora->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(MargensA4.esquerda, MargensA4.topo, MargensA4.direita,
-                                                    MargensA4.base),
-                                          QPageLayout::Millimeter));
-    impressora->setDocName(QFileInfo(m_proposta.nomePdf).completeBaseName());
+    if (!m_proposta.papel) return;
+    auto impressora = Impressora(QFileInfo(m_proposta.nomePdf).completeBaseName());
     if (!m_escolheImpressora(*impressora)) return;
-    m_impressora = std::move(impressora);
-    m_imprimir->setEnabled(false);
-    m_vista->print(m_impressora.get());
+    const bool ok = PintaEm(*m_proposta.papel, *impressora);
+    if (!ok) m_interacao.Mensagem(T::ImpressaoFalhou, T::TituloAviso, Icone::Erro);
+    emit impressaoTerminada(ok);
 }
 
 void JanelaVisualizacao::SalvaPdf()
 {
+    if (!m_proposta.papel) return;
     PedidoArquivo pedido;
     pedido.titulo = T::TituloSalvarPdf;
     pedido.pastaInicial = m_proposta.pastaPdf;
@@ -107,14 +150,19 @@ void JanelaVisualizacao::SalvaPdf()
         caminho += QStringLiteral(".pdf");
 
     QString erro;
-    // The engine works while this waits: no second press meanwhile.
-    m_salvar->setEnabled(false);
-    const auto pdf = m_motor->Pdf(erro);
-    m_salvar->setEnabled(true);
-    if (!pdf || !GravaBytesPdf(*pdf, caminho, erro)) {
+    const auto pdf = PdfPapel::Gera(*m_proposta.papel, erro);
+    if (!pdf || !GravaPdfProposta(*pdf, caminho, erro)) {
         m_interacao.Mensagem(erro, T::TituloAviso, Icone::Erro);
         return;
     }
     m_interacao.Mensagem(T::PdfGravado.arg(QDir::toNativeSeparators(QFileInfo(caminho).absoluteFilePath())),
                          T::TituloAviso, Icone::Informacao);
+}
+
+// The first page written; a proposal cut into several pages has its others beside it.
+void JanelaVisualizacao::AbreNoNavegador()
+{
+    if (m_proposta.paginas.isEmpty()) return;
+    if (!m_interacao.AbreNavegador(m_proposta.paginas.first()))
+        m_interacao.Mensagem(T::NavegadorNaoAbriu, T::TituloAviso, Icone::Erro);
 }

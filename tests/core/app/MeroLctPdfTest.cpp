@@ -1,9 +1,10 @@
 // mero-lct proposta --pdf and --dados, with a PDF maker that keeps what it was given: the
-// options, the default name and the document handed over. The engine itself is tested on
-// its own, through the real executable.
+// options, the default name and the paper handed over. The renderer itself is tested on
+// its own, and through the real executable.
 #include "core/app/MeroLct.h"
 #include "core/common/CodigoPagina.h"
 #include "core/document/GeradorPdf.h"
+#include "core/document/TextosImpressao.h"
 #include "core/exchange/PlanilhaPrecos.h"
 
 #include <QDir>
@@ -15,15 +16,16 @@ namespace {
 
 class PdfGuardado final : public GeradorPdf {
 public:
-    bool GravaPdf(const QByteArray& documento, const QString& destino, QString& erro) override
+    std::optional<QByteArray> Pdf(const PapelProposta& papel, QString& erro) override
     {
-        documentos.append(documento);
-        destinos.append(destino);
-        if (!funciona) erro = QStringLiteral("falhou de propósito");
-        return funciona;
+        papeis.push_back(papel);
+        if (!funciona) {
+            erro = QStringLiteral("falhou de propósito");
+            return std::nullopt;
+        }
+        return QByteArray("%PDF-1.4 ") + papel.titulo.toUtf8();
     }
-    QList<QByteArray> documentos;
-    QStringList destinos;
+    std::vector<PapelProposta> papeis;
     bool funciona = true;
 };
 
@@ -71,6 +73,12 @@ protected:
         return caminho;
     }
 
+    static QByteArray Arquivo(const QString& caminho)
+    {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     QString Pagina()
     {
         QFile f(pasta.filePath("PROPOSTA.HTML"));
@@ -89,32 +97,58 @@ TEST_F(MeroLctPdfTest, PdfAoLadoDasPaginasComONomePadraoOuOIndicado)
 {
     ASSERT_EQ(Roda(Proposta({"--pdf"}), &pdf), MeroLct::Sucesso) << erro.toStdString();
     const QString padrao = pasta.filePath("Proposta_11222333000181_2026_000457.pdf");
-    EXPECT_EQ(pdf.destinos, QStringList{padrao});
     EXPECT_TRUE(saida.endsWith(QDir::toNativeSeparators(padrao) + "\n")) << saida.toStdString();
-    // What went to the engine is the printed copy of the page just written.
-    ASSERT_EQ(pdf.documentos.size(), 1);
-    const QString doc = CodigoPagina::Decodifica(pdf.documentos[0]);
-    EXPECT_TRUE(doc.contains("<thead>"));
-    EXPECT_TRUE(doc.contains("size: A4 portrait"));
-    EXPECT_TRUE(doc.contains("PAPELARIA X"));
+    // What went to the renderer is the proposal just written, from the screen's grids: its
+    // ten items, priced, and the supplier; the bytes it made are the file.
+    ASSERT_EQ(pdf.papeis.size(), 1u);
+    const PapelProposta& papel = pdf.papeis[0];
+    EXPECT_EQ(papel.linhas.size(), 10u);
+    EXPECT_EQ(papel.linhas[0][6], "2,0000");
+    EXPECT_TRUE(papel.titulo.contains("PAPELARIA X")) << papel.titulo.toStdString();
+    EXPECT_EQ(Arquivo(padrao), QByteArray("%PDF-1.4 ") + papel.titulo.toUtf8());
 
     // A name of its own, given right before the quotation: the option takes only a PDF name.
     QStringList args = Proposta({});
     args.insert(1, "--pdf");
     args.insert(2, "saida.PDF");
     ASSERT_EQ(Roda(args, &pdf), MeroLct::Sucesso) << erro.toStdString();
-    EXPECT_EQ(pdf.destinos.last(), QDir::current().absoluteFilePath("saida.PDF"));
+    EXPECT_FALSE(Arquivo(QDir::current().absoluteFilePath("saida.PDF")).isEmpty());
+    QFile::remove(QDir::current().absoluteFilePath("saida.PDF"));
 
     // --pdf right before the quotation with no name of its own.
+    QFile::remove(padrao);
     args = Proposta({});
     args.insert(1, "--pdf");
     ASSERT_EQ(Roda(args, &pdf), MeroLct::Sucesso) << erro.toStdString();
-    EXPECT_EQ(pdf.destinos.last(), padrao);
+    EXPECT_FALSE(Arquivo(padrao).isEmpty());
+}
+
+// A PDF that cannot be written says which file and why, as the other writers do, and the
+// old file stays as it was.
+TEST_F(MeroLctPdfTest, PdfQueNaoSeGravaDizPorQue)
+{
+    const QString alvo = pasta.filePath("alvo.pdf");
+    QFile f(alvo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("antigo");
+    f.close();
+    const QString link = pasta.filePath("link.pdf");
+    ASSERT_TRUE(QFile::link(alvo, link));
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("pasta.pdf"));
+    for (const QString& destino : {link, pasta.filePath("pasta.pdf")}) {
+        EXPECT_EQ(Roda(Proposta({"--pdf", destino}), &pdf), MeroLct::Recusado) << destino.toStdString();
+        const QString inicio = TextosImpressao::PdfNaoGravado.arg(QDir::toNativeSeparators(destino));
+        const qsizetype i = erro.indexOf(inicio);
+        ASSERT_GE(i, 0) << erro.toStdString();
+        // The reason follows: more than the bare "could not".
+        EXPECT_GT(erro.mid(i + inicio.size()).trimmed().size(), 10) << erro.toStdString();
+    }
+    EXPECT_EQ(Arquivo(alvo), "antigo");
 }
 
 TEST_F(MeroLctPdfTest, PdfRecusado)
 {
-    // Twice, or without an engine, or an engine that fails: never a success.
+    // Twice, or without a renderer, or a renderer that fails: never a success.
     EXPECT_EQ(Roda(Proposta({"--pdf", "a.pdf", "--pdf"}), &pdf), MeroLct::ErroDeUso);
     EXPECT_EQ(Roda(Proposta({"--pdf"}), nullptr), MeroLct::Recusado);
     EXPECT_TRUE(erro.contains("não gera PDF")) << erro.toStdString();

@@ -30,6 +30,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include "ui/proposal/JanelaVisualizacao.h"
+
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -472,14 +475,21 @@ TEST_F(FrmRecebimentoPropostaTest, TeclasDoMenuFuncionamDaGradeEGeramAProposta)
     ClicaCelula(itens, 1, ColItens::Valor);
     QTest::keyClicks(itens, QStringLiteral("2"));
 
-    // Ctrl+P prints: the proposal page goes to the browser.
+    // Ctrl+P prints: the page is written and the preview of its sheets opens; no outside
+    // browser is asked.
     Tecla(Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(pessoa.paginasAbertas.size(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(programa.path()).filePath(QStringLiteral("PROPOSTA.HTML"))));
+    EXPECT_TRUE(pessoa.paginasAbertas.isEmpty());
+    QPointer<JanelaVisualizacao> impressa = tela->findChild<JanelaVisualizacao*>();
+    ASSERT_FALSE(impressa.isNull());
+    EXPECT_TRUE(impressa->isVisible());
+    EXPECT_GE(impressa->Folhas(), 1);
 
-    // F2 without a validity date stops there and puts the focus on it.
+    // F2 without a validity date stops there and puts the focus on it; no preview opens.
     pessoa.Limpa();
     Tecla(Qt::Key_F2);
     ASSERT_EQ(pessoa.Textos(), QStringList{T::ValidadeObrigatoria});
+    EXPECT_EQ(tela->findChild<JanelaVisualizacao*>(), impressa.data());
     ASSERT_EQ(QApplication::focusWidget(), W("Msk_VldProp"));
     W<CampoMascarado>("Msk_VldProp")->setCursorPosition(0);
     QTest::keyClicks(W("Msk_VldProp"), QStringLiteral("31012027"));
@@ -496,6 +506,12 @@ TEST_F(FrmRecebimentoPropostaTest, TeclasDoMenuFuncionamDaGradeEGeramAProposta)
     ASSERT_EQ(pessoa.mensagens.size(), 1);
     EXPECT_TRUE(pessoa.mensagens[0].texto.startsWith(T::Gerado)) << pessoa.mensagens[0].texto.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(destino).filePath(QStringLiteral("112223330001812019000123.LCT"))));
+    // The files written, the preview of the proposal just sent replaces the last one.
+    EXPECT_TRUE(impressa.isNull());
+    auto* gerada = tela->findChild<JanelaVisualizacao*>();
+    ASSERT_NE(gerada, nullptr);
+    EXPECT_TRUE(gerada->isVisible());
+    EXPECT_TRUE(pessoa.paginasAbertas.isEmpty());
     // The screen is reset for the next quotation.
     EXPECT_EQ(itens->model()->rowCount(), 0);
     EXPECT_EQ(Mascara("Msk_CnpjCliente"), QStringLiteral("__.___.___/____-__"));

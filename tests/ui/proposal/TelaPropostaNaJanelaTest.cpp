@@ -4,6 +4,7 @@
 #include "ui/app/MDIPrincipal.h"
 #include "core/proposal/ColunasProposta.h"
 #include "ui/proposal/FrmRecebimentoProposta.h"
+#include "ui/proposal/JanelaVisualizacao.h"
 #include "core/proposal/TextosProposta.h"
 #include "ui/platform/CampoMascarado.h"
 #include "ui/platform/GradeFlexivel.h"
@@ -97,6 +98,8 @@ TEST_F(TelaPropostaNaJanelaTest, ZeroApontadoPeloAvisoRecebeODigitoSeguinte)
     pessoa.Limpa();
     QTest::mouseClick(tela->findChild<QWidget*>(QStringLiteral("Cmd_GerarArq")), Qt::LeftButton);
     ASSERT_EQ(pessoa.Textos(), QStringList{T::ValorZerado});
+    // Refused before writing anything: no preview opens.
+    EXPECT_EQ(tela->findChild<JanelaVisualizacao*>(), nullptr);
     ClicaCelula(1, ColItens::Valor); // the cell the message pointed at
     QTest::keyClicks(itens, QStringLiteral("7"));
     EXPECT_EQ(Celula(1, ColItens::Valor), QStringLiteral("7"));

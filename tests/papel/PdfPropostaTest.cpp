@@ -1,5 +1,6 @@
-// mero-lct proposta --pdf, the real executable on the offscreen platform, read back with
-// poppler: the sample with lots and a proposal of 320 items cut into two pages.
+// mero-lct proposta --pdf, the real executable with its paper module, read back with
+// poppler: the sample with lots, a proposal of 320 items cut into two pages on disk and one
+// document on paper, forty short lots, and a run with no display and no variable set.
 #include "CotacaoProposta.h"
 #include "LeituraPdf.h"
 
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,10 +142,12 @@ TEST_F(PdfProposta, AmostraComLotes)
     const int folhas = LeituraPdf::Paginas(pdf);
     EXPECT_GE(folhas, 1);
     EXPECT_LE(folhas, 3);
-    // The pages' stylesheet reached the engine: its sans-serif text, not the engine's default serif.
+    // The compiled-in face, whatever the machine has.
     const QStringList fontes = LeituraPdf::Fontes(pdf);
     ASSERT_FALSE(fontes.isEmpty());
-    for (const QString& f : fontes) EXPECT_FALSE(f.contains("Serif")) << f.toStdString();
+    for (const QString& f : fontes) EXPECT_TRUE(f.contains("LiberationSans")) << f.toStdString();
+    for (int p = 1; p <= folhas; ++p)
+        EXPECT_TRUE(LeituraPdf::Texto(pdf, p).contains(QStringLiteral("Página %1 de %2").arg(p).arg(folhas)));
     const QString texto = LeituraPdf::Texto(pdf);
     EXPECT_TRUE(texto.contains("SECRETARIA MUNICIPAL DE EDUCAÇÃO DE SÃO JOSÉ")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("PAPELARIA BOA VISTA LTDA"));
@@ -200,8 +204,11 @@ TEST_F(PdfProposta, TrezentosEVinteItensEmDuasPaginasNumSoPdf)
     EXPECT_GE(folhas, 6);
     EXPECT_LE(folhas, 40);
     const QString texto = LeituraPdf::Texto(pdf);
-    EXPECT_EQ(texto.count("PREFEITURA MUNICIPAL DE SÃO JOÃO"), 2) << "one head per page";
-    EXPECT_EQ(texto.count("Razão Social do Licitante: PAPELARIA BOA VISTA LTDA"), 2);
+    // One document: the head once, the declaration and the signature once.
+    EXPECT_EQ(texto.count("PREFEITURA MUNICIPAL DE SÃO JOÃO"), 1);
+    EXPECT_EQ(texto.count("Razão Social do Licitante: PAPELARIA BOA VISTA LTDA"), 1);
+    EXPECT_EQ(texto.count("Declaramos para todos os efeitos legais"), 1);
+    EXPECT_EQ(texto.count("Assinatura: ____"), 1);
     EXPECT_TRUE(texto.contains("Maria da Silva"));
     ASSERT_EQ(codigos.size(), 320);
     qsizetype anterior = -1;
@@ -211,18 +218,39 @@ TEST_F(PdfProposta, TrezentosEVinteItensEmDuasPaginasNumSoPdf)
         anterior = qMax(anterior, i);
     }
     CabecalhoEmCadaFolha(pdf, folhas);
-    // The grand total over both pages: Σ 125,00 × n × (1 + n mod 3), n = 1..320, ends the
-    // items, once, on the last sheet, before the last declaration and signature.
+    // The one total over both pages' rows: Σ 125,00 × n × (1 + n mod 3), n = 1..320, after
+    // the last item, before the declaration and signature, on the last sheet.
     qint64 reais = 0;
     for (int n = 1; n <= 320; ++n) reais += 125LL * n * (1 + n % 3);
-    const QString esperado = QStringLiteral("Valor Total da Proposta (todas as páginas): R$ ")
-        + NumeroTexto::Formata(Dinheiro::DeDecimos(reais * 10000), 3);
+    const QString esperado = QStringLiteral("Valor Total: R$ ") + NumeroTexto::Formata(Dinheiro::DeDecimos(reais * 10000), 3);
     EXPECT_EQ(texto.count(esperado), 1) << esperado.toStdString() << "\n" << texto.right(3000).toStdString();
     const QString ultima = LeituraPdf::Texto(pdf, folhas);
     EXPECT_TRUE(ultima.contains(esperado)) << ultima.toStdString();
     EXPECT_TRUE(ultima.contains("IT0320"));
     EXPECT_LT(ultima.indexOf("IT0320"), ultima.indexOf(esperado));
     EXPECT_LT(ultima.indexOf(esperado), ultima.indexOf("Assinatura: ____"));
+}
+
+// As root in a container or a batch job: no display, no variable of ours or of Qt's set.
+TEST_F(PdfProposta, SemTelaNemVariavel)
+{
+    QProcessEnvironment limpo;
+    const QProcessEnvironment atual = QProcessEnvironment::systemEnvironment();
+    // Only what any shell has, and the sanitizers' own settings of the test build.
+    for (const char* nome : {"PATH", "HOME", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (atual.contains(QLatin1String(nome))) limpo.insert(QLatin1String(nome), atual.value(QLatin1String(nome)));
+    const QString cotacao = QDir(QStringLiteral(MERO_EXEMPLOS)).filePath("COTACAO_SEM_LOTES.LCT");
+    const QString csv = Planilha(cotacao);
+    const QString destino = com.filePath("proposta.pdf");
+    const auto r = LeituraPdf::Executa(QStringLiteral(MERO_LCT),
+                                       {"proposta", cotacao, "--planilha", csv, "--cnpj", "11222333000181", "--nome",
+                                        "PAPELARIA BOA VISTA LTDA", "--validade", "31/01/2027", "--pasta", com.path(),
+                                        "--pdf", destino},
+                                       240000, &limpo);
+    EXPECT_EQ(r.status, 0) << "uid " << geteuid() << ": " << r.erro.toStdString();
+    EXPECT_TRUE(r.saida.trimmed().endsWith(QDir::toNativeSeparators(destino))) << r.saida.toStdString();
+    EXPECT_GE(LeituraPdf::Paginas(destino), 1);
+    EXPECT_TRUE(LeituraPdf::Texto(destino).contains("PAPELARIA BOA VISTA LTDA"));
 }
 
 } // namespace

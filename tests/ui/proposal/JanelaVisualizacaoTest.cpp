@@ -1,18 +1,20 @@
-// The preview window headless, opened from the proposal screen's menu: its two buttons,
-// pressed as a person presses them.
+// The preview of the real sheets, headless, opened from the proposal screen's menu: its
+// sheet count, its buttons pressed as a person presses them, Esc.
 #include "InteracaoRoteirizada.h"
+#include "JanelaProposta.h"
 #include "LeituraPdf.h"
 
-#include "ui/app/MDIPrincipal.h"
 #include "core/document/TextosImpressao.h"
+#include "ui/app/MDIPrincipal.h"
 #include "ui/proposal/FrmRecebimentoProposta.h"
 #include "ui/proposal/JanelaVisualizacao.h"
 
 #include <QAction>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -24,13 +26,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(JanelaVisualizacao, AbertaPeloMenuSalvaPdfEImprime)
+TEST(JanelaVisualizacao, AbertaPeloMenuMostraAsFolhasSalvaPdfImprimeEAbreONavegador)
 {
     // The proposal screen in its main window, the sample without lots loaded.
     QTemporaryDir programa, destino;
     ASSERT_TRUE(programa.isValid() && destino.isValid());
-    IdentificacaoFornecedor id{u"PAPELARIA BOA VISTA LTDA"_s, u"1"_s, u"11.222.333/0001-81"_s};
     InteracaoRoteirizada pessoa;
+    IdentificacaoFornecedor id = JanelaProposta::Papelaria();
     MDIPrincipal principal(id, pessoa, programa.path());
     principal.show();
     principal.AbreTelaProposta();
@@ -45,7 +47,6 @@ TEST(JanelaVisualizacao, AbertaPeloMenuSalvaPdfEImprime)
 
     auto* visualizar = frm->findChild<QAction*>(u"mnu_VisualizarProposta"_s);
     ASSERT_NE(visualizar, nullptr);
-    EXPECT_EQ(visualizar->text(), TextosImpressao::MenuVisualizar);
     visualizar->trigger();
     auto* achada = frm->findChild<JanelaVisualizacao*>();
     ASSERT_NE(achada, nullptr) << pessoa.Textos().join('|').toStdString();
@@ -53,40 +54,46 @@ TEST(JanelaVisualizacao, AbertaPeloMenuSalvaPdfEImprime)
     EXPECT_TRUE(janela.isVisible());
     EXPECT_EQ(janela.windowTitle(), TextosImpressao::TituloJanela);
     // The pages were written for the preview; no browser was asked to show them.
-    EXPECT_TRUE(QFile::exists(QDir(programa.path()).filePath(u"PROPOSTA.HTML"_s)));
+    const QString pagina = QDir(programa.path()).filePath(u"PROPOSTA.HTML"_s);
+    EXPECT_TRUE(QFile::exists(pagina));
     EXPECT_TRUE(pessoa.paginasAbertas.isEmpty());
     EXPECT_TRUE(pessoa.mensagens.isEmpty()) << pessoa.Textos().join('|').toStdString();
+    const int folhas = janela.Folhas();
+    EXPECT_GE(folhas, 1);
+    auto* contagem = janela.findChild<QLabel*>(u"Lbl_Folhas"_s);
+    ASSERT_NE(contagem, nullptr);
+    EXPECT_EQ(contagem->text(), TextosImpressao::ContaFolhas.arg(folhas));
 
     auto* salvar = janela.findChild<QPushButton*>(u"Cmd_SalvarPdf"_s);
     auto* imprimir = janela.findChild<QPushButton*>(u"Cmd_Imprimir"_s);
-    ASSERT_TRUE(salvar && imprimir);
+    auto* navegador = janela.findChild<QPushButton*>(u"Cmd_AbrirNavegador"_s);
+    ASSERT_TRUE(salvar && imprimir && navegador);
     EXPECT_EQ(salvar->text(), TextosImpressao::BotaoSalvarPdf);
     EXPECT_EQ(imprimir->text(), TextosImpressao::BotaoImprimir);
+    EXPECT_EQ(navegador->text(), TextosImpressao::BotaoNavegador);
 
     // "Salvar PDF...": the save dialog starts in the target folder with the default name; a
-    // name typed without its extension gets it.
+    // name typed without its extension gets it. The PDF holds the sheets the preview shows.
     pessoa.arquivosSalvar = {destino.filePath(u"minha proposta"_s)};
     QTest::mouseClick(salvar, Qt::LeftButton);
     ASSERT_EQ(pessoa.pedidos.size(), 1);
     EXPECT_EQ(pessoa.pedidos[0].titulo, TextosImpressao::TituloSalvarPdf);
     EXPECT_EQ(pessoa.pedidos[0].pastaInicial, destino.path());
     EXPECT_EQ(pessoa.pedidos[0].nomeSugerido, u"Proposta_11222333000181_2026_000457.pdf"_s);
-    EXPECT_TRUE(salvar->isEnabled());
     const QString salvo = destino.filePath(u"minha proposta.pdf"_s);
     EXPECT_EQ(pessoa.Textos(), QStringList{TextosImpressao::PdfGravado.arg(QDir::toNativeSeparators(salvo))});
-    const int folhas = LeituraPdf::Paginas(salvo);
-    EXPECT_GE(folhas, 1);
+    EXPECT_EQ(LeituraPdf::Paginas(salvo), folhas);
     const QString texto = LeituraPdf::Texto(salvo);
     EXPECT_TRUE(texto.contains(u"PAPELARIA BOA VISTA LTDA"_s)) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(u"Declaramos para todos"_s));
+    EXPECT_TRUE(texto.contains(u"Página 1 de %1"_s.arg(folhas)));
     // Cancelled: nothing written, nothing said.
     pessoa.Limpa();
     pessoa.arquivosSalvar = {QString()};
     QTest::mouseClick(salvar, Qt::LeftButton);
     EXPECT_TRUE(pessoa.mensagens.isEmpty());
 
-    // "Imprimir...": the printer chosen in the dialog gets the proposal; here the printer
-    // is a PDF file, so what it got can be read back.
+    // "Imprimir...": the printer chosen in the dialog gets the proposal on A4; here the
+    // printer is a PDF file, so what it got can be read back.
     const QString impresso = destino.filePath(u"impresso.pdf"_s);
     int dialogos = 0;
     janela.DefineEscolhaImpressora([&](QPrinter& impressora) {
@@ -100,25 +107,29 @@ TEST(JanelaVisualizacao, AbertaPeloMenuSalvaPdfEImprime)
     QSignalSpy terminou(&janela, &JanelaVisualizacao::impressaoTerminada);
     QTest::mouseClick(imprimir, Qt::LeftButton);
     EXPECT_EQ(dialogos, 1);
-    EXPECT_FALSE(imprimir->isEnabled()) << "one print at a time";
-    ASSERT_TRUE(terminou.wait(120000));
+    ASSERT_EQ(terminou.size(), 1);
     EXPECT_TRUE(terminou.at(0).at(0).toBool());
-    EXPECT_TRUE(imprimir->isEnabled());
     EXPECT_TRUE(pessoa.mensagens.isEmpty()) << pessoa.Textos().join('|').toStdString();
-    // The printer gets the same sheets the PDF holds.
     EXPECT_EQ(LeituraPdf::Paginas(impresso), folhas);
-
+    EXPECT_TRUE(LeituraPdf::Texto(impresso).contains(u"Assinatura: ____"_s));
     // The dialog cancelled: nothing printed.
     janela.DefineEscolhaImpressora([](QPrinter&) { return false; });
     QTest::mouseClick(imprimir, Qt::LeftButton);
-    EXPECT_TRUE(imprimir->isEnabled());
     EXPECT_EQ(terminou.size(), 1);
 
-    // A second preview replaces the first one.
+    // "Abrir no navegador": the page on disk, for whoever wants it.
+    QTest::mouseClick(navegador, Qt::LeftButton);
+    EXPECT_EQ(pessoa.paginasAbertas, QStringList{pagina});
+
+    // A second preview replaces the first one; Esc closes it.
     QPointer<JanelaVisualizacao> primeira = &janela;
     visualizar->trigger();
     EXPECT_TRUE(primeira.isNull());
-    EXPECT_EQ(frm->findChildren<JanelaVisualizacao*>().size(), 1);
+    ASSERT_EQ(frm->findChildren<JanelaVisualizacao*>().size(), 1);
+    QPointer<JanelaVisualizacao> segunda = frm->findChild<JanelaVisualizacao*>();
+    QTest::keyClick(segunda->findChild<QPushButton*>(u"Cmd_Imprimir"_s), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(segunda.isNull() || !segunda->isVisible());
 }
 
 } // namespace

@@ -5,10 +5,11 @@
 
 namespace LeituraPdf {
 
-Saida Executa(const QString& programa, const QStringList& argumentos, int limiteMs)
+Saida Executa(const QString& programa, const QStringList& argumentos, int limiteMs, const QProcessEnvironment* ambiente)
 {
     Saida s;
     QProcess p;
+    if (ambiente) p.setProcessEnvironment(*ambiente);
     p.start(programa, argumentos);
     if (!p.waitForStarted(20000)) {
         s.erro = QStringLiteral("did not start: ") + programa;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +19,9 @@ struct Saida {
     int status = -1;
     QString saida, erro;
 };
-// Runs a program to its end (bounded, so a stuck run fails instead of hanging).
-Saida Executa(const QString& programa, const QStringList& argumentos, int limiteMs = 240000);
+// Runs a program to its end (bounded, so a stuck run fails instead of hanging), in this
+// process's environment or in `ambiente` when given.
+Saida Executa(const QString& programa, const QStringList& argumentos, int limiteMs = 240000,
+              const QProcessEnvironment* ambiente = nullptr);
 
 } // namespace LeituraPdf
