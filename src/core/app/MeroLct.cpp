@@ -48,9 +48,6 @@ const QString kArquivoIlegivel = QStringLiteral("Não foi possível abrir o arqu
 const QString kTipoDesconhecido = QStringLiteral(
     "O arquivo %1 não é um arquivo de cotação, de proposta nem de cadastro do fornecedor.");
 const QString kSemItens = QStringLiteral("O arquivo %1 não tem nenhum item.");
-const QString kPlanilhaOds = QStringLiteral(
-    "A planilha não foi gravada: %1 pede uma planilha do LibreOffice (.ods), que este programa não grava. "
-    "Use um nome terminado em .xlsx (pasta de trabalho do Excel, que o LibreOffice também abre) ou em .csv.");
 const QString kDadosGrandes = QStringLiteral("O arquivo %1 passa de %2 KB; os dados pessoais cabem em bem menos.");
 const QString kDadosControle = QStringLiteral(
     "O campo %1 de %2 tem quebra de linha, tabulação ou outro caractere de controle.");
@@ -335,10 +332,8 @@ int Planilha(const QStringList& args, QTextStream& saida, QTextStream& erro, con
         return Recusado;
     }
     const QFileInfo alvo(destino);
-    // Only a workbook of Excel or CSV text can be written: CSV under an OpenDocument name
-    // would open as a damaged sheet, or as one column of text.
-    if (alvo.suffix().compare(QLatin1String("ods"), Qt::CaseInsensitive) == 0) {
-        erro << kPlanilhaOds.arg(QDir::toNativeSeparators(destino)) << Qt::endl;
+    if (PlanilhaTextos::NomeOds(destino)) {
+        erro << PlanilhaTextos::OdsNaoGravada.arg(QDir::toNativeSeparators(destino)) << Qt::endl;
         return Recusado;
     }
     const auto bytes = PlanilhaTela::Exporta(t.tela, destino);

@@ -18,6 +18,16 @@ inline const QString ColQuantidade = QStringLiteral("Quantidade");
 inline const QString ColValorUnitario = QStringLiteral("Valor Unitário");
 inline const QString ColMarca = QStringLiteral("Marca");
 
+// Only a workbook of Excel or CSV text is written: CSV under an OpenDocument name would open
+// as a damaged sheet, or as one column of text.
+inline const QString OdsNaoGravada = QStringLiteral(
+    "A planilha não foi gravada: %1 pede uma planilha do LibreOffice (.ods), que este programa não grava. "
+    "Use um nome terminado em .xlsx (pasta de trabalho do Excel, que o LibreOffice também abre) ou em .csv.");
+inline bool NomeOds(QStringView caminho)
+{
+    return caminho.endsWith(QLatin1String(".ods"), Qt::CaseInsensitive);
+}
+
 // Faults of the file as a whole.
 inline const QString Vazia = QStringLiteral("A planilha está vazia.");
 inline const QString SemItens = QStringLiteral("A planilha só tem o cabeçalho; não há nenhuma linha de item.");

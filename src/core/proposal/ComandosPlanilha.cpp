@@ -32,6 +32,10 @@ ResultadoComando ComandosPlanilha::Exporta()
     pedido.nomeSugerido = QFileInfo(t.m_caminhoArquivo).completeBaseName() + QStringLiteral(".xlsx");
     const QString caminho = t.m_interacao.EscolheArquivoSalvar(pedido);
     if (caminho.isEmpty()) return t.Resultado(D::Nada);
+    if (PlanilhaTextos::NomeOds(caminho)) {
+        t.Mensagem(PlanilhaTextos::OdsNaoGravada.arg(QDir::toNativeSeparators(caminho)), Atencao, Icone::Erro);
+        return t.Resultado(D::Recusado);
+    }
     const QFileInfo info(caminho);
     const auto bytes = PlanilhaTela::Exporta(t, caminho);
     if (QString erro; !bytes || !GravacaoDocumento::Grava(info.absolutePath(), info.fileName(), *bytes, &erro)) {

@@ -248,4 +248,21 @@ TEST_F(PlanilhaTelaTest, LotesDeUmaLeituraIguaisAosFeitosAMao)
     EXPECT_TRUE(tela->Visivel("Frm_lote"));
 }
 
+// The save dialog lets a name be typed with any ending: CSV text under an OpenDocument name
+// would open as a damaged sheet, so the name is refused and nothing is written.
+TEST_F(PlanilhaTelaTest, NomeOdsNaExportacaoRecusadoSemGravar)
+{
+    Carrega({{.codigo = "A-1", .quantidade = "3"}});
+    for (const char* nome : {"precos.ods", "PRECOS.ODS"}) {
+        const QString caminho = programa.filePath(nome);
+        pessoa.Limpa();
+        pessoa.arquivosSalvar = {caminho};
+        tela->ExportarPlanilha();
+        ASSERT_EQ(pessoa.mensagens.size(), 1) << nome;
+        EXPECT_EQ(pessoa.mensagens[0].texto, PlanilhaTextos::OdsNaoGravada.arg(QDir::toNativeSeparators(caminho)));
+        EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
+        EXPECT_FALSE(QFile::exists(caminho)) << nome;
+    }
+}
+
 } // namespace
