@@ -1,4 +1,5 @@
 #include "core/app/MeroLct.h"
+#include "core/common/CodigoPagina.h"
 #include "core/common/PastasTrabalho.h"
 #include "ui/impressao/GeradorPdfWeb.h"
 #include "ui/impressao/MotorWeb.h"
@@ -30,6 +31,11 @@ int main(int argc, char** argv)
     QTextStream erro(stderr);
     saida.setEncoding(QStringConverter::Utf8);
     erro.setEncoding(QStringConverter::Utf8);
+    const QString semCodigoPagina = CodigoPagina::Indisponivel();
+    if (!semCodigoPagina.isEmpty()) {
+        erro << "mero-lct: " << semCodigoPagina << Qt::endl;
+        return MeroLct::Recusado;
+    }
     // The same folders as the window's: an installed copy keeps them in the person's documents.
     const QString pastaTrabalho = PastasTrabalho::PastaDeTrabalho(QCoreApplication::applicationDirPath(),
                                                                   PastasTrabalho::PastaDocumentosDoUsuario());
