@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#if defined(Q_OS_UNIX)
 #include <unistd.h>
+#endif
 #include <vector>
 
 namespace {
@@ -141,6 +143,7 @@ TEST_F(PastasTrabalhoTest, SondaGravaDeVerdadeENaoDeixaRastro)
     EXPECT_FALSE(QFileInfo::exists(Caminho("nao-existe")));
 }
 
+#if defined(Q_OS_UNIX)
 // An installed copy: the program folder refuses files. Root writes into any folder whatever
 // its permission bits, so ctest runs these cases again as an ordinary user (see
 // tests/CMakeLists.txt); run as root they have nothing to show.
@@ -177,6 +180,7 @@ TEST_F(UsuarioComumPastaSomenteLeitura, PastaGravavelDoUsuarioFicaComoEstava)
     EXPECT_EQ(PastasTrabalho::PastaDeTrabalho(Caminho("copia"), Caminho("Documentos")), Caminho("copia"));
     EXPECT_FALSE(QFileInfo::exists(Caminho("Documentos")));
 }
+#endif
 
 struct CasoRecursos {
     const char* nome;

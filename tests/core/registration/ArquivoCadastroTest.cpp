@@ -416,6 +416,7 @@ TEST_F(ArquivoCadastroTest, GravarDuasVezesDeixaUmArquivoOSegundo)
     EXPECT_EQ(Conteudo(g.caminho), Bytes(d));
 }
 
+#if defined(Q_OS_UNIX)
 TEST_F(ArquivoCadastroTest, GravacaoQueFalhaNoMeioMantemOArquivoAnterior)
 {
     DadosCadastro d = Empresa({"Papelaria"});
@@ -435,6 +436,7 @@ TEST_F(ArquivoCadastroTest, GravacaoQueFalhaNoMeioMantemOArquivoAnterior)
     EXPECT_EQ(Conteudo(primeira.caminho), anterior);
     EXPECT_EQ(ArquivosNaPasta(), QStringList{d.NomeArquivo()});
 }
+#endif
 
 struct CasoDestino {
     const char* nome;
