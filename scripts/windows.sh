@@ -95,7 +95,7 @@ construir_qt() {
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DFEATURE_tabletevent=OFF \
-    -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF \
     -DFEATURE_mimetype_database=OFF \
     -DFEATURE_icu=OFF
   cmake --build "$cache/construcao-qt" -j "$tarefas"
@@ -129,7 +129,7 @@ construir_googletest() {
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefixo" \
-    -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF
+    -DBUILD_SHARED_LIBS=OFF
   cmake --build "$cache/construcao-googletest" -j "$tarefas"
   cmake --install "$cache/construcao-googletest"
   rm -rf "$cache/construcao-googletest"
