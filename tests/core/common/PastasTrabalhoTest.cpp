@@ -120,16 +120,18 @@ TEST_P(PastaDeTrabalhoTest, ProgramaOuDocumentos)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, PastaDeTrabalhoTest,
-    testing::Values(CasoPastaDeTrabalho{"ProgramaGravavelFicaComoEstava", SempreGravavel, "Documentos", "programa"},
-                    CasoPastaDeTrabalho{"ProgramaSemGravacaoVaiParaDocumentos", NuncaGravavel, "Documentos",
-                                        "Documentos/MERO"},
-                    // A desktop that names a documents folder not made yet: it is made.
-                    CasoPastaDeTrabalho{"DocumentosAusentesSaoCriados", NuncaGravavel, "ainda/nao/existe",
-                                        "ainda/nao/existe/MERO"},
-                    CasoPastaDeTrabalho{"SemPastaDeDocumentosUsaACasa", NuncaGravavel, "", "casa/MERO"}),
-    [](const testing::TestParamInfo<CasoPastaDeTrabalho>& i) { return std::string(i.param.nome); });
+const CasoPastaDeTrabalho CasosPastaDeTrabalho[] = {
+    {"ProgramaGravavelFicaComoEstava", SempreGravavel, "Documentos", "programa"},
+    {"ProgramaSemGravacaoVaiParaDocumentos", NuncaGravavel, "Documentos", "Documentos/MERO"},
+    // A desktop that names a documents folder not made yet: it is made.
+    {"DocumentosAusentesSaoCriados", NuncaGravavel, "ainda/nao/existe", "ainda/nao/existe/MERO"},
+#if defined(Q_OS_UNIX) // Windows takes the home folder from the account, not from HOME
+    {"SemPastaDeDocumentosUsaACasa", NuncaGravavel, "", "casa/MERO"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, PastaDeTrabalhoTest, testing::ValuesIn(CasosPastaDeTrabalho),
+                         [](const testing::TestParamInfo<CasoPastaDeTrabalho>& i) { return std::string(i.param.nome); });
 
 TEST_F(PastasTrabalhoTest, SondaGravaDeVerdadeENaoDeixaRastro)
 {

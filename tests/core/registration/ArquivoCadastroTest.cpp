@@ -460,14 +460,15 @@ TEST_P(DestinoRecusadoTest, NadaMuda)
     EXPECT_FALSE(QFileInfo(alvo).isFile() && !QFileInfo(alvo).isSymLink());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, DestinoRecusadoTest,
-    ::testing::Values(
-        CasoDestino{"LigacaoSimbolica", [](const QString& alvo) {
-                        QFile::link(QFileInfo(alvo).dir().filePath("outro.txt"), alvo);
-                    }},
-        CasoDestino{"Pasta", [](const QString& alvo) { QDir().mkpath(alvo); }}),
-    [](const auto& info) { return std::string(info.param.nome); });
+const CasoDestino CasosDestino[] = {
+#if defined(Q_OS_UNIX) // QFile::link makes a shortcut on Windows, which is an ordinary file
+    {"LigacaoSimbolica", [](const QString& alvo) { QFile::link(QFileInfo(alvo).dir().filePath("outro.txt"), alvo); }},
+#endif
+    {"Pasta", [](const QString& alvo) { QDir().mkpath(alvo); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, DestinoRecusadoTest, ::testing::ValuesIn(CasosDestino),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ArquivoCadastroTest, SemAtividadeNadaGravaEOAnteriorFica)
 {
