@@ -1,4 +1,5 @@
 #include "core/app/MeroLct.h"
+#include "core/app/SaidaPadrao.h"
 #include "core/common/CodigoPagina.h"
 #include "core/common/PastasTrabalho.h"
 #include "core/document/GeradorPdf.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     }
 #endif
     if (!app) app = std::make_unique<QCoreApplication>(argc, argv);
+    SaidaPadrao::EscreveBytesComoSao();
     QTextStream saida(stdout);
     QTextStream erro(stderr);
     saida.setEncoding(QStringConverter::Utf8);
