@@ -2,6 +2,7 @@
 #include "ui/app/MDIPrincipal.h"
 #include "ui/app/Traducao.h"
 #include "core/app/TextosPrincipal.h"
+#include "core/common/CodigoPagina.h"
 #include "core/common/IdentificacaoFornecedor.h"
 #include "core/common/PastasTrabalho.h"
 #include "ui/platform/Fontes.h"
@@ -49,6 +50,11 @@ int main(int argc, char** argv)
     const QString pastaExecutavel = QCoreApplication::applicationDirPath();
     InstalaTraducaoPortugues(app, PastasTrabalho::PastaRecursos(pastaExecutavel));
     QApplication::setWindowIcon(QIcon(PastasTrabalho::CaminhoIcone(pastaExecutavel)));
+    // Without the files' code page nothing the program reads or writes would be right.
+    if (const QString semCodigoPagina = CodigoPagina::Indisponivel(); !semCodigoPagina.isEmpty()) {
+        InteracaoQt().Mensagem(semCodigoPagina, QStringLiteral("MERO"), Icone::Erro);
+        return 1;
+    }
     // An installed copy cannot write beside itself: its files go to the person's documents.
     const QString pastaTrabalho =
         PastasTrabalho::PastaDeTrabalho(pastaExecutavel, PastasTrabalho::PastaDocumentosDoUsuario());

@@ -1,5 +1,7 @@
 #include "core/app/MeroLct.h"
 #include "core/app/ModuloPapel.h"
+#include "core/app/SaidaPadrao.h"
+#include "core/common/CodigoPagina.h"
 #include "core/common/PastasTrabalho.h"
 
 #include <QCoreApplication>
@@ -23,10 +25,16 @@ int main(int argc, char** argv)
         if (papel) app.reset(papel->CriaAplicacao(argc, argv));
     }
     if (!app) app = std::make_unique<QCoreApplication>(argc, argv);
+    SaidaPadrao::EscreveBytesComoSao();
     QTextStream saida(stdout);
     QTextStream erro(stderr);
     saida.setEncoding(QStringConverter::Utf8);
     erro.setEncoding(QStringConverter::Utf8);
+    const QString semCodigoPagina = CodigoPagina::Indisponivel();
+    if (!semCodigoPagina.isEmpty()) {
+        erro << "mero-lct: " << semCodigoPagina << Qt::endl;
+        return MeroLct::Recusado;
+    }
     if (MeroLct::PedePdf(argumentos) && !papel) {
         erro << semPapel << Qt::endl;
         return MeroLct::Recusado;

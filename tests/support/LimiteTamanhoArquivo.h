@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+// A limit of the POSIX systems: the cases that use it are built there only.
+#if defined(Q_OS_UNIX)
 #include <csignal>
 #include <sys/resource.h>
 
@@ -27,3 +31,4 @@ private:
     rlimit m_antes{};
     void (*m_sinal)(int) = SIG_DFL;
 };
+#endif

@@ -1,9 +1,11 @@
 #include "core/common/CodigoPagina.h"
 
+#include "core/common/CodigoPaginaSistema.h"
+
 #include <QHash>
-#include <QStringDecoder>
 #include <array>
 #include <cstring>
+#include <optional>
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
@@ -16,26 +18,48 @@ struct Tabelas {
     // Whether bytes 0xA0-0xFF are the Latin-1 characters of the same number, as in
     // Windows-1252: then those characters are written without a look-up.
     bool latin1Acima = true;
-
-    Tabelas()
-    {
-        // Taken from Qt's own converter once, so no code-page table is written by hand.
-        QStringDecoder decodificador("windows-1252");
-        for (int b = 0; b < 256; ++b) {
-            const char byte = char(b);
-            const QString c = decodificador.decode(QByteArrayView(&byte, 1));
-            const char16_t u = c.size() == 1 ? c[0].unicode() : char16_t(b);
-            paraUnicode[size_t(b)] = u;
-            if (b >= 0x80) paraByte.insert(u, byte);
-            if (b >= 0xA0 && u != char16_t(b)) latin1Acima = false;
-        }
-    }
 };
+
+// Taken from the system's own converter, so no code-page table is written by hand. Only a
+// converter that gives every byte back from its character is taken, and only one that
+// keeps ASCII as it is: plain text is read and written here without a look-up.
+std::optional<Tabelas> MontaTabelas(unsigned codigoPagina)
+{
+    const auto caracteres = CodigoPaginaSistema::DecodificaBytes(codigoPagina);
+    if (!caracteres) return std::nullopt;
+    QString todos(256, Qt::Uninitialized);
+    QByteArray bytes(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b) {
+        todos[b] = QChar((*caracteres)[size_t(b)]);
+        bytes[b] = char(b);
+    }
+    if (CodigoPaginaSistema::Codifica(codigoPagina, todos) != bytes) return std::nullopt;
+    for (int b = 0; b < 0x80; ++b)
+        if ((*caracteres)[size_t(b)] != char16_t(b)) return std::nullopt;
+    Tabelas t;
+    t.paraUnicode = *caracteres;
+    for (int b = 0x80; b < 256; ++b) {
+        const char16_t u = t.paraUnicode[size_t(b)];
+        t.paraByte.insert(u, char(b));
+        if (b >= 0xA0 && u != char16_t(b)) t.latin1Acima = false;
+    }
+    return t;
+}
+
+QString TextoIndisponivel(unsigned codigoPagina)
+{
+    return QStringLiteral("O código de página Windows-%1, dos arquivos de cotação, de proposta e de cadastro, "
+                          "não está disponível neste sistema. O MERO não pode ler nem gravar esses arquivos sem ele.")
+        .arg(codigoPagina);
+}
 
 const Tabelas& tabelas()
 {
-    static const Tabelas t;
-    return t;
+    static const std::optional<Tabelas> t = MontaTabelas(CodigoPagina::NumeroWindows);
+    // The programs check at their start and stop with the message; a text converted with a
+    // stand-in table would be worse than stopping here.
+    if (!t) qFatal("%s", qUtf8Printable(TextoIndisponivel(CodigoPagina::NumeroWindows)));
+    return *t;
 }
 
 quint64 Palavra(const char* p)
@@ -76,13 +100,23 @@ char ByteDe(char16_t c, const Tabelas& t)
 
 namespace CodigoPagina {
 
+QString Indisponivel(unsigned codigoPagina)
+{
+    if (codigoPagina == NumeroWindows) {
+        static const bool disponivel = MontaTabelas(NumeroWindows).has_value();
+        return disponivel ? QString() : TextoIndisponivel(codigoPagina);
+    }
+    return MontaTabelas(codigoPagina) ? QString() : TextoIndisponivel(codigoPagina);
+}
+
 void DecodificaEm(QByteArrayView bytes, char16_t* destino)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
+    const Tabelas& t = tabelas();
     // Text without bytes 0x80-0x9F is Latin-1: each byte is its character's number. Only
     // the rest goes through the table.
-    if (!TemByteC1(bytes)) {
+    if (t.latin1Acima && !TemByteC1(bytes)) {
         qsizetype i = 0;
 #if defined(__SSE2__) || defined(_M_X64)
         const __m128i zero = _mm_setzero_si128();
@@ -95,7 +129,6 @@ void DecodificaEm(QByteArrayView bytes, char16_t* destino)
         for (; i < n; ++i) destino[i] = char16_t(b[i]);
         return;
     }
-    const Tabelas& t = tabelas();
     for (qsizetype i = 0; i < n; ++i) destino[i] = b[i] < 0x80 ? char16_t(b[i]) : t.paraUnicode[b[i]];
 }
 

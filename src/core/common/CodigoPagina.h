@@ -11,6 +11,14 @@
 // written as "?".
 namespace CodigoPagina {
 
+// The code page of the files, as Windows numbers it.
+inline constexpr unsigned NumeroWindows = 1252;
+
+// Empty when the system converts the code page both ways, each byte to one character and
+// back. Otherwise the message that stops the program: reading or writing the files with
+// any other table in its place would change their text without a word.
+QString Indisponivel(unsigned codigoPagina = NumeroWindows);
+
 QString Decodifica(QByteArrayView bytes);
 // Writes the bytes' characters, one for each byte, at `destino` (room for bytes.size()).
 void DecodificaEm(QByteArrayView bytes, char16_t* destino);

@@ -10,11 +10,11 @@ class QFile;
 //
 // A mapped page can vanish while it is read: another program cuts the file shorter, or
 // the disk or network share behind it fails. Touching such a page would end the process.
-// So nothing touches the mapped bytes but Copia(), a plain copy done under a jump point:
-// where the system lets us catch the fault (POSIX systems) the copy is abandoned, Copia()
-// answers false and the map notes the loss (Perdeu()); the caller goes back to reading the
-// file itself. No byte of a lost page is ever handed out. Where the fault cannot be caught,
-// Mapeia() refuses and the file is read in blocks.
+// So nothing touches the mapped bytes but Copia(), a plain copy done under the system's
+// guard (GuardaMapa): where the system lets us catch the fault (Linux) the copy is
+// abandoned, Copia() answers false and the map notes the loss (Perdeu()); the caller goes
+// back to reading the file itself. No byte of a lost page is ever handed out. Where the
+// fault cannot be caught (Windows), Mapeia() refuses and the file is read in blocks.
 //
 // A map is used by one thread at a time (the reader that owns it).
 class MapaArquivo final {

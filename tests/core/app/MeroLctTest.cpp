@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -197,6 +199,7 @@ TEST_F(MeroLctTest, PropostaRecusada)
     EXPECT_TRUE(QDir(pasta.path()).entryList({"*.LCT"}).isEmpty());
 }
 
+#if defined(Q_OS_UNIX)
 // A device given as the spreadsheet's name stays the device: nothing replaces its node.
 TEST_F(MeroLctTest, PlanilhaNumDispositivoERecusada)
 {
@@ -208,6 +211,7 @@ TEST_F(MeroLctTest, PlanilhaNumDispositivoERecusada)
     EXPECT_TRUE(S_ISCHR(st.st_mode));
     EXPECT_TRUE(QDir("/dev").entryList({"null.tmp*"}, QDir::AllEntries | QDir::System | QDir::Hidden).isEmpty());
 }
+#endif
 
 // The size alone refuses a file too large to be a quotation, before anything is read.
 TEST_F(MeroLctTest, InfoDeArquivoGrandeDemaisERecusado)

@@ -1,27 +1,21 @@
+#include "TabelaWindows1252.h"
 #include "core/common/CodigoPagina.h"
 
-#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 namespace {
 
 // Decoding takes a short way for text without bytes 0x80-0x9F: whatever the byte and
-// wherever it stands among the eight-byte steps of that check, the text is what Qt's own
-// Windows-1252 converter makes of the same bytes.
-TEST(CodigoPaginaDecodificaTest, IgualAoConversorDoQtParaTodoByteEmQualquerPosicao)
+// wherever it stands among the eight-byte steps of that check, the text is what the code
+// page's table makes of the same bytes, character by character.
+TEST(CodigoPaginaDecodificaTest, IgualATabelaDoCodigoParaTodoByteEmQualquerPosicao)
 {
     for (int v = 0; v < 256; ++v) {
         for (const qsizetype p : {0, 5, 7, 8, 15, 16, 20}) {
             QByteArray b("abcdefghijklmnopqrstu");
             b[p] = char(v);
-            QStringDecoder conversor("windows-1252");
-            const QString esperado = conversor.decode(b);
-            // The five bytes the code page leaves undefined have no single character in
-            // every converter; those must at least keep the width.
-            if (esperado.size() != b.size()) {
-                EXPECT_EQ(CodigoPagina::Decodifica(b).size(), b.size()) << "byte " << v;
-                continue;
-            }
+            QString esperado;
+            for (const char c : b) esperado.append(QChar(TabelaWindows1252::Caractere(static_cast<unsigned char>(c))));
             EXPECT_EQ(CodigoPagina::Decodifica(b), esperado) << "byte " << v << " posicao " << p;
         }
     }

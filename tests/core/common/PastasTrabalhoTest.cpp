@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#if defined(Q_OS_UNIX)
 #include <unistd.h>
+#endif
 #include <vector>
 
 namespace {
@@ -118,16 +120,18 @@ TEST_P(PastaDeTrabalhoTest, ProgramaOuDocumentos)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, PastaDeTrabalhoTest,
-    testing::Values(CasoPastaDeTrabalho{"ProgramaGravavelFicaComoEstava", SempreGravavel, "Documentos", "programa"},
-                    CasoPastaDeTrabalho{"ProgramaSemGravacaoVaiParaDocumentos", NuncaGravavel, "Documentos",
-                                        "Documentos/MERO"},
-                    // A desktop that names a documents folder not made yet: it is made.
-                    CasoPastaDeTrabalho{"DocumentosAusentesSaoCriados", NuncaGravavel, "ainda/nao/existe",
-                                        "ainda/nao/existe/MERO"},
-                    CasoPastaDeTrabalho{"SemPastaDeDocumentosUsaACasa", NuncaGravavel, "", "casa/MERO"}),
-    [](const testing::TestParamInfo<CasoPastaDeTrabalho>& i) { return std::string(i.param.nome); });
+const CasoPastaDeTrabalho CasosPastaDeTrabalho[] = {
+    {"ProgramaGravavelFicaComoEstava", SempreGravavel, "Documentos", "programa"},
+    {"ProgramaSemGravacaoVaiParaDocumentos", NuncaGravavel, "Documentos", "Documentos/MERO"},
+    // A desktop that names a documents folder not made yet: it is made.
+    {"DocumentosAusentesSaoCriados", NuncaGravavel, "ainda/nao/existe", "ainda/nao/existe/MERO"},
+#if defined(Q_OS_UNIX) // Windows takes the home folder from the account, not from HOME
+    {"SemPastaDeDocumentosUsaACasa", NuncaGravavel, "", "casa/MERO"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, PastaDeTrabalhoTest, testing::ValuesIn(CasosPastaDeTrabalho),
+                         [](const testing::TestParamInfo<CasoPastaDeTrabalho>& i) { return std::string(i.param.nome); });
 
 TEST_F(PastasTrabalhoTest, SondaGravaDeVerdadeENaoDeixaRastro)
 {
@@ -141,6 +145,7 @@ TEST_F(PastasTrabalhoTest, SondaGravaDeVerdadeENaoDeixaRastro)
     EXPECT_FALSE(QFileInfo::exists(Caminho("nao-existe")));
 }
 
+#if defined(Q_OS_UNIX)
 // An installed copy: the program folder refuses files. Root writes into any folder whatever
 // its permission bits, so ctest runs these cases again as an ordinary user (see
 // tests/CMakeLists.txt); run as root they have nothing to show.
@@ -177,6 +182,7 @@ TEST_F(UsuarioComumPastaSomenteLeitura, PastaGravavelDoUsuarioFicaComoEstava)
     EXPECT_EQ(PastasTrabalho::PastaDeTrabalho(Caminho("copia"), Caminho("Documentos")), Caminho("copia"));
     EXPECT_FALSE(QFileInfo::exists(Caminho("Documentos")));
 }
+#endif
 
 struct CasoRecursos {
     const char* nome;

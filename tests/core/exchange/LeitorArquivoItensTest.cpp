@@ -124,6 +124,8 @@ TEST_F(LeitorTest, FalhasDeAberturaSaoErrosENaoCriamArquivo)
     }
 }
 
+// Windows does not let an open file be removed: there it cannot vanish under the reader.
+#if defined(Q_OS_UNIX)
 TEST_F(LeitorTest, ArquivoQueSomeDepoisDeAbertoNaoDerruba)
 {
     const QString caminho = Grava(pasta, QStringLiteral("some.LCT"), Arquivo(LayoutItem::Atual, 2));
@@ -134,6 +136,7 @@ TEST_F(LeitorTest, ArquivoQueSomeDepoisDeAbertoNaoDerruba)
     if (leitor.Le(2, registro)) EXPECT_EQ(registro.Texto(CampoItem::SeqRegistro), u"2");
     else EXPECT_FALSE(leitor.Erro().isEmpty());
 }
+#endif
 
 TEST_F(LeitorTest, ArquivoEncurtadoDepoisDeAbertoLeBrancos)
 {

@@ -197,6 +197,27 @@ TEST(MapaArquivoDeathTest, OutroErroDeBarramentoAindaEncerra)
 
 #endif
 
+// On every system, mapped or read in blocks: a file cut shorter between two records ends in
+// blanks where its bytes are gone, never in a crash or in bytes it no longer has.
+TEST(MapaArquivoTest, ArquivoCortadoEntreDoisRegistrosDaBrancosEmQualquerSistema)
+{
+    QTemporaryDir pasta;
+    const QByteArray bytes = Arquivo(LayoutItem::Atual, 3);
+    const QString caminho = Grava(pasta, QStringLiteral("corte.LCT"), bytes);
+    LeitorArquivoItens leitor;
+    ASSERT_TRUE(leitor.Abre(caminho, LayoutItem::Atual));
+    RegistroItem r;
+    ASSERT_TRUE(leitor.Le(2, r));
+    EXPECT_EQ(r.Dados(), bytes.mid(TamRegistroAtual, TamRegistroAtual));
+    ASSERT_TRUE(QFile::resize(caminho, TamRegistroAtual + 100));
+    ASSERT_TRUE(leitor.Le(1, r));
+    EXPECT_EQ(r.Dados(), bytes.left(TamRegistroAtual));
+    ASSERT_TRUE(leitor.Le(2, r));
+    EXPECT_EQ(r.Dados(), bytes.mid(TamRegistroAtual, 100) + QByteArray(TamRegistroAtual - 100, ' '));
+    ASSERT_TRUE(leitor.Le(3, r));
+    EXPECT_EQ(r.Dados(), QByteArray(TamRegistroAtual, ' '));
+}
+
 TEST(MapaArquivoTest, ArquivoVazioNaoEhMapeado)
 {
     QTemporaryDir pasta;

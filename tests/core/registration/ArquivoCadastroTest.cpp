@@ -416,6 +416,7 @@ TEST_F(ArquivoCadastroTest, GravarDuasVezesDeixaUmArquivoOSegundo)
     EXPECT_EQ(Conteudo(g.caminho), Bytes(d));
 }
 
+#if defined(Q_OS_UNIX)
 TEST_F(ArquivoCadastroTest, GravacaoQueFalhaNoMeioMantemOArquivoAnterior)
 {
     DadosCadastro d = Empresa({"Papelaria"});
@@ -435,6 +436,7 @@ TEST_F(ArquivoCadastroTest, GravacaoQueFalhaNoMeioMantemOArquivoAnterior)
     EXPECT_EQ(Conteudo(primeira.caminho), anterior);
     EXPECT_EQ(ArquivosNaPasta(), QStringList{d.NomeArquivo()});
 }
+#endif
 
 struct CasoDestino {
     const char* nome;
@@ -458,14 +460,15 @@ TEST_P(DestinoRecusadoTest, NadaMuda)
     EXPECT_FALSE(QFileInfo(alvo).isFile() && !QFileInfo(alvo).isSymLink());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, DestinoRecusadoTest,
-    ::testing::Values(
-        CasoDestino{"LigacaoSimbolica", [](const QString& alvo) {
-                        QFile::link(QFileInfo(alvo).dir().filePath("outro.txt"), alvo);
-                    }},
-        CasoDestino{"Pasta", [](const QString& alvo) { QDir().mkpath(alvo); }}),
-    [](const auto& info) { return std::string(info.param.nome); });
+const CasoDestino CasosDestino[] = {
+#if defined(Q_OS_UNIX) // QFile::link makes a shortcut on Windows, which is an ordinary file
+    {"LigacaoSimbolica", [](const QString& alvo) { QFile::link(QFileInfo(alvo).dir().filePath("outro.txt"), alvo); }},
+#endif
+    {"Pasta", [](const QString& alvo) { QDir().mkpath(alvo); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, DestinoRecusadoTest, ::testing::ValuesIn(CasosDestino),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ArquivoCadastroTest, SemAtividadeNadaGravaEOAnteriorFica)
 {

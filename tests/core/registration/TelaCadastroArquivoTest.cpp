@@ -177,6 +177,7 @@ TEST_F(TelaCadastroArquivoTest, GerarDuasVezesDeixaUmArquivoOSegundo)
     EXPECT_EQ(Conteudo(Arquivo()), AmostraCadastro::Bytes(segunda));
 }
 
+#if defined(Q_OS_UNIX)
 TEST_F(TelaCadastroArquivoTest, GravacaoQueFalhaMantemOArquivoAnteriorEATela)
 {
     PreencheEmpresa();
@@ -201,6 +202,7 @@ TEST_F(TelaCadastroArquivoTest, GravacaoQueFalhaMantemOArquivoAnteriorEATela)
     EXPECT_EQ(Texto(Txt_NomeFantasia), QStringLiteral("NÃO GRAVADA"));
     EXPECT_EQ(tela->Grid_Proprietario().LinhasItens(), 3);
 }
+#endif
 
 TEST_F(TelaCadastroArquivoTest, PrimeiraEtapaJuntaAsFalhasNaAbaZero)
 {
