@@ -2,7 +2,7 @@
 
 #include "ui/app/FabricaTelas.h"
 #include "ui/app/FrmExercicio.h"
-#include "ui/app/TelaComMenu.h"
+#include "ui/platform/TelaComMenu.h"
 #include "core/app/TextosPrincipal.h"
 
 #include <QCloseEvent>
