@@ -39,6 +39,13 @@ public:
     void CarregaArquivo(const QString& caminho);
     QMenu* MenuDaTela() const override { return m_menu; }
 
+public slots:
+    // The supplier a registration screen has just read.
+    void MostraFornecedorCadastro(const QString& razaoSocial, bool pessoaJuridica, const QString& documentoExibido)
+    {
+        m_tela.MostraFornecedorCadastro(razaoSocial, pessoaJuridica, documentoExibido);
+    }
+
 signals:
     // "Cadastro do Fornecedor": the registration screen is asked for.
     void cadastroPedido();
