@@ -33,6 +33,10 @@ void FabricaTelas::EsperaCadastro(QWidget* tela)
     connect(m_cadastro, &QObject::destroyed, tela, [tela] { tela->setEnabled(true); });
 }
 
+QWidget* FabricaTelas::TelaProposta() const { return m_proposta; }
+
+QWidget* FabricaTelas::TelaCadastro() const { return m_cadastro; }
+
 void FabricaTelas::CarregaNaTelaProposta(const QString& caminho)
 {
     if (m_proposta) m_proposta->CarregaArquivo(caminho);

@@ -34,6 +34,10 @@ public:
     // proposal screen, if open; when it closes the screens that waited for it take input again.
     QWidget* CriaTelaCadastro(const QString& pastaPrograma, const QString& pastaExecutavel);
 
+    // The screens made here that still exist (nullptr once gone).
+    QWidget* TelaProposta() const;
+    QWidget* TelaCadastro() const;
+
 signals:
     // The proposal screen closed: the main window gives its menus back.
     void propostaFechada();

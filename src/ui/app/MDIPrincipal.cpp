@@ -110,11 +110,19 @@ void MDIPrincipal::AbreIdentificacao()
     form->AplicaFoco();
 }
 
-template <typename Cria> void MDIPrincipal::AbreTelaUnica(const QString& nome, Cria cria)
+QMdiSubWindow* MDIPrincipal::JanelaDe(const QWidget* tela) const
+{
+    if (!tela) return nullptr;
+    for (QMdiSubWindow* janela : m_area->subWindowList())
+        if (janela->widget() == tela) return janela;
+    return nullptr;
+}
+
+template <typename Cria> void MDIPrincipal::AbreTelaUnica(QWidget* aberta, Cria cria)
 {
     // Each screen exists once: asking for it again brings it forward.
-    if (QMdiSubWindow* aberta = JanelaDaTela(nome)) {
-        m_area->setActiveSubWindow(aberta);
+    if (QMdiSubWindow* janela = JanelaDe(aberta)) {
+        m_area->setActiveSubWindow(janela);
         return;
     }
     MostraTela(cria());
@@ -122,7 +130,7 @@ template <typename Cria> void MDIPrincipal::AbreTelaUnica(const QString& nome, C
 
 void MDIPrincipal::AbreTelaProposta()
 {
-    AbreTelaUnica(QStringLiteral("frm_Recebimento_Proposta"),
+    AbreTelaUnica(m_fabrica->TelaProposta(),
                   [this] { return m_fabrica->CriaTelaProposta(m_pastaPrograma); });
     if (m_arquivoInicial.isEmpty()) return;
     // Only once: a proposal screen opened again later starts empty, as always.
@@ -131,7 +139,7 @@ void MDIPrincipal::AbreTelaProposta()
 
 void MDIPrincipal::AbreTelaCadastro()
 {
-    AbreTelaUnica(QStringLiteral("frm_cad_for_dados"),
+    AbreTelaUnica(m_fabrica->TelaCadastro(),
                   [this] { return m_fabrica->CriaTelaCadastro(m_pastaPrograma, PastaExecutavel()); });
 }
 

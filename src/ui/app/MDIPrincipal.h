@@ -76,7 +76,8 @@ private:
     void MostraMenuDaTela(QMdiSubWindow* janela);
     void MenuDaTelaDestruido(QObject* menu);
     void DefineMenusHabilitados(bool habilitados);
-    template <typename Cria> void AbreTelaUnica(const QString& nome, Cria cria);
+    template <typename Cria> void AbreTelaUnica(QWidget* aberta, Cria cria);
+    QMdiSubWindow* JanelaDe(const QWidget* tela) const;
 
     IdentificacaoFornecedor& m_identificacao;
     Interacao& m_interacao;
