@@ -1,6 +1,6 @@
 #include "JanelaDeTeste.h"
 
-#include "ui/app/TelaComMenu.h"
+#include "ui/platform/TelaComMenu.h"
 
 #include <QAction>
 #include <QMenu>

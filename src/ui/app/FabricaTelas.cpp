@@ -1,49 +1,58 @@
 #include "ui/app/FabricaTelas.h"
 
-#include "ui/app/MDIPrincipal.h"
 #include "ui/proposal/FrmRecebimentoProposta.h"
 #include "ui/registration/FrmCadForDados.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-QWidget* CriaTelaProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao)
+FabricaTelas::FabricaTelas(QMdiArea& area, IdentificacaoFornecedor& identificacao, Interacao& interacao,
+                           QObject* parent)
+    : QObject(parent), m_area(area), m_identificacao(identificacao), m_interacao(interacao)
 {
-    auto* tela = new FrmRecebimentoProposta(*principal.Area(), identificacao, interacao, principal.PastaPrograma());
-    QObject::connect(tela, &FrmRecebimentoProposta::fechada, &principal, &MDIPrincipal::HabilitaMenus);
-    QObject::connect(tela, &FrmRecebimentoProposta::cadastroPedido, &principal, [&principal, tela] {
-        // The proposal screen waits while the registration screen is open.
-        tela->setEnabled(false);
-        principal.AbreTelaCadastro();
-        QMdiSubWindow* cadastro = principal.JanelaDaTela(QStringLiteral("frm_cad_for_dados"));
-        if (!cadastro) {
-            tela->setEnabled(true);
-            return;
-        }
-        QObject::connect(cadastro, &QObject::destroyed, tela, [tela] { tela->setEnabled(true); });
-    });
+}
+
+QWidget* FabricaTelas::CriaTelaProposta(const QString& pastaPrograma)
+{
+    auto* tela = new FrmRecebimentoProposta(m_area, m_identificacao, m_interacao, pastaPrograma);
+    m_proposta = tela;
+    connect(tela, &FrmRecebimentoProposta::fechada, this, &FabricaTelas::propostaFechada);
+    connect(tela, &FrmRecebimentoProposta::cadastroPedido, this, [this, tela] { EsperaCadastro(tela); });
     return tela;
 }
 
-void CarregaNaTelaProposta(QWidget* tela, const QString& caminho)
+void FabricaTelas::EsperaCadastro(QWidget* tela)
 {
-    if (auto* proposta = qobject_cast<FrmRecebimentoProposta*>(tela)) proposta->CarregaArquivo(caminho);
+    // The proposal screen waits while the registration screen is open.
+    tela->setEnabled(false);
+    emit cadastroPedido();
+    if (!m_cadastro) {
+        tela->setEnabled(true);
+        return;
+    }
+    connect(m_cadastro, &QObject::destroyed, tela, [tela] { tela->setEnabled(true); });
 }
 
-QWidget* CriaTelaCadastro(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao)
+QWidget* FabricaTelas::TelaProposta() const { return m_proposta; }
+
+QWidget* FabricaTelas::TelaCadastro() const { return m_cadastro; }
+
+void FabricaTelas::CarregaNaTelaProposta(const QString& caminho)
 {
-    QMdiArea* area = principal.Area();
-    auto* tela = new FrmCadForDados(*area, identificacao, interacao, principal.PastaPrograma(),
-                                    principal.PastaExecutavel());
-    QObject::connect(tela, &FrmCadForDados::fornecedorLido, area,
-                     [area](const QString& razaoSocial, bool pessoaJuridica, const QString& documentoExibido) {
-                         // The proposal screen, when open, shows the supplier just read.
-                         for (QMdiSubWindow* janela : area->subWindowList())
-                             if (auto* proposta = qobject_cast<FrmRecebimentoProposta*>(janela->widget()))
-                                 proposta->Tela().MostraFornecedorCadastro(razaoSocial, pessoaJuridica,
-                                                                           documentoExibido);
-                     });
-    QObject::connect(tela, &FrmCadForDados::fechada, area, [area, tela] {
+    if (m_proposta) m_proposta->CarregaArquivo(caminho);
+}
+
+QWidget* FabricaTelas::CriaTelaCadastro(const QString& pastaPrograma, const QString& pastaExecutavel)
+{
+    auto* tela = new FrmCadForDados(m_area, m_identificacao, m_interacao, pastaPrograma, pastaExecutavel);
+    m_cadastro = tela;
+    connect(tela, &FrmCadForDados::fornecedorLido, this,
+            [this](const QString& razaoSocial, bool pessoaJuridica, const QString& documentoExibido) {
+                // The proposal screen, when open, shows the supplier just read.
+                if (m_proposta) m_proposta->MostraFornecedorCadastro(razaoSocial, pessoaJuridica, documentoExibido);
+            });
+    QMdiArea* area = &m_area;
+    connect(tela, &FrmCadForDados::fechada, area, [area, tela] {
         // The screens that waited for the registration screen take input again.
         for (QMdiSubWindow* janela : area->subWindowList())
             if (janela->widget() && janela->widget() != tela) janela->widget()->setEnabled(true);

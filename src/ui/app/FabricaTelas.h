@@ -1,21 +1,57 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+
+class FrmCadForDados;
+class FrmRecebimentoProposta;
 class Interacao;
-class MDIPrincipal;
+class QMdiArea;
 class QString;
 class QWidget;
 struct IdentificacaoFornecedor;
 
-// The one place where the work screens are made. The main window shows what comes back as
-// a child window (MDIPrincipal::MostraTela), which owns it from then on.
+// The one place where the work screens are made, and where they are wired to each other:
+// a window never reaches into another one. It says what happened by its signals, and the
+// connections made here carry that to the other screen, or out through this factory's own
+// signals to the main window, which shows what comes back as a child window
+// (MDIPrincipal::MostraTela) and owns it from then on.
+class FabricaTelas final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FabricaTelas)
+public:
+    // `area`: the main window's child-window area, where the screens live.
+    FabricaTelas(QMdiArea& area, IdentificacaoFornecedor& identificacao, Interacao& interacao,
+                 QObject* parent = nullptr);
 
-// frm_Recebimento_Proposta. When it closes it gives the main window its menus back
-// (MDIPrincipal::HabilitaMenus).
-QWidget* CriaTelaProposta(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao);
+    // frm_Recebimento_Proposta; `pastaPrograma`: where the working folders live.
+    QWidget* CriaTelaProposta(const QString& pastaPrograma);
+    // Loads a quotation into the proposal screen made here, if it is open, as its open
+    // dialog would.
+    void CarregaNaTelaProposta(const QString& caminho);
 
-// Loads a quotation into a proposal screen made by CriaTelaProposta, as its open dialog would.
-void CarregaNaTelaProposta(QWidget* tela, const QString& caminho);
+    // frm_cad_for_dados, already showing its file. The supplier it reads shows on the
+    // proposal screen, if open; when it closes the screens that waited for it take input again.
+    QWidget* CriaTelaCadastro(const QString& pastaPrograma, const QString& pastaExecutavel);
 
-// frm_cad_for_dados. The supplier it reads shows on the proposal screen, if open; when it closes
-// the screens that waited for it take input again.
-QWidget* CriaTelaCadastro(MDIPrincipal& principal, IdentificacaoFornecedor& identificacao, Interacao& interacao);
+    // The screens made here that still exist (nullptr once gone).
+    QWidget* TelaProposta() const;
+    QWidget* TelaCadastro() const;
+
+signals:
+    // The proposal screen closed: the main window gives its menus back.
+    void propostaFechada();
+    // The proposal screen asked for the registration screen. Whoever answers opens it (or
+    // brings it forward) through CriaTelaCadastro before returning; the proposal screen waits
+    // for it, and takes input at once if none is open.
+    void cadastroPedido();
+
+private:
+    void EsperaCadastro(QWidget* tela);
+
+    QMdiArea& m_area;
+    IdentificacaoFornecedor& m_identificacao;
+    Interacao& m_interacao;
+    QPointer<FrmRecebimentoProposta> m_proposta;
+    QPointer<FrmCadForDados> m_cadastro;
+};

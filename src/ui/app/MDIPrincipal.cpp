@@ -2,7 +2,7 @@
 
 #include "ui/app/FabricaTelas.h"
 #include "ui/app/FrmExercicio.h"
-#include "ui/app/TelaComMenu.h"
+#include "ui/platform/TelaComMenu.h"
 #include "core/app/TextosPrincipal.h"
 
 #include <QCloseEvent>
@@ -20,6 +20,7 @@ MDIPrincipal::MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& in
       m_interacao(interacao),
       m_pastaPrograma(std::move(pastaPrograma)),
       m_area(new QMdiArea(this)),
+      m_fabrica(new FabricaTelas(*m_area, identificacao, interacao, this)),
       m_mnuMov(new QMenu(TextosPrincipal::MenuMovimentacao.toString(), this))
 {
     setObjectName(QStringLiteral("MDIPrincipal"));
@@ -42,6 +43,8 @@ MDIPrincipal::MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& in
     connect(m_emissao[0], &QAction::triggered, this, &MDIPrincipal::AbreTelaProposta);
     connect(m_emissao[1], &QAction::triggered, this, &MDIPrincipal::AbreTelaCadastro);
     connect(m_emissao[2], &QAction::triggered, this, &QWidget::close);
+    connect(m_fabrica, &FabricaTelas::propostaFechada, this, &MDIPrincipal::HabilitaMenus);
+    connect(m_fabrica, &FabricaTelas::cadastroPedido, this, &MDIPrincipal::AbreTelaCadastro);
 
     menuBar()->addMenu(m_mnuMov);
     m_menuMostrado = m_mnuMov;
@@ -107,29 +110,37 @@ void MDIPrincipal::AbreIdentificacao()
     form->AplicaFoco();
 }
 
-template <typename Fabrica> void MDIPrincipal::AbreTelaUnica(const QString& nome, Fabrica fabrica)
+QMdiSubWindow* MDIPrincipal::JanelaDe(const QWidget* tela) const
+{
+    if (!tela) return nullptr;
+    for (QMdiSubWindow* janela : m_area->subWindowList())
+        if (janela->widget() == tela) return janela;
+    return nullptr;
+}
+
+template <typename Cria> void MDIPrincipal::AbreTelaUnica(QWidget* aberta, Cria cria)
 {
     // Each screen exists once: asking for it again brings it forward.
-    if (QMdiSubWindow* aberta = JanelaDaTela(nome)) {
-        m_area->setActiveSubWindow(aberta);
+    if (QMdiSubWindow* janela = JanelaDe(aberta)) {
+        m_area->setActiveSubWindow(janela);
         return;
     }
-    MostraTela(fabrica(*this, m_identificacao, m_interacao));
+    MostraTela(cria());
 }
 
 void MDIPrincipal::AbreTelaProposta()
 {
-    AbreTelaUnica(QStringLiteral("frm_Recebimento_Proposta"), CriaTelaProposta);
+    AbreTelaUnica(m_fabrica->TelaProposta(),
+                  [this] { return m_fabrica->CriaTelaProposta(m_pastaPrograma); });
     if (m_arquivoInicial.isEmpty()) return;
     // Only once: a proposal screen opened again later starts empty, as always.
-    const QString caminho = std::exchange(m_arquivoInicial, QString());
-    if (QMdiSubWindow* janela = JanelaDaTela(QStringLiteral("frm_Recebimento_Proposta")))
-        CarregaNaTelaProposta(janela->widget(), caminho);
+    m_fabrica->CarregaNaTelaProposta(std::exchange(m_arquivoInicial, QString()));
 }
 
 void MDIPrincipal::AbreTelaCadastro()
 {
-    AbreTelaUnica(QStringLiteral("frm_cad_for_dados"), CriaTelaCadastro);
+    AbreTelaUnica(m_fabrica->TelaCadastro(),
+                  [this] { return m_fabrica->CriaTelaCadastro(m_pastaPrograma, PastaExecutavel()); });
 }
 
 void MDIPrincipal::HabilitaMenus() { DefineMenusHabilitados(true); }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class FabricaTelas;
 class Interacao;
 class QAction;
 class QMdiArea;
@@ -75,12 +76,14 @@ private:
     void MostraMenuDaTela(QMdiSubWindow* janela);
     void MenuDaTelaDestruido(QObject* menu);
     void DefineMenusHabilitados(bool habilitados);
-    template <typename Fabrica> void AbreTelaUnica(const QString& nome, Fabrica fabrica);
+    template <typename Cria> void AbreTelaUnica(QWidget* aberta, Cria cria);
+    QMdiSubWindow* JanelaDe(const QWidget* tela) const;
 
     IdentificacaoFornecedor& m_identificacao;
     Interacao& m_interacao;
     QString m_pastaPrograma;
     QMdiArea* m_area;
+    FabricaTelas* m_fabrica;
     QMenu* m_mnuMov;
     QAction* m_emissao[3] = {};
     QMenu* m_menuMostrado = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/proposal/InteracaoComTela.h"
-#include "ui/app/TelaComMenu.h"
 #include "ui/platform/EspelhoTela.h"
+#include "ui/platform/InteracaoComTela.h"
+#include "ui/platform/TelaComMenu.h"
 #include "core/proposal/TelaProposta.h"
 
 #include <QPointer>
@@ -38,6 +38,13 @@ public:
     // the program on its command line).
     void CarregaArquivo(const QString& caminho);
     QMenu* MenuDaTela() const override { return m_menu; }
+
+public slots:
+    // The supplier a registration screen has just read.
+    void MostraFornecedorCadastro(const QString& razaoSocial, bool pessoaJuridica, const QString& documentoExibido)
+    {
+        m_tela.MostraFornecedorCadastro(razaoSocial, pessoaJuridica, documentoExibido);
+    }
 
 signals:
     // "Cadastro do Fornecedor": the registration screen is asked for.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/app/TelaComMenu.h"
 #include "ui/platform/EspelhoTela.h"
-#include "ui/proposal/InteracaoComTela.h"
+#include "ui/platform/InteracaoComTela.h"
+#include "ui/platform/TelaComMenu.h"
 #include "core/registration/TelaCadastro.h"
 
 #include <QWidget>

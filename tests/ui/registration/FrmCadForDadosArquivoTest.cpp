@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 
 namespace {
@@ -185,6 +186,24 @@ TEST_F(FrmCadForDadosArquivoTest, ArquivoLidoMostraOFornecedorNaTelaDeProposta)
     EXPECT_EQ(proposta->findChild<QLabel*>(QStringLiteral("Label_RazaoSocial"))->text(), QStringLiteral("JOSE DA SILVA"));
     EXPECT_EQ(proposta->findChild<CampoMascarado*>(QStringLiteral("Msk_CpfFrn"))->TextoExibido(),
               QStringLiteral("529.982.247-25"));
+}
+
+TEST_F(FrmCadForDadosArquivoTest, ArquivoLidoVaiParaATelaDePropostaAbertaDeNovo)
+{
+    // The screen the supplier goes to is the one open when the file is read, not the first
+    // one ever made: a closed proposal screen is gone, and its successor is told instead.
+    m_principal->AbreTelaProposta();
+    QPointer<QMdiSubWindow> primeira = m_principal->JanelaDaTela(QStringLiteral("frm_Recebimento_Proposta"));
+    ASSERT_FALSE(primeira.isNull());
+    primeira->close();
+    ProcessaExclusoes();
+    ASSERT_TRUE(primeira.isNull());
+
+    m_principal->AbreTelaProposta();
+    QWidget* proposta = m_principal->JanelaDaTela(QStringLiteral("frm_Recebimento_Proposta"))->widget();
+    ASSERT_NO_FATAL_FAILURE(AbreCadastro());
+    EXPECT_EQ(proposta->findChild<QLabel*>(QStringLiteral("Label_RazaoSocial"))->text(),
+              QStringLiteral("PAPELARIA DO ARQUIVO"));
 }
 
 } // namespace

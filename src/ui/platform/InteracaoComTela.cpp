@@ -1,4 +1,4 @@
-#include "ui/proposal/InteracaoComTela.h"
+#include "ui/platform/InteracaoComTela.h"
 
 void InteracaoComTela::Mostra() const
 {
