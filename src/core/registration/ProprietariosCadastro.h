@@ -38,7 +38,13 @@ public:
     // representative leaves only "2 - Membro do quadro societário" to choose.
     void AbreListaParticipacao();
 
-    // Cmd_InserePrp.
+    // The owner entry's boxes as an owner of the registration value: the document as DocSocio
+    // holds it, the rest as typed.
+    DadosSocio Entrada() const;
+    // The entry box that shows an owner field.
+    const QString& CaixaDoCampo(CampoCadastro campo) const;
+
+    // Cmd_InserePrp: the entry checked (ValidaSocio) and put into the list (InsereSocio).
     ResultadoComando Insere();
     // The entry into a row: a new last row when `nova`, else row `linha` overwritten.
     void MontaLinhaProprietario(bool nova, int linha, const QString& participacao);
@@ -57,6 +63,7 @@ public:
 
 private:
     QString& Texto(const QString& controle);
+    const QString& Texto(const QString& controle) const;
     QString Aparado(const QString& controle) const;
 
     EstadoControles& m_ctl;

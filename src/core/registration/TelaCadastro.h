@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/registration/ProprietariosCadastro.h"
-#include "core/common/ResultadoComando.h"
 #include "core/registration/DadosCadastro.h"
+#include "core/registration/ProprietariosCadastro.h"
+#include "core/registration/ValidacaoCadastro.h"
+#include "core/common/ResultadoComando.h"
 #include "core/common/EstadoControles.h"
 #include "core/common/IdentificacaoFornecedor.h"
 #include "core/common/Interacao.h"
@@ -15,6 +16,13 @@
 // type and address boxes, the two tabs, the lines of business and, through
 // ProprietariosCadastro, the owners. The window hands each event to the handler of the
 // same name and then shows the new state (Controles(), the two grids, Foco()).
+//
+// What is decided about the registration is decided on its value (DadosCadastro, with
+// ValidacaoCadastro and EdicaoCadastro): the screen makes the value of its boxes
+// (DadosDaTela), hands it to the operation and shows the outcome. Its files:
+// TelaCadastro.cpp (load, activation, tabs, the two lists), TelaCadastroFornecedor.cpp
+// (the supplier's boxes, the value lists, the reset) and TelaCadastroArquivo.cpp (the
+// value and the screen, the checks shown, the file read and written).
 class TelaCadastro final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TelaCadastro)
@@ -45,12 +53,6 @@ public:
     // share/mero (PastasTrabalho::CaminhoIcone), while the working folders may be under the
     // person's documents. Unset, it is looked for from the program folder given above.
     void DefinePastaExecutavel(const QString& pasta) { m_pastaExecutavel = pasta; }
-    // Without a window (mero-lct) there is no window icon to show: the load does not look
-    // for it.
-    void DispensaIcone() { m_semIcone = true; }
-    // Nor, when the caller names the folder each file goes to, does it create the working
-    // folders beside the program: PastaAtual is their path all the same.
-    void DispensaPastas() { m_semPastas = true; }
     // The folder the folder list Dir_Arquivo shows; the load points it at PastaAtual.
     const QString& PastaDiretorio() const { return m_pastaDiretorio; }
     // The name of the supplier's own registration file, as the last activation formed it
@@ -126,8 +128,15 @@ signals:
 private:
     // Opens and closes one event of the window: the outermost clears the focus request at
     // its start, brings the derived states up to date and announces the change at its end.
-    class Evento;
-    friend class Evento;
+    class Evento {
+    public:
+        explicit Evento(TelaCadastro& tela);
+        ~Evento();
+        Q_DISABLE_COPY_MOVE(Evento)
+
+    private:
+        TelaCadastro& m_tela;
+    };
 
     void Pede(const QString& controle) { m_foco = controle; }
     void Mensagem(const QString& texto);
@@ -139,6 +148,10 @@ private:
     // The box that holds a supplier field as it is.
     void DefineCampo(CampoCadastro campo, const QString& texto);
     ResultadoComando Valida(bool& passou);
+    // The box that shows a field of the value (the owner's, the entry's).
+    const QString& CaixaDoCampo(CampoCadastro campo) const;
+    // A stage's failures shown together on its tab, the focus in the box of the first one.
+    ResultadoComando RecusaEtapa(const FalhasCadastro& falhas, Aba aba);
     void EscolheTipLgrFrn(const QString& texto);
     void Habilita(const QString& controle, bool habilitado) { m_ctl.Controle(controle).habilitado = habilitado; }
     void Define(const QString& controle, const QString& texto) { m_ctl.Controle(controle).texto = texto; }
@@ -159,8 +172,6 @@ private:
     QString m_pastaExecutavel;
     QString m_arquivoFornecedor;
     QString m_pastaDiretorio;
-    bool m_semIcone = false;
-    bool m_semPastas = false;
     bool m_jaAtivada = false;
     int m_profundidade = 0;
 };
