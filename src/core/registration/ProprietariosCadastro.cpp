@@ -9,7 +9,6 @@
 #include "core/registration/TextosCadastro.h"
 #include "core/registration/ValidacaoCadastro.h"
 #include "core/common/Avisos.h"
-#include "core/common/EstadoControles.h"
 #include "core/common/Interacao.h"
 #include "core/common/Mascaras.h"
 
@@ -81,7 +80,7 @@ static_assert(std::size(kColunasSocio) == QuantidadeCamposSocio, "every owner fi
 // The entry box of each owner field but the document, whose box follows the person type.
 struct CaixaSocio {
     CampoCadastro campo;
-    const QString& caixa;
+    ControleCadastro caixa;
 };
 const std::vector<CaixaSocio>& CaixasSocio()
 {
@@ -112,8 +111,8 @@ using Destaques::Falha;
 
 } // namespace
 
-ProprietariosCadastro::ProprietariosCadastro(EstadoControles& controles, Interacao& interacao,
-                                             std::function<void(const QString&)> pedeFoco,
+ProprietariosCadastro::ProprietariosCadastro(EstadoCadastro& controles, Interacao& interacao,
+                                             std::function<void(ControleCadastro)> pedeFoco,
                                              std::function<void()> mostraAba)
     : m_ctl(controles),
       m_interacao(interacao),
@@ -124,11 +123,11 @@ ProprietariosCadastro::ProprietariosCadastro(EstadoControles& controles, Interac
     FormataGridProprietario();
 }
 
-QString& ProprietariosCadastro::Texto(const QString& controle) { return m_ctl.Controle(controle).texto; }
+QString& ProprietariosCadastro::Texto(ControleCadastro controle) { return m_ctl.Controle(controle).texto; }
 
-const QString& ProprietariosCadastro::Texto(const QString& controle) const { return m_ctl.Controle(controle).texto; }
+const QString& ProprietariosCadastro::Texto(ControleCadastro controle) const { return m_ctl.Controle(controle).texto; }
 
-QString ProprietariosCadastro::Aparado(const QString& controle) const
+QString ProprietariosCadastro::Aparado(ControleCadastro controle) const
 {
     return m_ctl.Controle(controle).texto.trimmed();
 }
@@ -223,7 +222,7 @@ DadosSocio ProprietariosCadastro::Entrada() const
     return socio;
 }
 
-const QString& ProprietariosCadastro::CaixaDoCampo(CampoCadastro campo) const
+ControleCadastro ProprietariosCadastro::CaixaDoCampo(CampoCadastro campo) const
 {
     if (campo == CampoCadastro::DocSocio) return m_pessoa == PessoaCadastro::Juridica ? Msk_CnpjProp : Msk_CpfProp;
     for (const CaixaSocio& c : CaixasSocio())
@@ -383,13 +382,13 @@ void ProprietariosCadastro::ReiniciaEntrada()
     m_pedeFoco(Msk_CpfProp);
     Texto(Msk_CpfProp) = kCpfVazio;
     Texto(Msk_CnpjProp) = kCnpjVazio;
-    for (const QString* caixa : {&Txt_NomeProprietario, &Txt_NacionalidadePro, &Txt_RgProprietario, &Txt_OrgExpProp})
-        Texto(*caixa).clear();
+    for (ControleCadastro caixa : {Txt_NomeProprietario, Txt_NacionalidadePro, Txt_RgProprietario, Txt_OrgExpProp})
+        Texto(caixa).clear();
     CarregaListaEstadoCivil();
     ListasCadastro::Escolhe(m_ctl, Cmb_EstadoCivil, ListasCadastro::EstadoCivilPadrao);
     ListasCadastro::Escolhe(m_ctl, Cmb_TipoLogradouroProp, ListasCadastro::LogradouroPadrao);
-    for (const QString* caixa : {&Txt_LogradouroProprietario, &TxT_NroEndPrp, &Txt_BairroProprietario, &Txt_CidadeSocio})
-        Texto(*caixa).clear();
+    for (ControleCadastro caixa : {Txt_LogradouroProprietario, TxT_NroEndPrp, Txt_BairroProprietario, Txt_CidadeSocio})
+        Texto(caixa).clear();
     ListasCadastro::Escolhe(m_ctl, Cmb_UfProprietario, ListasCadastro::UfPadrao);
     Texto(Txt_ComplementoPrp).clear();
     Texto(Msk_CepProprietario) = kCepVazio;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-class EstadoControles;
+#include "core/registration/ControlesCadastro.h"
 class Interacao;
 
 enum class PessoaCadastro { Fisica, Juridica };
@@ -18,8 +18,8 @@ enum class PessoaCadastro { Fisica, Juridica };
 // how to ask for the focus and how to show the owners' tab.
 class ProprietariosCadastro final {
 public:
-    ProprietariosCadastro(EstadoControles& controles, Interacao& interacao,
-                          std::function<void(const QString&)> pedeFoco, std::function<void()> mostraAba);
+    ProprietariosCadastro(EstadoCadastro& controles, Interacao& interacao,
+                          std::function<void(ControleCadastro)> pedeFoco, std::function<void()> mostraAba);
 
     TabelaTexto& Grade() { return m_grade; }
     const TabelaTexto& Grade() const { return m_grade; }
@@ -42,7 +42,7 @@ public:
     // holds it, the rest as typed.
     DadosSocio Entrada() const;
     // The entry box that shows an owner field.
-    const QString& CaixaDoCampo(CampoCadastro campo) const;
+    ControleCadastro CaixaDoCampo(CampoCadastro campo) const;
 
     // Cmd_InserePrp: the entry checked (ValidaSocio) and put into the list (InsereSocio).
     ResultadoComando Insere();
@@ -62,13 +62,13 @@ public:
     void ReiniciaEntrada();
 
 private:
-    QString& Texto(const QString& controle);
-    const QString& Texto(const QString& controle) const;
-    QString Aparado(const QString& controle) const;
+    QString& Texto(ControleCadastro controle);
+    const QString& Texto(ControleCadastro controle) const;
+    QString Aparado(ControleCadastro controle) const;
 
-    EstadoControles& m_ctl;
+    EstadoCadastro& m_ctl;
     Interacao& m_interacao;
-    std::function<void(const QString&)> m_pedeFoco;
+    std::function<void(ControleCadastro)> m_pedeFoco;
     std::function<void()> m_mostraAba;
     TabelaTexto m_grade;
     PessoaCadastro m_pessoa = PessoaCadastro::Fisica;

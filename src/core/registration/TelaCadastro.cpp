@@ -29,7 +29,7 @@ const QString kDataVazia = Mascaras::VazioData.toString();
 
 TelaCadastro::Evento::Evento(TelaCadastro& tela) : m_tela(tela)
 {
-    if (m_tela.m_profundidade++ == 0) m_tela.m_foco.clear();
+    if (m_tela.m_profundidade++ == 0) m_tela.m_foco.reset();
 }
 
 TelaCadastro::Evento::~Evento()
@@ -49,19 +49,18 @@ TelaCadastro::TelaCadastro(IdentificacaoFornecedor& identificacao, Interacao& in
       m_pastaPrograma(std::move(pastaPrograma)),
       m_atividades(1),
       m_proprietarios(
-          m_ctl, m_interacao, [this](const QString& controle) { Pede(controle); },
+          m_ctl, m_interacao, [this](ControleCadastro controle) { Pede(controle); },
           [this] { MostraAba(Aba::InformacoesComplementares); })
 {
-    m_ctl.Declara(ControlesCadastro::Todos());
     // The controls as the screen is drawn, before its load runs.
-    for (const QString* mascara : {&Msk_CpfFornecedor, &Msk_CpfProp})
-        Define(*mascara, kCpfVazio);
-    for (const QString* mascara : {&Msk_CnpjFornecedor, &Msk_CnpjProp})
-        Define(*mascara, kCnpjVazio);
-    for (const QString* mascara : {&Msk_CepEndFrn, &Msk_CepProprietario})
-        Define(*mascara, kCepVazio);
-    for (const QString* mascara : {&Msk_DataRegistro, &Msk_DataCVM})
-        Define(*mascara, kDataVazia);
+    for (ControleCadastro mascara : {Msk_CpfFornecedor, Msk_CpfProp})
+        Define(mascara, kCpfVazio);
+    for (ControleCadastro mascara : {Msk_CnpjFornecedor, Msk_CnpjProp})
+        Define(mascara, kCnpjVazio);
+    for (ControleCadastro mascara : {Msk_CepEndFrn, Msk_CepProprietario})
+        Define(mascara, kCepVazio);
+    for (ControleCadastro mascara : {Msk_DataRegistro, Msk_DataCVM})
+        Define(mascara, kDataVazia);
     Define(Lbl_DocumentoEstrangeiro, T::Documento);
     Define(Lbl_CPF, T::Cpf);
     Define(Lbl_Cnpj, T::Cnpj);
@@ -115,9 +114,9 @@ ResultadoComando TelaCadastro::Carrega()
     m_proprietarios.FormataGridProprietario();
     CarregaListaRegistro(Cmb_Registro);
 
-    for (const QString* uf : {&Cmb_UfFRN, &Cmb_UfProprietario, &Cmb_UfInsc}) {
-        CarregaListaUF(*uf);
-        Escolhe(*uf, ListasCadastro::UfPadrao);
+    for (ControleCadastro uf : {Cmb_UfFRN, Cmb_UfProprietario, Cmb_UfInsc}) {
+        CarregaListaUF(uf);
+        Escolhe(uf, ListasCadastro::UfPadrao);
     }
     CarregaListaLogradouro(Cmb_TipLgrFrn);
     EscolheTipLgrFrn(ListasCadastro::LogradouroPadrao);
@@ -258,7 +257,7 @@ void TelaCadastro::DblClickGrid_Proprietario()
 
 void TelaCadastro::LimpaDestaques() { Destaques::LimpaDestaques(m_ctl); }
 
-void TelaCadastro::Destaca(const QString& controle)
+void TelaCadastro::Destaca(ControleCadastro controle)
 {
     Evento e(*this);
     Destaques::Destaca(m_ctl, controle);

@@ -28,7 +28,7 @@ namespace {
 // document, the flags and the street type have rules of their own.
 struct CampoControle {
     CampoCadastro campo;
-    const QString& controle;
+    ControleCadastro controle;
 };
 const std::vector<CampoControle>& CamposControles()
 {
@@ -101,7 +101,7 @@ void TelaCadastro::DefineCampo(CampoCadastro campo, const QString& texto)
 bool TelaCadastro::MostraDados(const DadosCadastro& d)
 {
     const auto campo = [&](CampoCadastro c) -> const QString& { return d.Fornecedor(c); };
-    const auto mascara = [&](const QString& controle, QStringView formato, CampoCadastro c) {
+    const auto mascara = [&](ControleCadastro controle, QStringView formato, CampoCadastro c) {
         Define(controle, Mascaras::TextoExibido(formato, campo(c)));
     };
     // Each control takes its value in turn, so those that reset a neighbour come first.
@@ -173,7 +173,7 @@ DadosCadastro TelaCadastro::DadosDaTela() const
     return d;
 }
 
-const QString& TelaCadastro::CaixaDoCampo(CampoCadastro campo) const
+ControleCadastro TelaCadastro::CaixaDoCampo(CampoCadastro campo) const
 {
     switch (campo) {
     case CampoCadastro::CpfCnpjFornecedor: return m_pessoa == Pessoa::Juridica ? Msk_CnpjFornecedor : Msk_CpfFornecedor;

@@ -25,7 +25,7 @@ constexpr int kPonto = 46;
 
 // --- supplier side ---
 
-void TelaCadastro::DefineTexto(const QString& controle, const QString& texto)
+void TelaCadastro::DefineTexto(ControleCadastro controle, const QString& texto)
 {
     Evento e(*this);
     Define(controle, texto);
@@ -40,8 +40,8 @@ void TelaCadastro::PerdeFocoTxt_RazaoSocial()
 void TelaCadastro::EscolhePessoaFisica()
 {
     if (Destaques::Destacado(m_ctl, Msk_CnpjFornecedor)) {
-        for (const QString* caixa : {&Msk_CnpjFornecedor, &Cmb_UfInsc, &Txt_InscricaoEstadual})
-            Destaques::Clareia(m_ctl, *caixa);
+        for (ControleCadastro caixa : {Msk_CnpjFornecedor, Cmb_UfInsc, Txt_InscricaoEstadual})
+            Destaques::Clareia(m_ctl, caixa);
         Destaques::Destaca(m_ctl, Msk_CpfFornecedor);
     }
     Define(Msk_CpfFornecedor, kCpfVazio);
@@ -61,8 +61,8 @@ void TelaCadastro::EscolhePessoaJuridica()
 {
     if (Destaques::Destacado(m_ctl, Msk_CpfFornecedor)) {
         Destaques::Clareia(m_ctl, Msk_CpfFornecedor);
-        for (const QString* caixa : {&Msk_CnpjFornecedor, &Cmb_UfInsc, &Txt_InscricaoEstadual})
-            Destaques::Destaca(m_ctl, *caixa);
+        for (ControleCadastro caixa : {Msk_CnpjFornecedor, Cmb_UfInsc, Txt_InscricaoEstadual})
+            Destaques::Destaca(m_ctl, caixa);
     }
     Define(Msk_CpfFornecedor, kCpfVazio);
     Habilita(Msk_CpfFornecedor, false);
@@ -122,24 +122,24 @@ bool TelaCadastro::TeclaTxt_NumeroCVM(int& codigo)
 
 // --- value lists ---
 
-void TelaCadastro::DefineLista(const QString& controle, const QStringList& itens)
+void TelaCadastro::DefineLista(ControleCadastro controle, const QStringList& itens)
 {
     ListasCadastro::Carrega(m_ctl, controle, itens);
 }
 
-bool TelaCadastro::Escolhe(const QString& controle, const QString& texto)
+bool TelaCadastro::Escolhe(ControleCadastro controle, const QString& texto)
 {
     return ListasCadastro::Escolhe(m_ctl, controle, texto);
 }
 
-void TelaCadastro::CarregaListaUF(const QString& controle) { DefineLista(controle, ListasCadastro::UF()); }
+void TelaCadastro::CarregaListaUF(ControleCadastro controle) { DefineLista(controle, ListasCadastro::UF()); }
 
-void TelaCadastro::CarregaListaLogradouro(const QString& controle)
+void TelaCadastro::CarregaListaLogradouro(ControleCadastro controle)
 {
     DefineLista(controle, ListasCadastro::Logradouro());
 }
 
-void TelaCadastro::CarregaListaRegistro(const QString& controle) { DefineLista(controle, ListasCadastro::Registro()); }
+void TelaCadastro::CarregaListaRegistro(ControleCadastro controle) { DefineLista(controle, ListasCadastro::Registro()); }
 
 void TelaCadastro::EscolheTipLgrFrn(const QString& texto)
 {
@@ -148,7 +148,7 @@ void TelaCadastro::EscolheTipLgrFrn(const QString& texto)
     Define(Txt_DesLogradouroFrn, QString());
 }
 
-void TelaCadastro::AbreLista(const QString& controle)
+void TelaCadastro::AbreLista(ControleCadastro controle)
 {
     Evento e(*this);
     // Opening the list loads it again, so the choice made before is gone.
@@ -164,7 +164,7 @@ void TelaCadastro::AbreLista(const QString& controle)
         m_proprietarios.AbreListaParticipacao();
 }
 
-void TelaCadastro::EscolheLista(const QString& controle, const QString& texto)
+void TelaCadastro::EscolheLista(ControleCadastro controle, const QString& texto)
 {
     Evento e(*this);
     if (controle == Cmb_TipLgrFrn)
@@ -190,15 +190,15 @@ ResultadoComando TelaCadastro::Cancelar()
     Define(Txt_ObjSocial, QString());
     CarregaListaLogradouro(Cmb_TipLgrFrn);
     EscolheTipLgrFrn(ListasCadastro::LogradouroPadrao);
-    for (const QString* caixa : {&Txt_DesLogradouroFrn, &txt_NumeroEndFrn, &txt_ComplementoFrn, &Txt_BairroFrn})
-        Define(*caixa, QString());
+    for (ControleCadastro caixa : {Txt_DesLogradouroFrn, txt_NumeroEndFrn, txt_ComplementoFrn, Txt_BairroFrn})
+        Define(caixa, QString());
     Define(Msk_CepEndFrn, kCepVazio);
     Define(Txt_CidadeFrn, QString());
     CarregaListaUF(Cmb_UfFRN);
     Escolhe(Cmb_UfFRN, ListasCadastro::UfPadrao);
-    for (const QString* caixa : {&txt_Fone1Frn, &txt_Fone2Frn, &Txt_FaxFrn, &txt_ContatoFrn, &Txt_EmailFrn,
-                                 &Txt_HomePageFrn, &Txt_ObsFrn, &Txt_Atividade})
-        Define(*caixa, QString());
+    for (ControleCadastro caixa : {txt_Fone1Frn, txt_Fone2Frn, Txt_FaxFrn, txt_ContatoFrn, Txt_EmailFrn,
+                                 Txt_HomePageFrn, Txt_ObsFrn, Txt_Atividade})
+        Define(caixa, QString());
     m_atividades.LimpaItens();
     m_ctl.Controle(Frame_Diretorio).visivel = false;
     DefineLista(Cmb_Registro, {});
@@ -211,13 +211,13 @@ ResultadoComando TelaCadastro::Cancelar()
     m_proprietarios.EscolheFisica();
     Define(Msk_CpfProp, kCpfVazio);
     Define(Msk_CnpjProp, kCnpjVazio);
-    for (const QString* caixa : {&Txt_NomeProprietario, &Txt_NacionalidadePro, &Txt_RgProprietario, &Txt_OrgExpProp})
-        Define(*caixa, QString());
+    for (ControleCadastro caixa : {Txt_NomeProprietario, Txt_NacionalidadePro, Txt_RgProprietario, Txt_OrgExpProp})
+        Define(caixa, QString());
     DefineLista(Cmb_EstadoCivil, {});
     CarregaListaLogradouro(Cmb_TipoLogradouroProp);
     Escolhe(Cmb_TipoLogradouroProp, ListasCadastro::LogradouroPadrao);
-    for (const QString* caixa : {&Txt_LogradouroProprietario, &TxT_NroEndPrp, &Txt_BairroProprietario, &Txt_CidadeSocio})
-        Define(*caixa, QString());
+    for (ControleCadastro caixa : {Txt_LogradouroProprietario, TxT_NroEndPrp, Txt_BairroProprietario, Txt_CidadeSocio})
+        Define(caixa, QString());
     CarregaListaUF(Cmb_UfProprietario);
     Escolhe(Cmb_UfProprietario, ListasCadastro::UfPadrao);
     Define(Txt_ComplementoPrp, QString());
