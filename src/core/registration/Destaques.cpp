@@ -20,15 +20,25 @@ void LimpaDestaques(EstadoCadastro& controles)
         if (Destacado(controles, caixa.nome)) Clareia(controles, caixa.nome);
 }
 
+std::vector<Falha> NasCaixas(const FalhasCadastro& falhas, const std::function<ControleCadastro(CampoCadastro)>& caixa)
+{
+    std::vector<Falha> nasCaixas;
+    for (const FalhaCadastro& f : falhas) {
+        Falha falha{f.mensagem, {}};
+        for (CampoCadastro c : f.campos) falha.caixas.push_back(caixa(c));
+        nasCaixas.push_back(std::move(falha));
+    }
+    return nasCaixas;
+}
+
 Recusa DestacaFalhas(EstadoCadastro& controles, const std::vector<Falha>& falhas, const QString& cabecalho)
 {
-    namespace T = TextosCadastro;
-    QString mensagens;
+    FalhasCadastro mensagens;
     for (const Falha& f : falhas) {
-        mensagens += f.mensagem + T::QuebraLinha;
+        mensagens.push_back({f.mensagem, {}});
         for (ControleCadastro caixa : f.caixas) Destaca(controles, caixa);
     }
-    return {(cabecalho.isEmpty() ? T::CamposNaoInformados : cabecalho) + T::QuebraLinha + T::QuebraLinha + mensagens, falhas.front().caixas.back()};
+    return {TextoFalhas(mensagens, cabecalho), falhas.front().caixas.back()};
 }
 
 } // namespace Destaques

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/registration/ControlesCadastro.h"
+#include "core/registration/ValidacaoCadastro.h"
 
 #include <QtGlobal>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The light-yellow background of a box that failed a validation, and its way back to
@@ -25,6 +27,10 @@ struct Falha {
     QString mensagem;
     std::vector<ControleCadastro> caixas;
 };
+// The failures of the registration value on the screen: each field named becomes the box
+// that shows it.
+std::vector<Falha> NasCaixas(const FalhasCadastro& falhas, const std::function<ControleCadastro(CampoCadastro)>& caixa);
+
 // A stage's failures shown together: the message, and the box that takes the focus.
 struct Recusa {
     QString texto;

@@ -107,8 +107,6 @@ const QString kCpfVazio = Mascaras::VazioCpf.toString();
 const QString kCnpjVazio = Mascaras::VazioCnpj.toString();
 const QString kCepVazio = Mascaras::VazioCep.toString();
 
-using Destaques::Falha;
-
 } // namespace
 
 ProprietariosCadastro::ProprietariosCadastro(EstadoCadastro& controles, Interacao& interacao,
@@ -246,13 +244,8 @@ ResultadoComando ProprietariosCadastro::Insere()
 
     const DadosSocio entrada = Entrada();
     if (const FalhasCadastro falhas = ValidaSocio(entrada); !falhas.empty()) {
-        std::vector<Falha> caixas;
-        for (const FalhaCadastro& f : falhas) {
-            Falha falha{f.mensagem, {}};
-            for (CampoCadastro c : f.campos) falha.caixas.push_back(CaixaDoCampo(c));
-            caixas.push_back(std::move(falha));
-        }
-        const Destaques::Recusa r = Destaques::DestacaFalhas(m_ctl, caixas);
+        const Destaques::Recusa r = Destaques::DestacaFalhas(
+            m_ctl, Destaques::NasCaixas(falhas, [this](CampoCadastro c) { return CaixaDoCampo(c); }));
         m_mostraAba();
         m_interacao.Mensagem(r.texto, T::Atencao, Icone::Informacao);
         m_ctl.Controle(r.lembrada).habilitado = true;

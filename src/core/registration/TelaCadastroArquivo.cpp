@@ -189,13 +189,8 @@ ControleCadastro TelaCadastro::CaixaDoCampo(CampoCadastro campo) const
 
 ResultadoComando TelaCadastro::RecusaEtapa(const FalhasCadastro& falhas, Aba aba)
 {
-    std::vector<Destaques::Falha> caixas;
-    for (const FalhaCadastro& f : falhas) {
-        Destaques::Falha falha{f.mensagem, {}};
-        for (CampoCadastro c : f.campos) falha.caixas.push_back(CaixaDoCampo(c));
-        caixas.push_back(std::move(falha));
-    }
-    const Destaques::Recusa r = Destaques::DestacaFalhas(m_ctl, caixas);
+    const Destaques::Recusa r = Destaques::DestacaFalhas(
+        m_ctl, Destaques::NasCaixas(falhas, [this](CampoCadastro c) { return CaixaDoCampo(c); }));
     MostraAba(aba);
     Mensagem(r.texto);
     Habilita(r.lembrada, true);
