@@ -529,7 +529,8 @@ void FrmCadForDados::MontaMenu()
     const auto item = [this](const char* nome, const QString& texto, const QKeySequence& atalho) {
         return AcrescentaAcaoMenu(*this, *m_menu, nome, texto, atalho);
     };
-    connect(item("mnu_Salvar", T::MenuSalvar, Qt::Key_F2), &QAction::triggered, this,
+    m_salvar = item("mnu_Salvar", T::MenuSalvar, Qt::Key_F2);
+    connect(m_salvar, &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.Salvar(); }); });
     connect(item("mnu_Cancelar", T::MenuCancelar, Qt::Key_F4), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.Cancelar(); }); });
@@ -570,10 +571,10 @@ void FrmCadForDados::MostraEstado()
 {
     const bool antes = std::exchange(m_mostrando, true);
     m_espelho.Aplica(m_tela.Controles());
-    for (QAction* acao : m_menu->actions())
-        if (acao->objectName() == QStringLiteral("mnu_Salvar"))
-            acao->setEnabled(m_tela.Controles().Controle(Cmd_GerarArq).habilitado);
-    if (QWidget* painel = Widget(Frame_Diretorio); painel && !painel->isHidden()) painel->raise();
+    // "&Salvar" is the generate button's; the folder panel, when the model shows it, lies
+    // over the frames beneath it.
+    m_salvar->setEnabled(m_tela.Controles().Controle(Cmd_GerarArq).habilitado);
+    if (m_tela.Controles().Controle(Frame_Diretorio).visivel) Widget(Frame_Diretorio)->raise();
     if (const std::optional<ControleCadastro> foco = m_tela.Foco()) {
         if (QWidget* alvo = Widget(*foco)) alvo->setFocus(Qt::OtherFocusReason);
     }

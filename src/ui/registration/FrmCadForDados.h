@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
+class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
@@ -101,4 +102,5 @@ private:
     GradeFlexivel* m_gridProprietario = nullptr;
     PainelDiretorio* m_diretorio = nullptr;
     QMenu* m_menu = nullptr;
+    QAction* m_salvar = nullptr;
 };
