@@ -1,13 +1,15 @@
 #include "core/app/CadastroLct.h"
 
 #include "core/app/InfoCadastro.h"
-#include "core/app/MeroLct.h"
+#include "core/app/SaidaLct.h"
 #include "core/common/Mascaras.h"
+#include "core/registration/ArquivoCadastro.h"
 #include "core/registration/CaracteresCadastro.h"
-#include "core/registration/ControlesCadastro.h"
 #include "core/registration/DadosCadastro.h"
-#include "core/registration/TelaCadastro.h"
+#include "core/registration/EdicaoCadastro.h"
+#include "core/registration/ListasCadastro.h"
 #include "core/registration/TextosCadastro.h"
+#include "core/registration/ValidacaoCadastro.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +18,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-using namespace ControlesCadastro;
 
 namespace CadastroLct {
 
@@ -28,19 +28,6 @@ constexpr qint64 TamanhoMaximoJson = 64 * 1024 * 1024;
 
 const QString TextoForaDoCodigo =
     QStringLiteral("O valor de %1 tem o caractere \"%2\", que o arquivo de cadastro não pode guardar.");
-
-// The person at the screen: answers "yes, another folder" to the folder question; the
-// outcome of each command tells what was refused.
-class PessoaDoCadastro final : public Interacao {
-public:
-    void Mensagem(const QString& texto, const QString&, Icone) override { mensagens.append(texto); }
-    Resposta Pergunta(const QString&, const QString&, Botoes, Icone) override { return Resposta::Sim; }
-    QString EscolheArquivoAbrir(const PedidoArquivo&) override { return QString(); }
-    QString EscolheArquivoSalvar(const PedidoArquivo&) override { return QString(); }
-    bool AbreNavegador(const QString&) override { return false; }
-
-    QStringList mensagens;
-};
 
 struct Descricao {
     QHash<CampoCadastro, QString> fornecedor;
@@ -169,130 +156,123 @@ Descricao Le(const QByteArray& bytes)
     return d;
 }
 
-// Types the description into the screen, box by box, in the order the boxes' own rules
-// need (a person type empties the state registration, a street type the street name).
-// False, with `recusa` set, when the screen refuses something.
-class Digitacao {
+// The registration value the description makes, built with the rules the screen applies
+// to what a person types: the boxes' masks, the lists' entries, a line of business and an
+// owner added as the screen's buttons add them, then the two stages of the generation. The
+// first refusal, in the order a person typing the description would meet it, is kept.
+class Montagem {
 public:
-    explicit Digitacao(TelaCadastro& tela) : m_tela(tela) {}
-
     QString recusa;
+    DadosCadastro dados;
 
     bool Fornecedor(const QHash<CampoCadastro, QString>& f)
     {
         const auto v = [&](CampoCadastro c) { return f.value(c); };
-        Texto(Txt_RazaoSocial, v(CampoCadastro::RazaoSocial));
-        Texto(Txt_NomeFantasia, v(CampoCadastro::NomeFantasia));
+        for (int i = 0; i < QuantidadeCamposCadastro; ++i)
+            if (ParteFornecedor(CampoCadastro(i))) dados.DefineFornecedor(CampoCadastro(i), v(CampoCadastro(i)));
+        // The flags are the boxes' ticks, stored as the boxes store them.
         DadosCadastro flags;
-        for (CampoCadastro c : {CampoCadastro::EmpresaEstrangeira, CampoCadastro::MicroEmpresa, CampoCadastro::CompanhiaAberta})
+        for (CampoCadastro c : {CampoCadastro::EmpresaEstrangeira, CampoCadastro::MicroEmpresa, CampoCadastro::CompanhiaAberta}) {
             flags.DefineFornecedor(c, v(c));
-        m_tela.ClicaChk_EmpresaEstrangeira(flags.Marcado(CampoCadastro::EmpresaEstrangeira));
-        Texto(Txt_DocEstrangeiro, v(CampoCadastro::DocEstrangeiro));
-        const QString documento = v(CampoCadastro::CpfCnpjFornecedor);
-        if (DocumentoEhCnpj(documento)) {
-            m_tela.ClicaOpt_PessoaJuridica();
-            Texto(Msk_CnpjFornecedor, Mascaras::TextoExibido(Mascaras::MascaraCnpj, documento));
-            if (!Escolhe(Cmb_UfInsc, v(CampoCadastro::UfInscricao), CampoCadastro::UfInscricao)) return false;
-            Texto(Txt_InscricaoEstadual, v(CampoCadastro::InscricaoEstadual));
-        } else {
-            m_tela.ClicaOpt_PessoaFisica();
-            Texto(Msk_CpfFornecedor, Mascaras::TextoExibido(Mascaras::MascaraCpf, documento));
+            dados.Marca(c, flags.Marcado(c));
         }
-        Texto(Txt_ObjSocial, v(CampoCadastro::ObjetoSocial));
-        if (!Escolhe(Cmb_TipLgrFrn, v(CampoCadastro::TipoLogradouro), CampoCadastro::TipoLogradouro)) return false;
-        Texto(Txt_DesLogradouroFrn, v(CampoCadastro::Logradouro));
-        Texto(txt_NumeroEndFrn, v(CampoCadastro::NumeroEndereco));
-        Texto(txt_ComplementoFrn, v(CampoCadastro::Complemento));
-        Texto(Txt_BairroFrn, v(CampoCadastro::Bairro));
-        Texto(Msk_CepEndFrn, Mascaras::TextoExibido(Mascaras::MascaraCep, v(CampoCadastro::Cep)));
-        Texto(Txt_CidadeFrn, v(CampoCadastro::Cidade));
-        if (!Escolhe(Cmb_UfFRN, v(CampoCadastro::Uf), CampoCadastro::Uf)) return false;
-        Texto(txt_Fone1Frn, v(CampoCadastro::Fone1));
-        Texto(txt_Fone2Frn, v(CampoCadastro::Fone2));
-        Texto(Txt_FaxFrn, v(CampoCadastro::Fax));
-        Texto(txt_ContatoFrn, v(CampoCadastro::Contato));
-        Texto(Txt_EmailFrn, v(CampoCadastro::Email));
-        Texto(Txt_HomePageFrn, v(CampoCadastro::HomePage));
-        Texto(Txt_ObsFrn, v(CampoCadastro::Observacao));
-        if (!Escolhe(Cmb_Registro, v(CampoCadastro::TipoRegistro), CampoCadastro::TipoRegistro)) return false;
-        Texto(Txt_NumeroRegistro, v(CampoCadastro::NumeroRegistro));
-        Texto(Msk_DataRegistro, Mascaras::TextoExibido(Mascaras::MascaraData, v(CampoCadastro::DataRegistro)));
-        m_tela.ClicaChk_MicroEmpresa(flags.Marcado(CampoCadastro::MicroEmpresa));
-        m_tela.ClicaChk_CompanhiaAberta(flags.Marcado(CampoCadastro::CompanhiaAberta));
-        Texto(Txt_NumeroCVM, v(CampoCadastro::NumeroCVM));
-        Texto(Msk_DataCVM, Mascaras::TextoExibido(Mascaras::MascaraData, v(CampoCadastro::DataCVM)));
+        const QString documento = v(CampoCadastro::CpfCnpjFornecedor);
+        dados.pessoaJuridica = DocumentoEhCnpj(documento);
+        dados.DefineFornecedor(CampoCadastro::CpfCnpjFornecedor,
+                               Mascaras::TextoExibido(dados.pessoaJuridica ? Mascaras::MascaraCnpj : Mascaras::MascaraCpf,
+                                                      documento));
+        if (dados.pessoaJuridica) {
+            if (!NaLista(ListasCadastro::UF(), CampoCadastro::UfInscricao, v)) return false;
+        } else {
+            // A natural person has no state registration: its box is emptied and disabled.
+            dados.DefineFornecedor(CampoCadastro::UfInscricao, ListasCadastro::UfPadrao);
+            dados.DefineFornecedor(CampoCadastro::InscricaoEstadual, QString());
+        }
+        if (!NaLista(ListasCadastro::Logradouro(), CampoCadastro::TipoLogradouro, v)) return false;
+        Mascara(CampoCadastro::Cep, Mascaras::MascaraCep);
+        if (!NaLista(ListasCadastro::UF(), CampoCadastro::Uf, v)) return false;
+        if (!NaLista(ListasCadastro::Registro(), CampoCadastro::TipoRegistro, v)) return false;
+        Mascara(CampoCadastro::DataRegistro, Mascaras::MascaraData);
+        Mascara(CampoCadastro::DataCVM, Mascaras::MascaraData);
         return true;
     }
 
     bool Atividade(const QString& atividade)
     {
-        Texto(Txt_Atividade, atividade);
-        return Aceito(m_tela.ClicaCmd_AddAtividade());
+        if (const std::optional<QString> r = AdicionaAtividade(dados, atividade)) {
+            recusa = *r;
+            return false;
+        }
+        return true;
     }
 
     bool Socio(const QHash<CampoCadastro, QString>& s)
     {
         const auto v = [&](CampoCadastro c) { return s.value(c); };
+        DadosSocio entrada;
+        for (int i = int(CampoCadastro::DocSocio); i <= int(CampoCadastro::TipoParticipacao); ++i)
+            entrada.Define(CampoCadastro(i), v(CampoCadastro(i)));
         const QString doc = v(CampoCadastro::DocSocio);
         if (doc.startsWith(TextosCadastro::PrefixoCnpj)) {
-            m_tela.ClicaOpt_PessoaJuridicaProp();
-            Texto(Msk_CnpjProp, Mascaras::TextoExibido(Mascaras::MascaraCnpj, doc.mid(TextosCadastro::PrefixoCnpj.size())));
+            entrada.Define(CampoCadastro::DocSocio,
+                           DocSocio(true, Mascaras::TextoExibido(Mascaras::MascaraCnpj,
+                                                                 doc.mid(TextosCadastro::PrefixoCnpj.size()))));
         } else {
-            m_tela.ClicaOpt_PessoaFisicaProp();
             const QString cpf = doc.startsWith(TextosCadastro::PrefixoCpf) ? doc.mid(TextosCadastro::PrefixoCpf.size()) : doc;
-            Texto(Msk_CpfProp, Mascaras::TextoExibido(Mascaras::MascaraCpf, cpf));
+            entrada.Define(CampoCadastro::DocSocio, DocSocio(false, Mascaras::TextoExibido(Mascaras::MascaraCpf, cpf)));
         }
-        Texto(Txt_NomeProprietario, v(CampoCadastro::NomeSocio));
-        Texto(Txt_NacionalidadePro, v(CampoCadastro::NacionalidadeSocio));
-        Texto(Txt_RgProprietario, v(CampoCadastro::RgSocio));
-        Texto(Txt_OrgExpProp, v(CampoCadastro::OrgExpSocio));
-        if (!Escolhe(Cmb_EstadoCivil, v(CampoCadastro::EstadoCivilSocio), CampoCadastro::EstadoCivilSocio)) return false;
-        if (!Escolhe(Cmb_TipoLogradouroProp, v(CampoCadastro::TipoLogradouroSocio), CampoCadastro::TipoLogradouroSocio))
+        entrada.Define(CampoCadastro::CepSocio, Mascaras::TextoExibido(Mascaras::MascaraCep, v(CampoCadastro::CepSocio)));
+        if (!NaLista(ListasCadastro::EstadoCivil(), CampoCadastro::EstadoCivilSocio, v) ||
+            !NaLista(ListasCadastro::Logradouro(), CampoCadastro::TipoLogradouroSocio, v) ||
+            !NaLista(ListasCadastro::UF(), CampoCadastro::UfSocio, v) ||
+            !NaLista(ListasCadastro::Participacao(), CampoCadastro::TipoParticipacao, v))
             return false;
-        Texto(Txt_LogradouroProprietario, v(CampoCadastro::LogradouroSocio));
-        Texto(TxT_NroEndPrp, v(CampoCadastro::NumeroSocio));
-        Texto(Txt_BairroProprietario, v(CampoCadastro::BairroSocio));
-        Texto(Txt_CidadeSocio, v(CampoCadastro::CidadeSocio));
-        if (!Escolhe(Cmb_UfProprietario, v(CampoCadastro::UfSocio), CampoCadastro::UfSocio)) return false;
-        Texto(Txt_ComplementoPrp, v(CampoCadastro::ComplementoSocio));
-        Texto(Msk_CepProprietario, Mascaras::TextoExibido(Mascaras::MascaraCep, v(CampoCadastro::CepSocio)));
-        if (!Escolhe(Cmb_tipoParticipacao, v(CampoCadastro::TipoParticipacao), CampoCadastro::TipoParticipacao))
+        if (const FalhasCadastro falhas = ValidaSocio(entrada); !falhas.empty()) {
+            recusa = TextoFalhas(falhas);
             return false;
-        return Aceito(m_tela.ClicaCmd_InserePrp());
+        }
+        InsereSocio(dados, entrada);
+        return true;
+    }
+
+    // "Gerar arquivo para enviar": both stages, as the screen runs them.
+    bool Valida()
+    {
+        FalhasCadastro falhas = ValidaDadosCadastrais(dados, QString());
+        if (falhas.empty()) falhas = ValidaInformacoesComplementares(dados);
+        if (falhas.empty()) return true;
+        recusa = TextoFalhas(falhas);
+        return false;
     }
 
 private:
-    void Texto(const QString& controle, const QString& texto) { m_tela.DefineTexto(controle, texto); }
-
-    // A list box takes only an entry of its list, as a person can only pick one.
-    bool Escolhe(const QString& controle, const QString& texto, CampoCadastro campo)
+    void Mascara(CampoCadastro campo, QStringView mascara)
     {
-        m_tela.EscolheLista(controle, texto);
-        if (m_tela.Texto(controle) == texto) return true;
+        dados.DefineFornecedor(campo, Mascaras::TextoExibido(mascara, dados.Fornecedor(campo)));
+    }
+
+    // A list box takes only an entry of its list, as a person can only pick one; an empty
+    // value is no choice.
+    template <typename Valor>
+    bool NaLista(const QStringList& lista, CampoCadastro campo, const Valor& v)
+    {
+        const QString texto = v(campo);
+        if (texto.isEmpty() || lista.contains(texto)) return true;
         recusa = QStringLiteral("O valor \"%1\" de %2 não está na lista da tela.").arg(texto, InfoCadastro::ChaveJson(campo));
         return false;
     }
-
-    bool Aceito(const ResultadoComando& r)
-    {
-        if (r.Ok()) return true;
-        recusa = r.mensagem;
-        return false;
-    }
-
-    TelaCadastro& m_tela;
 };
 
-int Uso(QTextStream& erro, const QString& motivo)
+int Uso(QTextStream& erro, const QString& motivo, const QString& textoUso)
 {
     erro << "mero-lct: " << motivo << Qt::endl;
-    erro << MeroLct::TextoUso();
+    erro << textoUso;
     return MeroLct::ErroDeUso;
 }
 
 } // namespace
 
-int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma)
+int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& textoUso)
 {
     QStringList posicionais;
     QString pasta;
@@ -300,17 +280,17 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
     for (int i = 0; i < argumentos.size(); ++i) {
         const QString& a = argumentos[i];
         if (a == QLatin1String("--pasta")) {
-            if (temPasta) return Uso(erro, QStringLiteral("A opção --pasta foi dada mais de uma vez."));
-            if (i + 1 >= argumentos.size()) return Uso(erro, QStringLiteral("A opção --pasta precisa de um valor."));
+            if (temPasta) return Uso(erro, QStringLiteral("A opção --pasta foi dada mais de uma vez."), textoUso);
+            if (i + 1 >= argumentos.size()) return Uso(erro, QStringLiteral("A opção --pasta precisa de um valor."), textoUso);
             pasta = argumentos[++i];
             temPasta = true;
         } else if (a.startsWith(u'-') && a.size() > 1) {
-            return Uso(erro, QStringLiteral("Opção desconhecida: %1").arg(a));
+            return Uso(erro, QStringLiteral("Opção desconhecida: %1").arg(a), textoUso);
         } else {
             posicionais.append(a);
         }
     }
-    if (posicionais.size() != 1) return Uso(erro, QStringLiteral("cadastro espera um arquivo JSON."));
+    if (posicionais.size() != 1) return Uso(erro, QStringLiteral("cadastro espera um arquivo JSON."), textoUso);
 
     const QString json = posicionais[0];
     QFile f(json);
@@ -326,7 +306,7 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
         return MeroLct::Recusado;
     }
     const Descricao d = Le(f.readAll());
-    if (!d.erro.isEmpty()) return Uso(erro, d.erro);
+    if (!d.erro.isEmpty()) return Uso(erro, d.erro, textoUso);
     if (!d.recusa.isEmpty()) {
         erro << d.recusa << Qt::endl;
         return MeroLct::Recusado;
@@ -337,32 +317,22 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
         return MeroLct::Recusado;
     }
 
-    IdentificacaoFornecedor identificacao;
-    PessoaDoCadastro pessoa;
-    TelaCadastro tela(identificacao, pessoa, pastaPrograma);
-    tela.DispensaIcone();
-    // The file goes to `destino`: the screen's working folders are not made for it.
-    tela.DispensaPastas();
-    tela.Carrega();
-    tela.Ativa();
-    Digitacao digitacao(tela);
-    bool aceito = digitacao.Fornecedor(d.fornecedor);
-    for (qsizetype i = 0; aceito && i < d.atividades.size(); ++i) aceito = digitacao.Atividade(d.atividades[i]);
-    for (qsizetype i = 0; aceito && i < d.proprietarios.size(); ++i) aceito = digitacao.Socio(d.proprietarios[i]);
+    Montagem montagem;
+    bool aceito = montagem.Fornecedor(d.fornecedor);
+    for (qsizetype i = 0; aceito && i < d.atividades.size(); ++i) aceito = montagem.Atividade(d.atividades[i]);
+    for (qsizetype i = 0; aceito && i < d.proprietarios.size(); ++i) aceito = montagem.Socio(d.proprietarios[i]);
+    if (aceito) aceito = montagem.Valida();
     if (!aceito) {
-        erro << digitacao.recusa << Qt::endl;
+        erro << montagem.recusa << Qt::endl;
         return MeroLct::Recusado;
     }
 
-    // "Gerar arquivo para enviar": yes, another folder; that folder in the panel; confirm.
-    tela.ClicaCmd_GerarArq();
-    tela.DefinePastaDiretorio(destino);
-    const ResultadoComando r = tela.ClicaCmd_ConfirmarDiretorio();
-    if (!r.Ok()) {
-        erro << r.mensagem << Qt::endl;
+    const GravacaoCadastro g = GravaDadosCadastro(destino, montagem.dados.NomeArquivo(), montagem.dados);
+    if (!g.ok) {
+        erro << g.erro << Qt::endl;
         return MeroLct::Recusado;
     }
-    saida << QFileInfo(r.arquivos.value(0)).fileName() << '\n';
+    saida << QFileInfo(g.caminho).fileName() << '\n';
     return MeroLct::Sucesso;
 }
 

@@ -1,6 +1,6 @@
 #include "core/app/InfoCadastro.h"
 
-#include "core/app/MeroLct.h"
+#include "core/app/SaidaLct.h"
 #include "core/app/TextoTerminal.h"
 #include "core/common/Avisos.h"
 #include "core/common/NumeroTexto.h"

@@ -570,7 +570,7 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
     if (comando == QLatin1String("info")) return Info(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("planilha")) return Planilha(resto, saida, erro, pastaPrograma);
     if (comando == QLatin1String("proposta")) return Proposta(resto, saida, erro, pastaPrograma, pdf);
-    if (comando == QLatin1String("cadastro")) return CadastroLct::Executa(resto, saida, erro, pastaPrograma);
+    if (comando == QLatin1String("cadastro")) return CadastroLct::Executa(resto, saida, erro, TextoUso());
     if (comando == QLatin1String("--help") || comando == QLatin1String("-h") || comando == QLatin1String("ajuda")) {
         saida << TextoUso();
         return Sucesso;

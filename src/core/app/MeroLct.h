@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/app/SaidaLct.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -15,10 +17,6 @@ class GeradorPdf;
 // Everything goes through the screens' own models and writers. Exit status: 0 done,
 // 1 input refused (with the screen's message on standard error), 2 usage error.
 namespace MeroLct {
-
-inline constexpr int Sucesso = 0;
-inline constexpr int Recusado = 1;
-inline constexpr int ErroDeUso = 2;
 
 // `argumentos` without the program name; `pastaPrograma` is where the working folders live;
 // `pdf` makes the PDF of --pdf (without one, --pdf is refused).

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // What a screen model holds of each control, by the control's object name: its text
 // (or caption), whether it shows, whether it takes input, whether it is selected (an
 // option or a check box), its background colour, a list box's entries (its text is then
@@ -65,4 +67,19 @@ private:
 
     QHash<QString, EstadoControle> m_controles;
     QSet<QString> m_declarados;
+};
+
+// The state of a screen whose controls are an enumeration (`Controle`, with `N` members):
+// one state a control, found by its value, so a control the enumeration does not hold does
+// not compile, and no name is looked up.
+template <typename Tipo, int N>
+class EstadoControlesTipados final {
+public:
+    EstadoControle& Controle(Tipo c) { return m_estados[size_t(c)]; }
+    const EstadoControle& Controle(Tipo c) const { return m_estados[size_t(c)]; }
+    // Every control's state, in the enumeration's order.
+    const std::array<EstadoControle, N>& Estados() const { return m_estados; }
+
+private:
+    std::array<EstadoControle, N> m_estados{};
 };

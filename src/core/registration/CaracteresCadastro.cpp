@@ -3,7 +3,6 @@
 #include "core/registration/ControlesCadastro.h"
 #include "core/registration/TextosCadastro.h"
 #include "core/common/CodigoPagina.h"
-#include "core/common/EstadoControles.h"
 
 #include <QHash>
 
@@ -20,10 +19,10 @@ QString PrimeiroForaDoCodigo(QStringView texto)
     return texto.sliced(k, par ? 2 : 1).toString();
 }
 
-QString NomeCaixa(const QString& caixa)
+QString NomeCaixa(ControleCadastro caixa)
 {
     const auto em = [](const QString& rotulo, const QString& quadro) { return QStringLiteral("%1 (%2)").arg(rotulo, quadro); };
-    static const QHash<QString, QString> nomes = {
+    static const QHash<ControleCadastro, QString> nomes = {
         {Txt_RazaoSocial, T::RazaoSocial},
         {Txt_NomeFantasia, T::NomeFantasia},
         {Txt_DocEstrangeiro, em(T::Documento, T::EmpresaEstrangeira)},
@@ -54,12 +53,12 @@ QString NomeCaixa(const QString& caixa)
         {Txt_CidadeSocio, T::Cidade},
         {Txt_ComplementoPrp, T::Complemento},
     };
-    return nomes.value(caixa, caixa);
+    return nomes.value(caixa, Nome(caixa));
 }
 
-const std::vector<QString>& CaixasFornecedor()
+const std::vector<ControleCadastro>& CaixasFornecedor()
 {
-    static const std::vector<QString> caixas = {
+    static const std::vector<ControleCadastro> caixas = {
         Txt_RazaoSocial,    Txt_NomeFantasia, Txt_DocEstrangeiro, Txt_InscricaoEstadual, Txt_ObjSocial,
         Txt_DesLogradouroFrn, txt_NumeroEndFrn, txt_ComplementoFrn, Txt_BairroFrn,     Txt_CidadeFrn,
         txt_Fone1Frn,       txt_Fone2Frn,     Txt_FaxFrn,         txt_ContatoFrn,        Txt_EmailFrn,
@@ -68,19 +67,19 @@ const std::vector<QString>& CaixasFornecedor()
     return caixas;
 }
 
-const std::vector<QString>& CaixasSocio()
+const std::vector<ControleCadastro>& CaixasSocio()
 {
-    static const std::vector<QString> caixas = {
+    static const std::vector<ControleCadastro> caixas = {
         Txt_NomeProprietario, Txt_NacionalidadePro,   Txt_RgProprietario, Txt_OrgExpProp,   Txt_LogradouroProprietario,
         TxT_NroEndPrp,        Txt_BairroProprietario, Txt_CidadeSocio,    Txt_ComplementoPrp,
     };
     return caixas;
 }
 
-std::vector<Destaques::Falha> Falhas(const EstadoControles& controles, const std::vector<QString>& caixas)
+std::vector<Destaques::Falha> Falhas(const EstadoCadastro& controles, const std::vector<ControleCadastro>& caixas)
 {
     std::vector<Destaques::Falha> falhas;
-    for (const QString& caixa : caixas) {
+    for (ControleCadastro caixa : caixas) {
         const QString fora = PrimeiroForaDoCodigo(controles.Controle(caixa).texto);
         if (!fora.isEmpty()) falhas.push_back({T::CaractereForaDoCodigo.arg(NomeCaixa(caixa), fora), {caixa}});
     }

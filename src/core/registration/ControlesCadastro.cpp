@@ -1,5 +1,7 @@
 #include "core/registration/ControlesCadastro.h"
 
+#include <iterator>
+
 namespace ControlesCadastro {
 
 const std::vector<Caixa>& Caixas()
@@ -24,16 +26,20 @@ const std::vector<Caixa>& Caixas()
     return caixas;
 }
 
-QStringList Todos()
+int Limite(ControleCadastro controle)
 {
-    QStringList nomes;
-    for (const Caixa& c : Caixas()) nomes.append(c.nome);
-    nomes << Chk_EmpresaEstrangeira << Lbl_DocumentoEstrangeiro << Opt_PessoaFisica << Opt_PessoaJuridica
-          << Lbl_CPF << Lbl_Cnpj << Lbl_InscricaoEstadual << Cmd_LocalizarArq << Cmd_GerarArq << Tab_Cadastro
-          << Cmd_AddAtividade << Grid_Atividade << Chk_MicroEmpresa << Chk_CompanhiaAberta << Frame_ComissaoMobil
-          << Opt_PessoaFisicaProp << Opt_PessoaJuridicaProp << Lbl_cpfProp << Lbl_CnpjProp << Frame_PessFisicaPro
-          << Cmd_InserePrp << Grid_Proprietario << Frame_Diretorio << Cmd_ConfirmarDiretorio;
-    return nomes;
+    for (const Caixa& c : Caixas())
+        if (c.nome == controle) return c.limite;
+    return 0;
+}
+
+QString Nome(ControleCadastro controle)
+{
+#define MERO_CONTROLE(nome) QStringLiteral(#nome),
+    static const QString nomes[] = {MERO_CONTROLES_CADASTRO(MERO_CONTROLE)};
+#undef MERO_CONTROLE
+    static_assert(std::size(nomes) == size_t(Quantos));
+    return nomes[int(controle)];
 }
 
 } // namespace ControlesCadastro

@@ -1,105 +1,122 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "core/common/EstadoControles.h"
 
+#include <QString>
 #include <vector>
 
-// The registration screen's controls, each name declared once: the model's state, the
-// window's object names and the tests all use these.
+// The registration screen's controls, each declared once, here: the model's state is
+// indexed by them, the window names its widgets after them and the tests use them. A
+// control the list does not hold does not compile.
+#define MERO_CONTROLES_CADASTRO(X) \
+    /* Company frame. */ \
+    X(Txt_RazaoSocial) \
+    X(Txt_NomeFantasia) \
+    X(Chk_EmpresaEstrangeira) \
+    X(Txt_DocEstrangeiro) \
+    X(Lbl_DocumentoEstrangeiro) \
+    /* "Tipo de Pessoa". */ \
+    X(Opt_PessoaFisica) \
+    X(Opt_PessoaJuridica) \
+    X(Msk_CpfFornecedor) \
+    X(Lbl_CPF) \
+    X(Msk_CnpjFornecedor) \
+    X(Lbl_Cnpj) \
+    X(Cmb_UfInsc) \
+    X(Txt_InscricaoEstadual) \
+    X(Lbl_InscricaoEstadual) \
+    /* "Arquivos". */ \
+    X(Cmd_LocalizarArq) \
+    X(Cmd_GerarArq) \
+    /* The tab control. */ \
+    X(Tab_Cadastro) \
+    /* Tab 0. */ \
+    X(Txt_ObjSocial) \
+    X(Txt_Atividade) \
+    X(Cmd_AddAtividade) \
+    X(Grid_Atividade) \
+    X(Cmb_TipLgrFrn) \
+    X(Txt_DesLogradouroFrn) \
+    X(txt_NumeroEndFrn) \
+    X(txt_ComplementoFrn) \
+    X(Txt_BairroFrn) \
+    X(Msk_CepEndFrn) \
+    X(Txt_CidadeFrn) \
+    X(Cmb_UfFRN) \
+    X(txt_Fone1Frn) \
+    X(txt_Fone2Frn) \
+    X(Txt_FaxFrn) \
+    X(txt_ContatoFrn) \
+    X(Txt_EmailFrn) \
+    X(Txt_HomePageFrn) \
+    X(Txt_ObsFrn) \
+    /* Tab 1. */ \
+    X(Cmb_Registro) \
+    X(Txt_NumeroRegistro) \
+    X(Msk_DataRegistro) \
+    X(Chk_MicroEmpresa) \
+    X(Chk_CompanhiaAberta) \
+    X(Frame_ComissaoMobil) \
+    X(Txt_NumeroCVM) \
+    X(Msk_DataCVM) \
+    /* The owner entry. */ \
+    X(Opt_PessoaFisicaProp) \
+    X(Opt_PessoaJuridicaProp) \
+    X(Msk_CpfProp) \
+    X(Lbl_cpfProp) \
+    X(Msk_CnpjProp) \
+    X(Lbl_CnpjProp) \
+    X(Txt_NomeProprietario) \
+    X(Txt_NacionalidadePro) \
+    X(Frame_PessFisicaPro) \
+    X(Txt_RgProprietario) \
+    X(Txt_OrgExpProp) \
+    X(Cmb_EstadoCivil) \
+    X(Cmb_TipoLogradouroProp) \
+    X(Txt_LogradouroProprietario) \
+    X(TxT_NroEndPrp) \
+    X(Txt_BairroProprietario) \
+    X(Txt_CidadeSocio) \
+    X(Cmb_UfProprietario) \
+    X(Txt_ComplementoPrp) \
+    X(Msk_CepProprietario) \
+    X(Cmb_tipoParticipacao) \
+    X(Cmd_InserePrp) \
+    X(Grid_Proprietario) \
+    /* The folder panel. */ \
+    X(Frame_Diretorio) \
+    X(Cmd_ConfirmarDiretorio)
+
+enum class ControleCadastro : int {
+#define MERO_CONTROLE(nome) nome,
+    MERO_CONTROLES_CADASTRO(MERO_CONTROLE)
+#undef MERO_CONTROLE
+};
+
 namespace ControlesCadastro {
 
-#define MERO_CONTROLE(nome) inline const QString nome = QStringLiteral(#nome)
-
-// Company frame.
-MERO_CONTROLE(Txt_RazaoSocial);
-MERO_CONTROLE(Txt_NomeFantasia);
-MERO_CONTROLE(Chk_EmpresaEstrangeira);
-MERO_CONTROLE(Txt_DocEstrangeiro);
-MERO_CONTROLE(Lbl_DocumentoEstrangeiro);
-// "Tipo de Pessoa".
-MERO_CONTROLE(Opt_PessoaFisica);
-MERO_CONTROLE(Opt_PessoaJuridica);
-MERO_CONTROLE(Msk_CpfFornecedor);
-MERO_CONTROLE(Lbl_CPF);
-MERO_CONTROLE(Msk_CnpjFornecedor);
-MERO_CONTROLE(Lbl_Cnpj);
-MERO_CONTROLE(Cmb_UfInsc);
-MERO_CONTROLE(Txt_InscricaoEstadual);
-MERO_CONTROLE(Lbl_InscricaoEstadual);
-// "Arquivos".
-MERO_CONTROLE(Cmd_LocalizarArq);
-MERO_CONTROLE(Cmd_GerarArq);
-// The tab control.
-MERO_CONTROLE(Tab_Cadastro);
-// Tab 0.
-MERO_CONTROLE(Txt_ObjSocial);
-MERO_CONTROLE(Txt_Atividade);
-MERO_CONTROLE(Cmd_AddAtividade);
-MERO_CONTROLE(Grid_Atividade);
-MERO_CONTROLE(Cmb_TipLgrFrn);
-MERO_CONTROLE(Txt_DesLogradouroFrn);
-MERO_CONTROLE(txt_NumeroEndFrn);
-MERO_CONTROLE(txt_ComplementoFrn);
-MERO_CONTROLE(Txt_BairroFrn);
-MERO_CONTROLE(Msk_CepEndFrn);
-MERO_CONTROLE(Txt_CidadeFrn);
-MERO_CONTROLE(Cmb_UfFRN);
-MERO_CONTROLE(txt_Fone1Frn);
-MERO_CONTROLE(txt_Fone2Frn);
-MERO_CONTROLE(Txt_FaxFrn);
-MERO_CONTROLE(txt_ContatoFrn);
-MERO_CONTROLE(Txt_EmailFrn);
-MERO_CONTROLE(Txt_HomePageFrn);
-MERO_CONTROLE(Txt_ObsFrn);
-// Tab 1.
-MERO_CONTROLE(Cmb_Registro);
-MERO_CONTROLE(Txt_NumeroRegistro);
-MERO_CONTROLE(Msk_DataRegistro);
-MERO_CONTROLE(Chk_MicroEmpresa);
-MERO_CONTROLE(Chk_CompanhiaAberta);
-MERO_CONTROLE(Frame_ComissaoMobil);
-MERO_CONTROLE(Txt_NumeroCVM);
-MERO_CONTROLE(Msk_DataCVM);
-// The owner entry.
-MERO_CONTROLE(Opt_PessoaFisicaProp);
-MERO_CONTROLE(Opt_PessoaJuridicaProp);
-MERO_CONTROLE(Msk_CpfProp);
-MERO_CONTROLE(Lbl_cpfProp);
-MERO_CONTROLE(Msk_CnpjProp);
-MERO_CONTROLE(Lbl_CnpjProp);
-MERO_CONTROLE(Txt_NomeProprietario);
-MERO_CONTROLE(Txt_NacionalidadePro);
-MERO_CONTROLE(Frame_PessFisicaPro);
-MERO_CONTROLE(Txt_RgProprietario);
-MERO_CONTROLE(Txt_OrgExpProp);
-MERO_CONTROLE(Cmb_EstadoCivil);
-MERO_CONTROLE(Cmb_TipoLogradouroProp);
-MERO_CONTROLE(Txt_LogradouroProprietario);
-MERO_CONTROLE(TxT_NroEndPrp);
-MERO_CONTROLE(Txt_BairroProprietario);
-MERO_CONTROLE(Txt_CidadeSocio);
-MERO_CONTROLE(Cmb_UfProprietario);
-MERO_CONTROLE(Txt_ComplementoPrp);
-MERO_CONTROLE(Msk_CepProprietario);
-MERO_CONTROLE(Cmb_tipoParticipacao);
-MERO_CONTROLE(Cmd_InserePrp);
-MERO_CONTROLE(Grid_Proprietario);
-// The folder panel.
-MERO_CONTROLE(Frame_Diretorio);
-MERO_CONTROLE(Cmd_ConfirmarDiretorio);
-
+#define MERO_CONTROLE(nome) inline constexpr ControleCadastro nome = ControleCadastro::nome;
+MERO_CONTROLES_CADASTRO(MERO_CONTROLE)
 #undef MERO_CONTROLE
+
+#define MERO_CONTROLE(nome) +1
+inline constexpr int Quantos = 0 MERO_CONTROLES_CADASTRO(MERO_CONTROLE);
+#undef MERO_CONTROLE
+
+// The object name of the control's widget ("Txt_RazaoSocial").
+QString Nome(ControleCadastro controle);
 
 // The boxes that take typing or a choice, each with the width of its field in the
 // registration record (0: a masked box or a list box, limited by its mask or its list).
 struct Caixa {
-    const QString& nome;
+    ControleCadastro nome;
     int limite;
 };
 const std::vector<Caixa>& Caixas();
-
-// Every control of the screen, for EstadoControles::Declara.
-QStringList Todos();
+// The width of a box's field (0 for any other control).
+int Limite(ControleCadastro controle);
 
 } // namespace ControlesCadastro
+
+// What the registration screen holds of each of its controls.
+using EstadoCadastro = EstadoControlesTipados<ControleCadastro, ControlesCadastro::Quantos>;

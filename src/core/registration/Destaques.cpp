@@ -2,34 +2,43 @@
 
 #include "core/registration/ControlesCadastro.h"
 #include "core/registration/TextosCadastro.h"
-#include "core/common/EstadoControles.h"
 
 namespace Destaques {
 
-void Destaca(EstadoControles& controles, const QString& nome) { controles.Controle(nome).corFundo = Amarelo; }
+void Destaca(EstadoCadastro& controles, ControleCadastro caixa) { controles.Controle(caixa).corFundo = Amarelo; }
 
-void Clareia(EstadoControles& controles, const QString& nome) { controles.Controle(nome).corFundo = Branco; }
+void Clareia(EstadoCadastro& controles, ControleCadastro caixa) { controles.Controle(caixa).corFundo = Branco; }
 
-bool Destacado(const EstadoControles& controles, const QString& nome)
+bool Destacado(const EstadoCadastro& controles, ControleCadastro caixa)
 {
-    return controles.Controle(nome).corFundo == Amarelo;
+    return controles.Controle(caixa).corFundo == Amarelo;
 }
 
-void LimpaDestaques(EstadoControles& controles)
+void LimpaDestaques(EstadoCadastro& controles)
 {
     for (const ControlesCadastro::Caixa& caixa : ControlesCadastro::Caixas())
         if (Destacado(controles, caixa.nome)) Clareia(controles, caixa.nome);
 }
 
-Recusa DestacaFalhas(EstadoControles& controles, const std::vector<Falha>& falhas, const QString& cabecalho)
+std::vector<Falha> NasCaixas(const FalhasCadastro& falhas, const std::function<ControleCadastro(CampoCadastro)>& caixa)
 {
-    namespace T = TextosCadastro;
-    QString mensagens;
-    for (const Falha& f : falhas) {
-        mensagens += f.mensagem + T::QuebraLinha;
-        for (const QString& caixa : f.caixas) Destaca(controles, caixa);
+    std::vector<Falha> nasCaixas;
+    for (const FalhaCadastro& f : falhas) {
+        Falha falha{f.mensagem, {}};
+        for (CampoCadastro c : f.campos) falha.caixas.push_back(caixa(c));
+        nasCaixas.push_back(std::move(falha));
     }
-    return {(cabecalho.isEmpty() ? T::CamposNaoInformados : cabecalho) + T::QuebraLinha + T::QuebraLinha + mensagens, falhas.front().caixas.back()};
+    return nasCaixas;
+}
+
+Recusa DestacaFalhas(EstadoCadastro& controles, const std::vector<Falha>& falhas, const QString& cabecalho)
+{
+    FalhasCadastro mensagens;
+    for (const Falha& f : falhas) {
+        mensagens.push_back({f.mensagem, {}});
+        for (ControleCadastro caixa : f.caixas) Destaca(controles, caixa);
+    }
+    return {TextoFalhas(mensagens, cabecalho), falhas.front().caixas.back()};
 }
 
 } // namespace Destaques

@@ -1,6 +1,5 @@
 #include "core/registration/ListasCadastro.h"
 
-#include "core/common/EstadoControles.h"
 
 namespace ListasCadastro {
 
@@ -55,14 +54,14 @@ int NumeroParticipacao(QStringView texto)
     return numero;
 }
 
-void Carrega(EstadoControles& controles, const QString& caixa, const QStringList& lista)
+void Carrega(EstadoCadastro& controles, ControleCadastro caixa, const QStringList& lista)
 {
     EstadoControle& c = controles.Controle(caixa);
     c.itens = lista;
     c.texto.clear();
 }
 
-bool Escolhe(EstadoControles& controles, const QString& caixa, const QString& texto)
+bool Escolhe(EstadoCadastro& controles, ControleCadastro caixa, const QString& texto)
 {
     EstadoControle& c = controles.Controle(caixa);
     if (!texto.isEmpty() && !c.itens.contains(texto)) return false;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/registration/ControlesCadastro.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
-class EstadoControles;
 
 // The fixed value lists of the registration screen; each list box shows exactly one.
 namespace ListasCadastro {
@@ -31,9 +31,9 @@ inline constexpr int LarguraListaRegistro = 250; // pixels
 int NumeroParticipacao(QStringView texto);
 
 // A list box emptied and filled with a whole list; emptying it also clears its choice.
-void Carrega(EstadoControles& controles, const QString& caixa, const QStringList& lista);
+void Carrega(EstadoCadastro& controles, ControleCadastro caixa, const QStringList& lista);
 // Chooses an entry of the box's list (an empty text clears the choice); false, and the
 // choice unchanged, for a text the list does not hold.
-bool Escolhe(EstadoControles& controles, const QString& caixa, const QString& texto);
+bool Escolhe(EstadoCadastro& controles, ControleCadastro caixa, const QString& texto);
 
 } // namespace ListasCadastro

@@ -4,12 +4,11 @@
 #include "core/registration/ColunasProprietario.h"
 #include "core/registration/ControlesCadastro.h"
 #include "core/registration/Destaques.h"
+#include "core/registration/EdicaoCadastro.h"
 #include "core/registration/ListasCadastro.h"
 #include "core/registration/TextosCadastro.h"
+#include "core/registration/ValidacaoCadastro.h"
 #include "core/common/Avisos.h"
-#include "core/common/DigitosVerificadores.h"
-#include "core/common/DocumentoContribuinte.h"
-#include "core/common/EstadoControles.h"
 #include "core/common/Interacao.h"
 #include "core/common/Mascaras.h"
 
@@ -78,16 +77,40 @@ constexpr ColunaSocio kColunasSocio[] = {
 };
 static_assert(std::size(kColunasSocio) == QuantidadeCamposSocio, "every owner field has its column");
 
+// The entry box of each owner field but the document, whose box follows the person type.
+struct CaixaSocio {
+    CampoCadastro campo;
+    ControleCadastro caixa;
+};
+const std::vector<CaixaSocio>& CaixasSocio()
+{
+    static const std::vector<CaixaSocio> caixas = {
+        {CampoCadastro::NomeSocio, Txt_NomeProprietario},
+        {CampoCadastro::NacionalidadeSocio, Txt_NacionalidadePro},
+        {CampoCadastro::RgSocio, Txt_RgProprietario},
+        {CampoCadastro::OrgExpSocio, Txt_OrgExpProp},
+        {CampoCadastro::EstadoCivilSocio, Cmb_EstadoCivil},
+        {CampoCadastro::TipoLogradouroSocio, Cmb_TipoLogradouroProp},
+        {CampoCadastro::LogradouroSocio, Txt_LogradouroProprietario},
+        {CampoCadastro::NumeroSocio, TxT_NroEndPrp},
+        {CampoCadastro::BairroSocio, Txt_BairroProprietario},
+        {CampoCadastro::CidadeSocio, Txt_CidadeSocio},
+        {CampoCadastro::UfSocio, Cmb_UfProprietario},
+        {CampoCadastro::ComplementoSocio, Txt_ComplementoPrp},
+        {CampoCadastro::CepSocio, Msk_CepProprietario},
+        {CampoCadastro::TipoParticipacao, Cmb_tipoParticipacao},
+    };
+    return caixas;
+}
+
 const QString kCpfVazio = Mascaras::VazioCpf.toString();
 const QString kCnpjVazio = Mascaras::VazioCnpj.toString();
 const QString kCepVazio = Mascaras::VazioCep.toString();
 
-using Destaques::Falha;
-
 } // namespace
 
-ProprietariosCadastro::ProprietariosCadastro(EstadoControles& controles, Interacao& interacao,
-                                             std::function<void(const QString&)> pedeFoco,
+ProprietariosCadastro::ProprietariosCadastro(EstadoCadastro& controles, Interacao& interacao,
+                                             std::function<void(ControleCadastro)> pedeFoco,
                                              std::function<void()> mostraAba)
     : m_ctl(controles),
       m_interacao(interacao),
@@ -98,9 +121,11 @@ ProprietariosCadastro::ProprietariosCadastro(EstadoControles& controles, Interac
     FormataGridProprietario();
 }
 
-QString& ProprietariosCadastro::Texto(const QString& controle) { return m_ctl.Controle(controle).texto; }
+QString& ProprietariosCadastro::Texto(ControleCadastro controle) { return m_ctl.Controle(controle).texto; }
 
-QString ProprietariosCadastro::Aparado(const QString& controle) const
+const QString& ProprietariosCadastro::Texto(ControleCadastro controle) const { return m_ctl.Controle(controle).texto; }
+
+QString ProprietariosCadastro::Aparado(ControleCadastro controle) const
 {
     return m_ctl.Controle(controle).texto.trimmed();
 }
@@ -186,6 +211,24 @@ void ProprietariosCadastro::AbreListaParticipacao()
         CarregaListaParticipacao();
 }
 
+DadosSocio ProprietariosCadastro::Entrada() const
+{
+    DadosSocio socio;
+    const bool juridica = m_pessoa == PessoaCadastro::Juridica;
+    socio.Define(CampoCadastro::DocSocio, DocSocio(juridica, Texto(juridica ? Msk_CnpjProp : Msk_CpfProp)));
+    for (const CaixaSocio& c : CaixasSocio()) socio.Define(c.campo, Texto(c.caixa));
+    return socio;
+}
+
+ControleCadastro ProprietariosCadastro::CaixaDoCampo(CampoCadastro campo) const
+{
+    if (campo == CampoCadastro::DocSocio) return m_pessoa == PessoaCadastro::Juridica ? Msk_CnpjProp : Msk_CpfProp;
+    for (const CaixaSocio& c : CaixasSocio())
+        if (c.campo == campo) return c.caixa;
+    Q_UNREACHABLE();
+    return Msk_CpfProp;
+}
+
 ResultadoComando ProprietariosCadastro::Insere()
 {
     Destaques::LimpaDestaques(m_ctl);
@@ -199,38 +242,10 @@ ResultadoComando ProprietariosCadastro::Insere()
         return {ResultadoComando::Desfecho::Recusado, r.texto};
     }
 
-    const bool fisica = m_pessoa == PessoaCadastro::Fisica;
-    std::vector<Falha> falhas;
-    if (fisica) {
-        if (Texto(Msk_CpfProp) != kCpfVazio) {
-            if (!CheckCPF(Mascaras::Digitos(Texto(Msk_CpfProp)))) falhas.push_back({T::CpfPropInvalido, {Msk_CpfProp}});
-        } else {
-            falhas.push_back({T::CpfPropFalta, {Msk_CpfProp}});
-        }
-    } else if (Texto(Msk_CnpjProp) != kCnpjVazio) {
-        // A CNPJ root names no one company: an owner's CNPJ is whole, letters and all.
-        if (!CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, Texto(Msk_CnpjProp))))
-            falhas.push_back({T::CnpjPropInvalido, {Msk_CnpjProp}});
-    } else {
-        falhas.push_back({T::CnpjPropFalta, {Msk_CnpjProp}});
-    }
-    if (Aparado(Txt_NomeProprietario).isEmpty()) falhas.push_back({T::NomePropFalta, {Txt_NomeProprietario}});
-    if (Aparado(Txt_NacionalidadePro).isEmpty())
-        falhas.push_back({T::NacionalidadePropFalta, {Txt_NacionalidadePro}});
-    if (Aparado(Cmb_TipoLogradouroProp).isEmpty())
-        falhas.push_back({T::TipoLogradouroPropFalta, {Cmb_TipoLogradouroProp}});
-    if (Aparado(Txt_LogradouroProprietario).isEmpty())
-        falhas.push_back({T::LogradouroPropFalta, {Cmb_TipoLogradouroProp, Txt_LogradouroProprietario}});
-    if (Aparado(Txt_BairroProprietario).isEmpty()) falhas.push_back({T::BairroPropFalta, {Txt_BairroProprietario}});
-    if (Aparado(Txt_CidadeSocio).isEmpty()) falhas.push_back({T::CidadePropFalta, {Txt_CidadeSocio}});
-    if (Aparado(Cmb_UfProprietario).isEmpty()) falhas.push_back({T::UfPropFalta, {Cmb_UfProprietario}});
-    // Only the empty mask is refused: a postal code partly typed passes.
-    if (Texto(Msk_CepProprietario) == kCepVazio) falhas.push_back({T::CepPropFalta, {Msk_CepProprietario}});
-    if (ListasCadastro::NumeroParticipacao(Texto(Cmb_tipoParticipacao)) == 0)
-        falhas.push_back({T::ParticipacaoFalta, {Cmb_tipoParticipacao}});
-
-    if (!falhas.empty()) {
-        const Destaques::Recusa r = Destaques::DestacaFalhas(m_ctl, falhas);
+    const DadosSocio entrada = Entrada();
+    if (const FalhasCadastro falhas = ValidaSocio(entrada); !falhas.empty()) {
+        const Destaques::Recusa r = Destaques::DestacaFalhas(
+            m_ctl, Destaques::NasCaixas(falhas, [this](CampoCadastro c) { return CaixaDoCampo(c); }));
         m_mostraAba();
         m_interacao.Mensagem(r.texto, T::Atencao, Icone::Informacao);
         m_ctl.Controle(r.lembrada).habilitado = true;
@@ -238,26 +253,15 @@ ResultadoComando ProprietariosCadastro::Insere()
         return {ResultadoComando::Desfecho::Recusado, r.texto};
     }
 
-    const QString documento = fisica ? T::PrefixoCpf + Aparado(Msk_CpfProp) : T::PrefixoCnpj + Aparado(Msk_CnpjProp);
-    const QString participacao = Aparado(Cmb_tipoParticipacao);
-    bool achou = false;
-    for (int linha = 1; linha < m_grade.Linhas(); ++linha) {
-        if (m_grade.Texto(linha, ColProprietario::Documento).trimmed().compare(documento, Qt::CaseInsensitive) == 0
-            && m_grade.Texto(linha, ColProprietario::Participacao).trimmed().compare(participacao, Qt::CaseInsensitive)
-                   == 0) {
-            MontaLinhaProprietario(false, linha, m_grade.Texto(linha, ColProprietario::Participacao));
-            achou = true;
-        }
+    // The list's rows as owners of the value; the outcome says which rows the entry fills.
+    DadosCadastro lista;
+    for (int linha = 1; linha < m_grade.Linhas(); ++linha) lista.proprietarios.append(Socio(linha));
+    const InsercaoSocio insercao = InsereSocio(lista, entrada);
+    for (const qsizetype indice : insercao.sobrescritos) {
+        const int linha = int(indice) + 1;
+        MontaLinhaProprietario(false, linha, m_grade.Texto(linha, ColProprietario::Participacao));
     }
-    if (!achou) {
-        if (ListasCadastro::NumeroParticipacao(participacao) != 3) {
-            MontaLinhaProprietario(true, 0, participacao);
-        } else {
-            // Both roles at once are listed as the two of them.
-            MontaLinhaProprietario(true, 0, ListasCadastro::RepresentanteLegal);
-            MontaLinhaProprietario(true, 0, ListasCadastro::MembroQuadro);
-        }
-    }
+    for (const QString& participacao : insercao.acrescentados) MontaLinhaProprietario(true, 0, participacao);
     ReiniciaEntrada();
     return {ResultadoComando::Desfecho::Feito, QString()};
 }
@@ -371,13 +375,13 @@ void ProprietariosCadastro::ReiniciaEntrada()
     m_pedeFoco(Msk_CpfProp);
     Texto(Msk_CpfProp) = kCpfVazio;
     Texto(Msk_CnpjProp) = kCnpjVazio;
-    for (const QString* caixa : {&Txt_NomeProprietario, &Txt_NacionalidadePro, &Txt_RgProprietario, &Txt_OrgExpProp})
-        Texto(*caixa).clear();
+    for (ControleCadastro caixa : {Txt_NomeProprietario, Txt_NacionalidadePro, Txt_RgProprietario, Txt_OrgExpProp})
+        Texto(caixa).clear();
     CarregaListaEstadoCivil();
     ListasCadastro::Escolhe(m_ctl, Cmb_EstadoCivil, ListasCadastro::EstadoCivilPadrao);
     ListasCadastro::Escolhe(m_ctl, Cmb_TipoLogradouroProp, ListasCadastro::LogradouroPadrao);
-    for (const QString* caixa : {&Txt_LogradouroProprietario, &TxT_NroEndPrp, &Txt_BairroProprietario, &Txt_CidadeSocio})
-        Texto(*caixa).clear();
+    for (ControleCadastro caixa : {Txt_LogradouroProprietario, TxT_NroEndPrp, Txt_BairroProprietario, Txt_CidadeSocio})
+        Texto(caixa).clear();
     ListasCadastro::Escolhe(m_ctl, Cmb_UfProprietario, ListasCadastro::UfPadrao);
     Texto(Txt_ComplementoPrp).clear();
     Texto(Msk_CepProprietario) = kCepVazio;

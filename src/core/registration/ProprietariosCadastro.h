@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-class EstadoControles;
+#include "core/registration/ControlesCadastro.h"
 class Interacao;
 
 enum class PessoaCadastro { Fisica, Juridica };
@@ -18,8 +18,8 @@ enum class PessoaCadastro { Fisica, Juridica };
 // how to ask for the focus and how to show the owners' tab.
 class ProprietariosCadastro final {
 public:
-    ProprietariosCadastro(EstadoControles& controles, Interacao& interacao,
-                          std::function<void(const QString&)> pedeFoco, std::function<void()> mostraAba);
+    ProprietariosCadastro(EstadoCadastro& controles, Interacao& interacao,
+                          std::function<void(ControleCadastro)> pedeFoco, std::function<void()> mostraAba);
 
     TabelaTexto& Grade() { return m_grade; }
     const TabelaTexto& Grade() const { return m_grade; }
@@ -38,7 +38,13 @@ public:
     // representative leaves only "2 - Membro do quadro societário" to choose.
     void AbreListaParticipacao();
 
-    // Cmd_InserePrp.
+    // The owner entry's boxes as an owner of the registration value: the document as DocSocio
+    // holds it, the rest as typed.
+    DadosSocio Entrada() const;
+    // The entry box that shows an owner field.
+    ControleCadastro CaixaDoCampo(CampoCadastro campo) const;
+
+    // Cmd_InserePrp: the entry checked (ValidaSocio) and put into the list (InsereSocio).
     ResultadoComando Insere();
     // The entry into a row: a new last row when `nova`, else row `linha` overwritten.
     void MontaLinhaProprietario(bool nova, int linha, const QString& participacao);
@@ -56,12 +62,13 @@ public:
     void ReiniciaEntrada();
 
 private:
-    QString& Texto(const QString& controle);
-    QString Aparado(const QString& controle) const;
+    QString& Texto(ControleCadastro controle);
+    const QString& Texto(ControleCadastro controle) const;
+    QString Aparado(ControleCadastro controle) const;
 
-    EstadoControles& m_ctl;
+    EstadoCadastro& m_ctl;
     Interacao& m_interacao;
-    std::function<void(const QString&)> m_pedeFoco;
+    std::function<void(ControleCadastro)> m_pedeFoco;
     std::function<void()> m_mostraAba;
     TabelaTexto m_grade;
     PessoaCadastro m_pessoa = PessoaCadastro::Fisica;

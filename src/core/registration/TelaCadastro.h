@@ -1,20 +1,29 @@
 #pragma once
 
-#include "core/registration/ProprietariosCadastro.h"
-#include "core/common/ResultadoComando.h"
 #include "core/registration/DadosCadastro.h"
-#include "core/common/EstadoControles.h"
+#include "core/registration/ProprietariosCadastro.h"
+#include "core/registration/ValidacaoCadastro.h"
+#include "core/common/ResultadoComando.h"
+#include "core/registration/ControlesCadastro.h"
 #include "core/common/IdentificacaoFornecedor.h"
 #include "core/common/Interacao.h"
 #include "core/common/TabelaTexto.h"
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 // The registration screen (frm_cad_for_dados) without its window: the company, person
 // type and address boxes, the two tabs, the lines of business and, through
 // ProprietariosCadastro, the owners. The window hands each event to the handler of the
 // same name and then shows the new state (Controles(), the two grids, Foco()).
+//
+// What is decided about the registration is decided on its value (DadosCadastro, with
+// ValidacaoCadastro and EdicaoCadastro): the screen makes the value of its boxes
+// (DadosDaTela), hands it to the operation and shows the outcome. Its files:
+// TelaCadastro.cpp (load, activation, tabs, the two lists), TelaCadastroFornecedor.cpp
+// (the supplier's boxes, the value lists, the reset) and TelaCadastroArquivo.cpp (the
+// value and the screen, the checks shown, the file read and written).
 class TelaCadastro final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TelaCadastro)
@@ -26,18 +35,18 @@ public:
                  QObject* parent = nullptr);
 
     // --- state ---
-    const EstadoControles& Controles() const { return m_ctl; }
-    // A declared control's text (a box's text, a masked box's displayed text, a list box's choice).
-    const QString& Texto(const QString& controle) const { return m_ctl.Controle(controle).texto; }
+    const EstadoCadastro& Controles() const { return m_ctl; }
+    // A control's text (a box's text, a masked box's displayed text, a list box's choice).
+    const QString& Texto(ControleCadastro controle) const { return m_ctl.Controle(controle).texto; }
     Aba AbaAtual() const { return m_aba; }
     Pessoa PessoaFornecedor() const { return m_pessoa; }
     Pessoa PessoaProprietario() const { return m_proprietarios.PessoaAtual(); }
     TabelaTexto& Grid_Atividade() { return m_atividades; }
     TabelaTexto& Grid_Proprietario() { return m_proprietarios.Grade(); }
-    // The control that should take the focus after the last event ("" when unchanged).
-    const QString& Foco() const { return m_foco; }
-    // The button that Enter activates ("" while the screen has none).
-    const QString& BotaoPadrao() const { return m_botaoPadrao; }
+    // The control that should take the focus after the last event (none when unchanged).
+    std::optional<ControleCadastro> Foco() const { return m_foco; }
+    // The button that Enter activates (none while the screen has none).
+    std::optional<ControleCadastro> BotaoPadrao() const { return m_botaoPadrao; }
     const QString& PastaAtual() const { return m_pastaAtual; }
     // The window icon the load found ("" when it was missing).
     const QString& Icone() const { return m_icone; }
@@ -45,12 +54,6 @@ public:
     // share/mero (PastasTrabalho::CaminhoIcone), while the working folders may be under the
     // person's documents. Unset, it is looked for from the program folder given above.
     void DefinePastaExecutavel(const QString& pasta) { m_pastaExecutavel = pasta; }
-    // Without a window (mero-lct) there is no window icon to show: the load does not look
-    // for it.
-    void DispensaIcone() { m_semIcone = true; }
-    // Nor, when the caller names the folder each file goes to, does it create the working
-    // folders beside the program: PastaAtual is their path all the same.
-    void DispensaPastas() { m_semPastas = true; }
     // The folder the folder list Dir_Arquivo shows; the load points it at PastaAtual.
     const QString& PastaDiretorio() const { return m_pastaDiretorio; }
     // The name of the supplier's own registration file, as the last activation formed it
@@ -65,7 +68,7 @@ public:
     void Ativa();
 
     // --- events of the window ---
-    void DefineTexto(const QString& controle, const QString& texto); // typed by the person
+    void DefineTexto(ControleCadastro controle, const QString& texto); // typed by the person
     void PerdeFocoTxt_RazaoSocial();
     void ClicaOpt_PessoaFisica();
     void ClicaOpt_PessoaJuridica();
@@ -75,8 +78,8 @@ public:
     // A key typed into the CVM number, as its character code; false (and 0) when dropped.
     bool TeclaTxt_NumeroCVM(int& codigo);
     // The drop-down part of a list box opens / the person picks an entry.
-    void AbreLista(const QString& controle);
-    void EscolheLista(const QString& controle, const QString& texto);
+    void AbreLista(ControleCadastro controle);
+    void EscolheLista(ControleCadastro controle, const QString& texto);
     void MostraAba(Aba aba);
     void FocoCmb_Registro();
     ResultadoComando ClicaCmd_AddAtividade();
@@ -101,13 +104,13 @@ public:
     // --- operations the events are made of ---
     void EscolhePessoaFisica();
     void EscolhePessoaJuridica();
-    void CarregaListaUF(const QString& controle);
-    void CarregaListaLogradouro(const QString& controle);
-    void CarregaListaRegistro(const QString& controle);
+    void CarregaListaUF(ControleCadastro controle);
+    void CarregaListaLogradouro(ControleCadastro controle);
+    void CarregaListaRegistro(ControleCadastro controle);
     void FormataGridAtividade();
     void LimpaDestaques();
     // A box that failed a validation turns light yellow.
-    void Destaca(const QString& controle);
+    void Destaca(ControleCadastro controle);
     ProprietariosCadastro& Proprietarios() { return m_proprietarios; }
     // Resets the screen and fills it from a registration file, or rejects the file (what
     // the records before a damaged one loaded stays).
@@ -126,41 +129,50 @@ signals:
 private:
     // Opens and closes one event of the window: the outermost clears the focus request at
     // its start, brings the derived states up to date and announces the change at its end.
-    class Evento;
-    friend class Evento;
+    class Evento {
+    public:
+        explicit Evento(TelaCadastro& tela);
+        ~Evento();
+        Q_DISABLE_COPY_MOVE(Evento)
 
-    void Pede(const QString& controle) { m_foco = controle; }
+    private:
+        TelaCadastro& m_tela;
+    };
+
+    void Pede(ControleCadastro controle) { m_foco = controle; }
     void Mensagem(const QString& texto);
     void AtualizaDerivados();
-    void DefineLista(const QString& controle, const QStringList& itens);
-    bool Escolhe(const QString& controle, const QString& texto);
+    void DefineLista(ControleCadastro controle, const QStringList& itens);
+    bool Escolhe(ControleCadastro controle, const QString& texto);
     // Fills the controls from what a file held; false when a value does not fit its control.
     bool MostraDados(const DadosCadastro& dados);
     // The box that holds a supplier field as it is.
     void DefineCampo(CampoCadastro campo, const QString& texto);
     ResultadoComando Valida(bool& passou);
+    // The box that shows a field of the value (the owner's, the entry's).
+    ControleCadastro CaixaDoCampo(CampoCadastro campo) const;
+    // A stage's failures shown together on its tab, the focus in the box of the first one.
+    ResultadoComando RecusaEtapa(const FalhasCadastro& falhas, Aba aba);
     void EscolheTipLgrFrn(const QString& texto);
-    void Habilita(const QString& controle, bool habilitado) { m_ctl.Controle(controle).habilitado = habilitado; }
-    void Define(const QString& controle, const QString& texto) { m_ctl.Controle(controle).texto = texto; }
+    void Habilita(ControleCadastro controle, bool habilitado) { m_ctl.Controle(controle).habilitado = habilitado; }
+    void Define(ControleCadastro controle, const QString& texto) { m_ctl.Controle(controle).texto = texto; }
 
     IdentificacaoFornecedor& m_identificacao;
     Interacao& m_interacao;
     QString m_pastaPrograma;
 
-    EstadoControles m_ctl;
+    EstadoCadastro m_ctl;
     TabelaTexto m_atividades;
     ProprietariosCadastro m_proprietarios;
     Aba m_aba = Aba::DadosCadastrais;
     Pessoa m_pessoa = Pessoa::Fisica;
-    QString m_foco;
-    QString m_botaoPadrao;
+    std::optional<ControleCadastro> m_foco;
+    std::optional<ControleCadastro> m_botaoPadrao;
     QString m_pastaAtual;
     QString m_icone;
     QString m_pastaExecutavel;
     QString m_arquivoFornecedor;
     QString m_pastaDiretorio;
-    bool m_semIcone = false;
-    bool m_semPastas = false;
     bool m_jaAtivada = false;
     int m_profundidade = 0;
 };

@@ -52,6 +52,19 @@ void EspelhoTela::Registra(QWidget* widget)
     m_controles.push_back(std::move(c));
 }
 
+void EspelhoTela::Registra(QWidget* widget, int controle)
+{
+    Registra(widget);
+    m_controles.back().indice = controle;
+}
+
+QWidget* EspelhoTela::Widget(int controle) const
+{
+    for (const Controle& c : m_controles)
+        if (c.indice == controle) return c.widget;
+    return nullptr;
+}
+
 QWidget* EspelhoTela::Widget(const QString& nome) const
 {
     for (const Controle& c : m_controles)
@@ -61,18 +74,26 @@ QWidget* EspelhoTela::Widget(const QString& nome) const
 
 void EspelhoTela::Aplica(const EstadoControles& estado)
 {
-    for (Controle& c : m_controles) {
-        QWidget* w = c.widget;
-        if (!w) continue;
-        static const EstadoControle semEstado;
-        const EstadoControle* doModelo = estado.Procura(c.nome);
-        const EstadoControle& e = doModelo != nullptr ? *doModelo : semEstado;
-        if (w->isHidden() == e.visivel) w->setVisible(e.visivel);
-        // Only this widget's own switch: a control inside a disabled frame keeps its own.
-        if (w->testAttribute(Qt::WA_ForceDisabled) == e.habilitado) w->setEnabled(e.habilitado);
-        // Fixed captions are not the model's: it holds no state for them.
-        if (c.tipo != Tipo::Outro && doModelo != nullptr) AplicaEstado(c, e);
-    }
+    for (Controle& c : m_controles) AplicaUm(c, estado.Procura(c.nome));
+}
+
+void EspelhoTela::AplicaIndexados(const EstadoControle* estados, int quantos)
+{
+    for (Controle& c : m_controles)
+        AplicaUm(c, c.indice >= 0 && c.indice < quantos ? &estados[c.indice] : nullptr);
+}
+
+void EspelhoTela::AplicaUm(Controle& c, const EstadoControle* doModelo)
+{
+    QWidget* w = c.widget;
+    if (!w) return;
+    static const EstadoControle semEstado;
+    const EstadoControle& e = doModelo != nullptr ? *doModelo : semEstado;
+    if (w->isHidden() == e.visivel) w->setVisible(e.visivel);
+    // Only this widget's own switch: a control inside a disabled frame keeps its own.
+    if (w->testAttribute(Qt::WA_ForceDisabled) == e.habilitado) w->setEnabled(e.habilitado);
+    // Fixed captions are not the model's: it holds no state for them.
+    if (c.tipo != Tipo::Outro && doModelo != nullptr) AplicaEstado(c, e);
 }
 
 void EspelhoTela::AplicaEstado(Controle& c, const EstadoControle& e)

@@ -48,17 +48,9 @@ constexpr int kAlturaRotulo = 210;
 
 const QString kAzul = QStringLiteral("QGroupBox { font-weight: bold; } QGroupBox::title { color: rgb(0, 0, 192); }");
 
-int Limite(const QString& nome)
-{
-    for (const Caixa& c : Caixas())
-        if (c.nome == nome) return c.limite;
-    return 0;
-}
-
-QToolButton* BotaoFigura(const QString& nome, QStyle::StandardPixmap figura, QWidget* pai, const QString& dica)
+QToolButton* BotaoFigura(QStyle::StandardPixmap figura, QWidget* pai, const QString& dica)
 {
     auto* botao = new QToolButton(pai);
-    botao->setObjectName(nome);
     botao->setIcon(pai->style()->standardIcon(figura));
     botao->setToolTip(dica);
     botao->setFocusPolicy(Qt::StrongFocus);
@@ -137,6 +129,15 @@ QWidget* FrmCadForDados::Registra(QWidget* widget)
     return widget;
 }
 
+QWidget* FrmCadForDados::Registra(QWidget* widget, ControleCadastro controle)
+{
+    widget->setObjectName(Nome(controle));
+    m_espelho.Registra(widget, int(controle));
+    return widget;
+}
+
+QWidget* FrmCadForDados::Widget(ControleCadastro controle) const { return m_espelho.Widget(int(controle)); }
+
 QGroupBox* FrmCadForDados::Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda, int topo,
                                   int largura, int altura)
 {
@@ -148,53 +149,57 @@ QGroupBox* FrmCadForDados::Quadro(const QString& nome, const QString& titulo, QW
     return quadro;
 }
 
+QGroupBox* FrmCadForDados::Quadro(ControleCadastro controle, const QString& titulo, QWidget* pai, int esquerda, int topo,
+                                  int largura, int altura)
+{
+    auto* quadro = new QGroupBox(titulo, pai);
+    quadro->setStyleSheet(kAzul);
+    Twips::Posiciona(*quadro, esquerda, topo, largura, altura);
+    Registra(quadro, controle);
+    return quadro;
+}
+
 QLabel* FrmCadForDados::Rotulo(const QString& texto, QWidget* pai, int esquerda, int topo, int largura,
-                               const QString& nome)
+                               std::optional<ControleCadastro> nome)
 {
     auto* rotulo = new QLabel(texto, pai);
     Twips::Posiciona(*rotulo, esquerda, topo, largura, kAlturaRotulo);
     Fontes::AjustaALargura(*rotulo);
-    if (!nome.isEmpty()) {
-        rotulo->setObjectName(nome);
-        Registra(rotulo);
-    }
+    if (nome) Registra(rotulo, *nome);
     return rotulo;
 }
 
-QLineEdit* FrmCadForDados::Texto(const QString& nome, QWidget* pai, int esquerda, int topo, int largura)
+QLineEdit* FrmCadForDados::Texto(ControleCadastro nome, QWidget* pai, int esquerda, int topo, int largura)
 {
     auto* campo = new QLineEdit(pai);
-    campo->setObjectName(nome);
     campo->setMaxLength(Limite(nome));
     Twips::Posiciona(*campo, esquerda, topo, largura, kAlturaCampo);
     connect(campo, &QLineEdit::textEdited, this,
             [this, nome](const QString& t) { Encaminha([&] { m_tela.DefineTexto(nome, t); }); });
-    Registra(campo);
+    Registra(campo, nome);
     return campo;
 }
 
-CampoMascarado* FrmCadForDados::Mascara(const QString& nome, QStringView mascara, QWidget* pai, int esquerda, int topo,
+CampoMascarado* FrmCadForDados::Mascara(ControleCadastro nome, QStringView mascara, QWidget* pai, int esquerda, int topo,
                                         int largura)
 {
     auto* campo = new CampoMascarado(mascara, pai);
-    campo->setObjectName(nome);
     Twips::Posiciona(*campo, esquerda, topo, largura, kAlturaCampo);
     connect(campo, &CampoMascarado::textoExibidoEditado, this,
             [this, nome](const QString& t) { Encaminha([&] { m_tela.DefineTexto(nome, t); }); });
-    Registra(campo);
+    Registra(campo, nome);
     return campo;
 }
 
-ListaSuspensa* FrmCadForDados::Lista(const QString& nome, QWidget* pai, int esquerda, int topo, int largura)
+ListaSuspensa* FrmCadForDados::Lista(ControleCadastro nome, QWidget* pai, int esquerda, int topo, int largura)
 {
     auto* lista = new ListaSuspensa(pai);
-    lista->setObjectName(nome);
     Twips::Posiciona(*lista, esquerda, topo, largura, kAlturaLista);
     connect(lista, &ListaSuspensa::abrindo, this, [this, nome] { Encaminha([&] { m_tela.AbreLista(nome); }); });
     connect(lista, &QComboBox::activated, this, [this, nome, lista](int indice) {
         Encaminha([&] { m_tela.EscolheLista(nome, lista->itemText(indice)); });
     });
-    Registra(lista);
+    Registra(lista, nome);
     return lista;
 }
 
@@ -206,10 +211,9 @@ void FrmCadForDados::MontaEmpresa()
     Rotulo(T::NomeFantasia, empresa, 120, 750, 3000);
     Texto(Txt_NomeFantasia, empresa, 120, 960, 3000);
     auto* estrangeira = new QCheckBox(T::EmpresaEstrangeira, empresa);
-    estrangeira->setObjectName(Chk_EmpresaEstrangeira);
     estrangeira->setToolTip(T::DicaEmpresaEstrangeira);
     Twips::Posiciona(*estrangeira, 3240, 960, 2200, kAlturaCampo);
-    Registra(estrangeira);
+    Registra(estrangeira, Chk_EmpresaEstrangeira);
     connect(estrangeira, &QCheckBox::clicked, this,
             [this](bool marcado) { Encaminha([&] { m_tela.ClicaChk_EmpresaEstrangeira(marcado); }); });
     Rotulo(T::Documento, empresa, 5520, 750, 1410, Lbl_DocumentoEstrangeiro);
@@ -220,13 +224,11 @@ void FrmCadForDados::MontaTipoPessoa()
 {
     auto* tipo = Quadro(QStringLiteral("Frame_TipoPessoa"), T::TipoPessoa, this, 7170, 0, 4000, 1575);
     auto* fisica = new QRadioButton(T::Fisica, tipo);
-    fisica->setObjectName(Opt_PessoaFisica);
     Twips::Posiciona(*fisica, 120, 240, 1000, kAlturaCampo);
-    Registra(fisica);
+    Registra(fisica, Opt_PessoaFisica);
     auto* juridica = new QRadioButton(T::Juridica, tipo);
-    juridica->setObjectName(Opt_PessoaJuridica);
     Twips::Posiciona(*juridica, 1920, 240, 1200, kAlturaCampo);
-    Registra(juridica);
+    Registra(juridica, Opt_PessoaJuridica);
     connect(fisica, &QRadioButton::clicked, this, [this] { Encaminha([this] { m_tela.ClicaOpt_PessoaFisica(); }); });
     connect(juridica, &QRadioButton::clicked, this,
             [this] { Encaminha([this] { m_tela.ClicaOpt_PessoaJuridica(); }); });
@@ -246,7 +248,7 @@ void FrmCadForDados::MontaArquivos()
     const int icone = Twips::Pixels(390, this);
     const QFont negrito = Fontes::Tamanho(QApplication::font().pointSizeF(), true);
     struct Comando {
-        const QString& nome;
+        ControleCadastro nome;
         const QString& rotulo;
         const QString& dica;
         QStyle::StandardPixmap figura;
@@ -262,22 +264,21 @@ void FrmCadForDados::MontaArquivos()
         rotulo->setWordWrap(true);
         rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Twips::Posiciona(*rotulo, 90, c.topo, 1590, 555);
-        auto* botao = BotaoFigura(c.nome, c.figura, arquivos, c.dica);
+        auto* botao = BotaoFigura(c.figura, arquivos, c.dica);
         botao->setIconSize(QSize(icone, icone));
         Twips::Posiciona(*botao, 1770, c.topo, 600, 555);
         rotulo->setBuddy(botao);
-        Registra(botao);
+        Registra(botao, c.nome);
     }
-    connect(arquivos->findChild<QToolButton*>(Cmd_LocalizarArq), &QToolButton::clicked, this,
+    connect(qobject_cast<QToolButton*>(Widget(Cmd_LocalizarArq)), &QToolButton::clicked, this,
             [this] { Encaminha([this] { m_tela.ClicaCmd_LocalizarArq(); }); });
-    connect(arquivos->findChild<QToolButton*>(Cmd_GerarArq), &QToolButton::clicked, this,
+    connect(qobject_cast<QToolButton*>(Widget(Cmd_GerarArq)), &QToolButton::clicked, this,
             [this] { Encaminha([this] { m_tela.ClicaCmd_GerarArq(); }); });
 }
 
 void FrmCadForDados::MontaAbas()
 {
     m_abas = new QTabWidget(this);
-    m_abas->setObjectName(Tab_Cadastro);
     Twips::Posiciona(*m_abas, 60, 1635, 13695, 6690);
     auto* dados = new QWidget;
     dados->setObjectName(QStringLiteral("Aba_DadosCadastrais"));
@@ -285,7 +286,7 @@ void FrmCadForDados::MontaAbas()
     complementares->setObjectName(QStringLiteral("Aba_InformacoesComplementares"));
     m_abas->addTab(dados, T::AbaDadosCadastrais);
     m_abas->addTab(complementares, T::AbaInformacoesComplementares);
-    Registra(m_abas);
+    Registra(m_abas, Tab_Cadastro);
     MontaDadosCadastrais(dados);
     MontaInformacoesComplementares(complementares);
     connect(m_abas, &QTabWidget::currentChanged, this, [this](int aba) {
@@ -297,7 +298,6 @@ void FrmCadForDados::MontaDadosCadastrais(QWidget* pagina)
 {
     auto* objeto = Quadro(QStringLiteral("Frame_ObjetoSocial"), T::ObjetoSocial, pagina, 60, 60, 8400, 1380);
     m_objSocial = new QPlainTextEdit(objeto);
-    m_objSocial->setObjectName(Txt_ObjSocial);
     m_objSocial->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_objSocial->setTabChangesFocus(true);
     QFont fixa(QStringLiteral("Courier New"), 8);
@@ -305,7 +305,7 @@ void FrmCadForDados::MontaDadosCadastrais(QWidget* pagina)
     fixa.setPointSizeF(8.25);
     m_objSocial->setFont(fixa);
     Twips::Posiciona(*m_objSocial, 120, 240, 8160, 1020);
-    Registra(m_objSocial);
+    Registra(m_objSocial, Txt_ObjSocial);
     connect(m_objSocial, &QPlainTextEdit::textChanged, this, [this] {
         if (m_mostrando) return;
         // The box takes as much as the record's field holds.
@@ -356,17 +356,16 @@ void FrmCadForDados::MontaDadosCadastrais(QWidget* pagina)
     auto* ramos = Quadro(QStringLiteral("Frame_Atividades"), T::RamosAtividade, pagina, 8520, 60, 5040, 6060);
     Rotulo(T::Atividade, ramos, 120, 240, 3000);
     Texto(Txt_Atividade, ramos, 120, 450, 4140);
-    auto* adiciona = BotaoFigura(Cmd_AddAtividade, QStyle::SP_ArrowDown, ramos, T::DicaAddAtividade);
+    auto* adiciona = BotaoFigura(QStyle::SP_ArrowDown, ramos, T::DicaAddAtividade);
     Twips::Posiciona(*adiciona, 4320, 390, 600, 405);
-    Registra(adiciona);
+    Registra(adiciona, Cmd_AddAtividade);
     connect(adiciona, &QToolButton::clicked, this, [this] { Encaminha([this] { m_tela.ClicaCmd_AddAtividade(); }); });
     m_gridAtividade = new GradeFlexivel(ramos);
-    m_gridAtividade->setObjectName(Grid_Atividade);
     m_gridAtividade->DefineTabela(&m_tela.Grid_Atividade());
     m_gridAtividade->DefineSelecaoPorLinha(true);
     LinhasBaixas(*m_gridAtividade);
     Twips::Posiciona(*m_gridAtividade, 120, 900, 4800, 4440);
-    Registra(m_gridAtividade);
+    Registra(m_gridAtividade, Grid_Atividade);
     connect(m_gridAtividade, &GradeFlexivel::duploClique, this,
             [this] { Encaminha([this] { m_tela.DblClickGrid_Atividade(); }); });
     auto* dica = new QLabel(T::DicaRemoverAtividade, ramos);
@@ -384,16 +383,14 @@ void FrmCadForDados::MontaInformacoesComplementares(QWidget* pagina)
     Rotulo(T::DataRegistro, registro, 6160, 240, 1500);
     Mascara(Msk_DataRegistro, Mascaras::MascaraData, registro, 6160, 435, 1300);
     auto* micro = new QCheckBox(T::MicroEmpresa, registro);
-    micro->setObjectName(Chk_MicroEmpresa);
     Twips::Posiciona(*micro, 120, 810, 5200, 255);
-    Registra(micro);
+    Registra(micro, Chk_MicroEmpresa);
     connect(micro, &QCheckBox::clicked, this,
             [this](bool marcado) { Encaminha([&] { m_tela.ClicaChk_MicroEmpresa(marcado); }); });
     auto* aberta = new QCheckBox(T::CompanhiaAberta, registro);
-    aberta->setObjectName(Chk_CompanhiaAberta);
     aberta->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     Twips::Posiciona(*aberta, 5880, 810, 2000, 255);
-    Registra(aberta);
+    Registra(aberta, Chk_CompanhiaAberta);
     connect(aberta, &QCheckBox::clicked, this,
             [this](bool marcado) { Encaminha([&] { m_tela.ClicaChk_CompanhiaAberta(marcado); }); });
 
@@ -416,13 +413,11 @@ void FrmCadForDados::MontaProprietario(QWidget* pagina)
     tipo->setObjectName(QStringLiteral("Frame_TipoPessoaProp"));
     Twips::Posiciona(*tipo, 120, 150, 2400, 630);
     auto* fisica = new QRadioButton(T::Fisica, tipo);
-    fisica->setObjectName(Opt_PessoaFisicaProp);
     Twips::Posiciona(*fisica, 120, 300, 1000, 255);
-    Registra(fisica);
+    Registra(fisica, Opt_PessoaFisicaProp);
     auto* juridica = new QRadioButton(T::Juridica, tipo);
-    juridica->setObjectName(Opt_PessoaJuridicaProp);
     Twips::Posiciona(*juridica, 1200, 300, 1100, 255);
-    Registra(juridica);
+    Registra(juridica, Opt_PessoaJuridicaProp);
     connect(fisica, &QRadioButton::clicked, this,
             [this] { Encaminha([this] { m_tela.ClicaOpt_PessoaFisicaProp(); }); });
     connect(juridica, &QRadioButton::clicked, this,
@@ -439,9 +434,8 @@ void FrmCadForDados::MontaProprietario(QWidget* pagina)
     Texto(Txt_NacionalidadePro, entrada, 9840, caixa(0), 3500);
 
     auto* pessoaFisica = new QWidget(entrada);
-    pessoaFisica->setObjectName(Frame_PessFisicaPro);
     Twips::Posiciona(*pessoaFisica, 120, linha(1), 6000, 510);
-    Registra(pessoaFisica);
+    Registra(pessoaFisica, Frame_PessFisicaPro);
     Rotulo(T::Rg, pessoaFisica, 0, 0, 1700);
     Texto(Txt_RgProprietario, pessoaFisica, 0, 195, 1700);
     Rotulo(T::OrgExp, pessoaFisica, 1800, 0, 1700);
@@ -468,9 +462,9 @@ void FrmCadForDados::MontaProprietario(QWidget* pagina)
 
     Rotulo(T::TipoParticipacao, entrada, 120, linha(3), 4200);
     Lista(Cmb_tipoParticipacao, entrada, 120, caixa(3) - 15, 4200);
-    auto* insere = BotaoFigura(Cmd_InserePrp, QStyle::SP_ArrowDown, entrada, T::DicaInserirSocio);
+    auto* insere = BotaoFigura(QStyle::SP_ArrowDown, entrada, T::DicaInserirSocio);
     Twips::Posiciona(*insere, 9000, linha(3), 600, 480);
-    Registra(insere);
+    Registra(insere, Cmd_InserePrp);
     auto* rotuloInsere = new QLabel(T::InserirSocio, entrada);
     rotuloInsere->setFont(Fontes::Tamanho(QApplication::font().pointSizeF(), true));
     Twips::Posiciona(*rotuloInsere, 9660, linha(3) + 120, 3700, 255);
@@ -480,12 +474,11 @@ void FrmCadForDados::MontaProprietario(QWidget* pagina)
 
     auto* lista = Quadro(QStringLiteral("Frame_Proprietarios"), T::Proprietarios, pagina, 60, 3840, 13500, 2400);
     m_gridProprietario = new GradeFlexivel(lista);
-    m_gridProprietario->setObjectName(Grid_Proprietario);
     m_gridProprietario->DefineTabela(&m_tela.Grid_Proprietario());
     m_gridProprietario->DefineSelecaoPorLinha(true);
     LinhasBaixas(*m_gridProprietario);
     Twips::Posiciona(*m_gridProprietario, 120, 240, 13260, 1800);
-    Registra(m_gridProprietario);
+    Registra(m_gridProprietario, Grid_Proprietario);
     connect(m_gridProprietario, &GradeFlexivel::duploClique, this,
             [this] { Encaminha([this] { m_tela.DblClickGrid_Proprietario(); }); });
     auto* dica = new QLabel(T::DicaRemoverSocio, lista);
@@ -506,9 +499,9 @@ void FrmCadForDados::MontaDiretorio()
     // The caption ends in "-->>", pointing at the button: all of it shows.
     Twips::Posiciona(*rotulo, 4380, 1380, 1420, 255);
     Fontes::AjustaALargura(*rotulo);
-    auto* confirmar = BotaoFigura(Cmd_ConfirmarDiretorio, QStyle::SP_DialogApplyButton, painel, T::DicaConfirmarLocal);
+    auto* confirmar = BotaoFigura(QStyle::SP_DialogApplyButton, painel, T::DicaConfirmarLocal);
     Twips::Posiciona(*confirmar, 5820, 1230, 600, 555);
-    Registra(confirmar);
+    Registra(confirmar, Cmd_ConfirmarDiretorio);
     connect(m_diretorio, &PainelDiretorio::pastaMudou, this,
             [this](const QString& pasta) { Encaminha([&] { m_tela.DefinePastaDiretorio(pasta); }); });
     connect(confirmar, &QToolButton::clicked, this,
@@ -536,7 +529,8 @@ void FrmCadForDados::MontaMenu()
     const auto item = [this](const char* nome, const QString& texto, const QKeySequence& atalho) {
         return AcrescentaAcaoMenu(*this, *m_menu, nome, texto, atalho);
     };
-    connect(item("mnu_Salvar", T::MenuSalvar, Qt::Key_F2), &QAction::triggered, this,
+    m_salvar = item("mnu_Salvar", T::MenuSalvar, Qt::Key_F2);
+    connect(m_salvar, &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.Salvar(); }); });
     connect(item("mnu_Cancelar", T::MenuCancelar, Qt::Key_F4), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.Cancelar(); }); });
@@ -546,25 +540,25 @@ void FrmCadForDados::MontaMenu()
 
 void FrmCadForDados::DefineOrdemTab()
 {
-    const QString* ordem[] = {
-        &Txt_RazaoSocial, &Txt_NomeFantasia, &Chk_EmpresaEstrangeira, &Txt_DocEstrangeiro, &Opt_PessoaFisica,
-        &Opt_PessoaJuridica, &Msk_CpfFornecedor, &Msk_CnpjFornecedor, &Cmb_UfInsc, &Txt_InscricaoEstadual,
-        &Cmd_LocalizarArq, &Cmd_GerarArq,
+    const ControleCadastro ordem[] = {
+        Txt_RazaoSocial, Txt_NomeFantasia, Chk_EmpresaEstrangeira, Txt_DocEstrangeiro, Opt_PessoaFisica,
+        Opt_PessoaJuridica, Msk_CpfFornecedor, Msk_CnpjFornecedor, Cmb_UfInsc, Txt_InscricaoEstadual,
+        Cmd_LocalizarArq, Cmd_GerarArq,
         // Tab 0.
-        &Txt_ObjSocial, &Cmb_TipLgrFrn, &Txt_DesLogradouroFrn, &txt_NumeroEndFrn, &txt_ComplementoFrn, &Txt_BairroFrn,
-        &Msk_CepEndFrn, &Txt_CidadeFrn, &Cmb_UfFRN, &txt_Fone1Frn, &txt_Fone2Frn, &Txt_FaxFrn, &txt_ContatoFrn,
-        &Txt_EmailFrn, &Txt_HomePageFrn, &Txt_ObsFrn, &Txt_Atividade, &Cmd_AddAtividade, &Grid_Atividade,
+        Txt_ObjSocial, Cmb_TipLgrFrn, Txt_DesLogradouroFrn, txt_NumeroEndFrn, txt_ComplementoFrn, Txt_BairroFrn,
+        Msk_CepEndFrn, Txt_CidadeFrn, Cmb_UfFRN, txt_Fone1Frn, txt_Fone2Frn, Txt_FaxFrn, txt_ContatoFrn,
+        Txt_EmailFrn, Txt_HomePageFrn, Txt_ObsFrn, Txt_Atividade, Cmd_AddAtividade, Grid_Atividade,
         // Tab 1.
-        &Cmb_Registro, &Txt_NumeroRegistro, &Msk_DataRegistro, &Chk_MicroEmpresa, &Chk_CompanhiaAberta,
-        &Txt_NumeroCVM, &Msk_DataCVM, &Opt_PessoaFisicaProp, &Opt_PessoaJuridicaProp, &Msk_CpfProp, &Msk_CnpjProp,
-        &Txt_NomeProprietario, &Txt_NacionalidadePro, &Txt_RgProprietario, &Txt_OrgExpProp, &Cmb_EstadoCivil,
-        &Cmb_TipoLogradouroProp, &Txt_LogradouroProprietario, &TxT_NroEndPrp, &Txt_BairroProprietario,
-        &Txt_CidadeSocio, &Cmb_UfProprietario, &Txt_ComplementoPrp, &Msk_CepProprietario, &Cmb_tipoParticipacao,
-        &Cmd_InserePrp, &Grid_Proprietario,
+        Cmb_Registro, Txt_NumeroRegistro, Msk_DataRegistro, Chk_MicroEmpresa, Chk_CompanhiaAberta,
+        Txt_NumeroCVM, Msk_DataCVM, Opt_PessoaFisicaProp, Opt_PessoaJuridicaProp, Msk_CpfProp, Msk_CnpjProp,
+        Txt_NomeProprietario, Txt_NacionalidadePro, Txt_RgProprietario, Txt_OrgExpProp, Cmb_EstadoCivil,
+        Cmb_TipoLogradouroProp, Txt_LogradouroProprietario, TxT_NroEndPrp, Txt_BairroProprietario,
+        Txt_CidadeSocio, Cmb_UfProprietario, Txt_ComplementoPrp, Msk_CepProprietario, Cmb_tipoParticipacao,
+        Cmd_InserePrp, Grid_Proprietario,
     };
     QWidget* anterior = nullptr;
-    for (const QString* nome : ordem) {
-        QWidget* w = m_espelho.Widget(*nome);
+    for (const ControleCadastro controle : ordem) {
+        QWidget* w = Widget(controle);
         Q_ASSERT(w);
         if (anterior) setTabOrder(anterior, w);
         anterior = w;
@@ -577,12 +571,12 @@ void FrmCadForDados::MostraEstado()
 {
     const bool antes = std::exchange(m_mostrando, true);
     m_espelho.Aplica(m_tela.Controles());
-    for (QAction* acao : m_menu->actions())
-        if (acao->objectName() == QStringLiteral("mnu_Salvar"))
-            acao->setEnabled(m_tela.Controles().Controle(Cmd_GerarArq).habilitado);
-    if (QWidget* painel = m_espelho.Widget(Frame_Diretorio); painel && !painel->isHidden()) painel->raise();
-    if (!m_tela.Foco().isEmpty()) {
-        if (QWidget* alvo = m_espelho.Widget(m_tela.Foco())) alvo->setFocus(Qt::OtherFocusReason);
+    // "&Salvar" is the generate button's; the folder panel, when the model shows it, lies
+    // over the frames beneath it.
+    m_salvar->setEnabled(m_tela.Controles().Controle(Cmd_GerarArq).habilitado);
+    if (m_tela.Controles().Controle(Frame_Diretorio).visivel) Widget(Frame_Diretorio)->raise();
+    if (const std::optional<ControleCadastro> foco = m_tela.Foco()) {
+        if (QWidget* alvo = Widget(*foco)) alvo->setFocus(Qt::OtherFocusReason);
     }
     m_mostrando = antes;
 }
@@ -604,12 +598,13 @@ void FrmCadForDados::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
     // The screen opens with the focus on the corporate name.
-    if (!evento->spontaneous()) m_espelho.Widget(Txt_RazaoSocial)->setFocus(Qt::OtherFocusReason);
+    if (!evento->spontaneous()) Widget(Txt_RazaoSocial)->setFocus(Qt::OtherFocusReason);
 }
 
 bool FrmCadForDados::TeclaEnter()
 {
-    QWidget* botao = m_espelho.Widget(m_tela.BotaoPadrao());
+    const std::optional<ControleCadastro> padrao = m_tela.BotaoPadrao();
+    QWidget* botao = padrao ? Widget(*padrao) : nullptr;
     if (!botao) return false;
     QWidget* foco = focusWidget();
     if (qobject_cast<QPlainTextEdit*>(foco)) return false;
@@ -631,12 +626,12 @@ bool FrmCadForDados::eventFilter(QObject* objeto, QEvent* evento)
     switch (evento->type()) {
     case QEvent::FocusOut: {
         const auto razao = static_cast<QFocusEvent*>(evento)->reason();
-        if (w->objectName() == Txt_RazaoSocial && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
+        if (w == Widget(Txt_RazaoSocial) && razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason)
             Encaminha([this] { m_tela.PerdeFocoTxt_RazaoSocial(); });
         break;
     }
     case QEvent::FocusIn:
-        if (w->objectName() == Cmb_Registro) Encaminha([this] { m_tela.FocoCmb_Registro(); });
+        if (w == Widget(Cmb_Registro)) Encaminha([this] { m_tela.FocoCmb_Registro(); });
         break;
     case QEvent::KeyPress: {
         if (w != focusWidget()) break;
@@ -644,11 +639,11 @@ bool FrmCadForDados::eventFilter(QObject* objeto, QEvent* evento)
         // The first tab's last control leads into the second tab: one tab order runs
         // through both, as a page that does not show cannot take the focus by itself.
         if (tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
-            && w == m_espelho.Widget(Grid_Atividade)) {
+            && w == Widget(Grid_Atividade)) {
             Encaminha([this] { m_tela.FocoCmb_Registro(); });
             return true;
         }
-        if (w->objectName() == Txt_NumeroCVM) {
+        if (w == Widget(Txt_NumeroCVM)) {
             // Esc is the form's, not a key typed into the box.
             int codigo = CodigoTecla(*tecla);
             if (codigo != 0 && codigo != 27 && !m_tela.TeclaTxt_NumeroCVM(codigo)) return true;

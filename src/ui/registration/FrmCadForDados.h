@@ -3,9 +3,11 @@
 #include "ui/platform/EspelhoTela.h"
 #include "ui/platform/InteracaoComTela.h"
 #include "ui/platform/TelaComMenu.h"
+#include "core/registration/ControlesCadastro.h"
 #include "core/registration/TelaCadastro.h"
 
 #include <QWidget>
+#include <optional>
 
 class CampoMascarado;
 class GradeFlexivel;
@@ -16,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
+class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
@@ -71,12 +74,17 @@ private:
 
     QGroupBox* Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda, int topo, int largura,
                       int altura);
+    QGroupBox* Quadro(ControleCadastro controle, const QString& titulo, QWidget* pai, int esquerda, int topo,
+                      int largura, int altura);
     QLabel* Rotulo(const QString& texto, QWidget* pai, int esquerda, int topo, int largura,
-                   const QString& nome = QString());
-    QLineEdit* Texto(const QString& nome, QWidget* pai, int esquerda, int topo, int largura);
-    CampoMascarado* Mascara(const QString& nome, QStringView mascara, QWidget* pai, int esquerda, int topo, int largura);
-    ListaSuspensa* Lista(const QString& nome, QWidget* pai, int esquerda, int topo, int largura);
+                   std::optional<ControleCadastro> nome = std::nullopt);
+    QLineEdit* Texto(ControleCadastro nome, QWidget* pai, int esquerda, int topo, int largura);
+    CampoMascarado* Mascara(ControleCadastro nome, QStringView mascara, QWidget* pai, int esquerda, int topo, int largura);
+    ListaSuspensa* Lista(ControleCadastro nome, QWidget* pai, int esquerda, int topo, int largura);
+    // A widget with no state in the model (a fixed frame), and one that shows a control's.
     QWidget* Registra(QWidget* widget);
+    QWidget* Registra(QWidget* widget, ControleCadastro controle);
+    QWidget* Widget(ControleCadastro controle) const;
 
     QMdiArea& m_area;
     InteracaoComTela m_pessoa;
@@ -94,4 +102,5 @@ private:
     GradeFlexivel* m_gridProprietario = nullptr;
     PainelDiretorio* m_diretorio = nullptr;
     QMenu* m_menu = nullptr;
+    QAction* m_salvar = nullptr;
 };

@@ -340,6 +340,34 @@ TEST_F(MeroLctGeraCadastroTest, RecusaDaTelaSaiComUmSemGravar)
 // The JSON `info --json` gives, as an object to change.
 QJsonObject JsonDe(const QString& saidaInfo) { return QJsonDocument::fromJson(saidaInfo.toUtf8()).object(); }
 
+// The second stage of the generation, for a legal entity: its whole message, nothing written.
+TEST_F(MeroLctGeraCadastroTest, SegundaEtapaRecusaComAMensagemDaTela)
+{
+    ASSERT_EQ(Roda({"info", Grava(Valido()), "--json"}), MeroLct::Sucesso);
+    const QJsonObject valido = JsonDe(saida);
+
+    QJsonObject semSocios = valido;
+    semSocios["proprietarios"] = QJsonArray();
+    QJsonObject cvmComPonto = valido;
+    cvmComPonto["fornecedor"] = [&] {
+        QJsonObject f = valido["fornecedor"].toObject();
+        f["numeroCVM"] = "20.517";
+        f["dataRegistro"] = "31/02/2010";
+        return f;
+    }();
+    const std::pair<QJsonObject, QString> casos[] = {
+        {semSocios, TextosCadastro::SocioFalta},
+        {cvmComPonto, TextosCadastro::DataRegistroInvalida + "\n" + TextosCadastro::NumeroCvmInvalido},
+    };
+    for (const auto& [json, mensagens] : casos) {
+        SCOPED_TRACE(mensagens.toStdString());
+        EXPECT_EQ(Roda({"cadastro", Json(QJsonDocument(json).toJson()), "--pasta", destino.path()}), MeroLct::Recusado);
+        EXPECT_EQ(erro, TextosCadastro::CamposNaoInformados + "\n\n" + mensagens + "\n\n");
+        EXPECT_TRUE(saida.isEmpty());
+        EXPECT_TRUE(Gerados().isEmpty());
+    }
+}
+
 // Items the screen would never see: a list given as something else is refused whole, not
 // dropped, even where the rest would pass.
 TEST_F(MeroLctGeraCadastroTest, ListaQueNaoELista)

@@ -34,8 +34,8 @@ struct CasoEntrada {
     const char* nome;
     std::function<void(TelaCadastro&)> prepara;
     QStringList mensagens;
-    QStringList amarelos;
-    QString foco;
+    ListaCaixas amarelos;
+    ControleCadastro foco;
 };
 
 void PrintTo(const CasoEntrada& caso, std::ostream* os) { *os << caso.nome; }
@@ -57,11 +57,7 @@ TEST_P(ChecagemSocioTest, RecusaComTodasAsMensagensJuntas)
     EXPECT_EQ(r.mensagem, pessoa.mensagens[0].texto);
     EXPECT_EQ(pessoa.mensagens[0].titulo, T::Atencao);
     EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Informacao);
-    QStringList amarelos = Amarelos();
-    QStringList esperados = caso.amarelos;
-    amarelos.sort();
-    esperados.sort();
-    EXPECT_EQ(amarelos, esperados);
+    EXPECT_EQ(Amarelos(), Ordenadas(caso.amarelos));
     EXPECT_EQ(tela->Foco(), caso.foco);
     EXPECT_EQ(tela->AbaAtual(), TelaCadastro::Aba::InformacoesComplementares);
     EXPECT_EQ(tela->Grid_Proprietario().Linhas(), 1);
@@ -296,7 +292,7 @@ TEST_F(ProprietariosTest, CaractereForaDoCodigoNaoEntraNaLista)
                                              T::CaractereForaDoCodigo.arg(T::Nome, QStringLiteral("☺")) + "\n" +
                                              T::CaractereForaDoCodigo.arg(T::Bairro, QStringLiteral("✓")) + "\n");
     EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
-    EXPECT_EQ(Amarelos(), (QStringList{Txt_NomeProprietario, Txt_BairroProprietario}));
+    EXPECT_EQ(Amarelos(), Ordenadas({Txt_NomeProprietario, Txt_BairroProprietario}));
     EXPECT_EQ(tela->Foco(), Txt_NomeProprietario);
     // The entry keeps what was typed, for the person to correct.
     EXPECT_EQ(Texto(Txt_NomeProprietario), QStringLiteral("Ana ☺ Lima"));

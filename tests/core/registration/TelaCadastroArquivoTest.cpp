@@ -221,13 +221,10 @@ TEST_F(TelaCadastroArquivoTest, PrimeiraEtapaJuntaAsFalhasNaAbaZero)
     EXPECT_EQ(pessoa.mensagens[1].icone, Icone::Informacao);
     EXPECT_EQ(tela->AbaAtual(), TelaCadastro::Aba::DadosCadastrais);
     EXPECT_EQ(tela->Foco(), Txt_DocEstrangeiro);
-    QStringList esperados = {Txt_DocEstrangeiro, Txt_InscricaoEstadual, Txt_ObjSocial, Cmb_TipLgrFrn,
+    ListaCaixas esperados = {Txt_DocEstrangeiro, Txt_InscricaoEstadual, Txt_ObjSocial, Cmb_TipLgrFrn,
                              Txt_DesLogradouroFrn, Txt_BairroFrn, Msk_CepEndFrn, Txt_CidadeFrn, txt_Fone1Frn,
                              Txt_Atividade};
-    esperados.sort();
-    QStringList amarelos = Amarelos();
-    amarelos.sort();
-    EXPECT_EQ(amarelos, esperados);
+    EXPECT_EQ(Amarelos(), Ordenadas(esperados));
     // The trade name took the corporate name; blanks are no line of business.
     EXPECT_EQ(Texto(Txt_NomeFantasia), id.NomeFornecedor);
     EXPECT_EQ(tela->Grid_Atividade().LinhasItens(), 0);
@@ -254,10 +251,10 @@ TEST_F(TelaCadastroArquivoTest, SegundaEtapaSoDepoisDaPrimeiraNaAbaUm)
     EXPECT_EQ(tela->AbaAtual(), TelaCadastro::Aba::InformacoesComplementares);
     EXPECT_EQ(tela->Foco(), Cmb_Registro);
     EXPECT_EQ(tela->PessoaProprietario(), TelaCadastro::Pessoa::Fisica);
-    for (const QString& caixa : {Msk_CpfProp, Txt_NomeProprietario, Txt_NacionalidadePro, Cmb_TipoLogradouroProp,
+    for (ControleCadastro caixa : {Msk_CpfProp, Txt_NomeProprietario, Txt_NacionalidadePro, Cmb_TipoLogradouroProp,
                                  Txt_LogradouroProprietario, Txt_BairroProprietario, Txt_CidadeSocio,
                                  Cmb_UfProprietario, Msk_CepProprietario, Cmb_tipoParticipacao, Msk_DataCVM})
-        EXPECT_TRUE(Amarelo(caixa)) << caixa.toStdString();
+        EXPECT_TRUE(Amarelo(caixa)) << ControlesCadastro::Nome(caixa).toStdString();
     EXPECT_FALSE(Amarelo(Txt_BairroFrn));
     EXPECT_FALSE(QFileInfo::exists(Arquivo()));
 
@@ -344,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
 // before the validation stages, on its tab.
 struct CasoForaDoCodigo {
     const char* nome;
-    const QString& caixa;
+    ControleCadastro caixa;
     QString texto;
     QString caractere;
     QString nomeCaixa;
@@ -370,7 +367,7 @@ TEST_P(ForaDoCodigoTest, RecusadoPeloNomeDaCaixaSemGravar)
     EXPECT_EQ(pessoa.mensagens[1].texto, esperado);
     EXPECT_EQ(pessoa.mensagens[1].icone, Icone::Erro);
     EXPECT_EQ(pessoa.mensagens[1].titulo, T::Atencao);
-    EXPECT_EQ(Amarelos(), QStringList{c.caixa});
+    EXPECT_EQ(Amarelos(), ListaCaixas{c.caixa});
     EXPECT_EQ(tela->Foco(), c.caixa);
     EXPECT_EQ(tela->AbaAtual(), c.aba);
     EXPECT_FALSE(QFileInfo::exists(Arquivo()));

@@ -64,9 +64,9 @@ TEST_F(TelaCadastroTest, CargaPreparaListasPastaEGrades)
 {
     EXPECT_EQ(carga.desfecho, ResultadoComando::Desfecho::Feito);
     EXPECT_EQ(tela->Icone(), PastasTrabalho::CaminhoIcone(programa.path()));
-    for (const QString* uf : {&Cmb_UfInsc, &Cmb_UfFRN, &Cmb_UfProprietario}) {
-        EXPECT_EQ(Ctl(*uf).itens, L::UF()) << uf->toStdString();
-        EXPECT_EQ(Texto(*uf), QStringLiteral("MG")) << uf->toStdString();
+    for (ControleCadastro uf : {Cmb_UfInsc, Cmb_UfFRN, Cmb_UfProprietario}) {
+        EXPECT_EQ(Ctl(uf).itens, L::UF()) << ControlesCadastro::Nome(uf).toStdString();
+        EXPECT_EQ(Texto(uf), QStringLiteral("MG")) << ControlesCadastro::Nome(uf).toStdString();
     }
     EXPECT_EQ(Ctl(Cmb_TipLgrFrn).itens.size(), 30);
     EXPECT_EQ(Texto(Cmb_TipLgrFrn), QStringLiteral("RUA"));
@@ -105,7 +105,7 @@ TEST_F(TelaCadastroTest, CargaPreparaListasPastaEGrades)
     EXPECT_FALSE(Ctl(Frame_Diretorio).visivel);
     EXPECT_FALSE(Ctl(Txt_DocEstrangeiro).habilitado);
     EXPECT_EQ(tela->AbaAtual(), TelaCadastro::Aba::DadosCadastrais);
-    EXPECT_TRUE(tela->BotaoPadrao().isEmpty());
+    EXPECT_EQ(tela->BotaoPadrao(), std::nullopt);
 }
 
 TEST_F(TelaCadastroTest, SemIconeACargaParaComOAvisoComum)
@@ -137,9 +137,25 @@ TEST_F(TelaCadastroTest, AtivarDeNovoSoVoltaAAbaZero)
     EXPECT_EQ(Texto(Txt_InscricaoEstadual), QStringLiteral("123"));
 }
 
-TEST_F(TelaCadastroTest, ControleDesconhecidoEErroDeProgramacao)
+// A control the screen's list does not hold cannot be asked for: the model takes the list's
+// values, never a name, so a typo does not compile (and cannot read as a control shown and
+// empty in a build without assertions).
+template <typename Nome>
+concept PedeControle = requires(const TelaCadastro& t, Nome n) { t.Texto(n); };
+static_assert(PedeControle<ControleCadastro>);
+static_assert(!PedeControle<QString>);
+static_assert(!PedeControle<const char*>);
+static_assert(!PedeControle<int>);
+
+TEST_F(TelaCadastroTest, CadaControleTemONomeDoSeuWidget)
 {
-    EXPECT_DEBUG_DEATH((void)tela->Texto(QStringLiteral("Txt_Inexistente")), "Txt_Inexistente");
+    QStringList nomes;
+    for (int i = 0; i < ControlesCadastro::Quantos; ++i) nomes.append(ControlesCadastro::Nome(ControleCadastro(i)));
+    EXPECT_EQ(ControlesCadastro::Nome(Txt_RazaoSocial), QStringLiteral("Txt_RazaoSocial"));
+    EXPECT_EQ(ControlesCadastro::Nome(Cmd_ConfirmarDiretorio), QStringLiteral("Cmd_ConfirmarDiretorio"));
+    EXPECT_EQ(ControlesCadastro::Nome(TxT_NroEndPrp), QStringLiteral("TxT_NroEndPrp"));
+    // One name a control: the window finds each widget by its control.
+    EXPECT_EQ(QSet<QString>(nomes.begin(), nomes.end()).size(), nomes.size());
 }
 
 // --- supplier side ---
@@ -181,8 +197,8 @@ TEST_F(TelaCadastroTest, TrocarTipoDePessoaLimpaDocumentosEInscricao)
 struct CasoDestaque {
     const char* nome;
     bool deJuridica;                      // the person type before the switch
-    std::vector<const QString*> antes;    // highlighted before
-    std::vector<const QString*> depois;   // highlighted after
+    ListaCaixas antes;  // highlighted before
+    ListaCaixas depois; // highlighted after
 };
 
 void PrintTo(const CasoDestaque& caso, std::ostream* os) { *os << caso.nome; }
@@ -193,35 +209,30 @@ TEST_P(DestaqueTipoPessoaTest, DestaqueAcompanhaODocumento)
 {
     const CasoDestaque& caso = GetParam();
     if (!caso.deJuridica) tela->ClicaOpt_PessoaFisica();
-    for (const QString* c : caso.antes) tela->Destaca(*c);
+    for (ControleCadastro c : caso.antes) tela->Destaca(c);
     if (caso.deJuridica)
         tela->ClicaOpt_PessoaFisica();
     else
         tela->ClicaOpt_PessoaJuridica();
-    QStringList esperados;
-    for (const QString* c : caso.depois) esperados.append(*c);
-    QStringList vistos = Amarelos();
-    esperados.sort();
-    vistos.sort();
-    EXPECT_EQ(vistos, esperados);
+    EXPECT_EQ(Amarelos(), Ordenadas(caso.depois));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DestaqueTipoPessoaTest,
     testing::Values(
-        CasoDestaque{"CnpjParaCpf", true, {&Msk_CnpjFornecedor, &Cmb_UfInsc, &Txt_InscricaoEstadual, &Txt_BairroFrn},
-                     {&Msk_CpfFornecedor, &Txt_BairroFrn}},
-        CasoDestaque{"CpfParaCnpjUfEInscricao", false, {&Msk_CpfFornecedor},
-                     {&Msk_CnpjFornecedor, &Cmb_UfInsc, &Txt_InscricaoEstadual}},
+        CasoDestaque{"CnpjParaCpf", true, {Msk_CnpjFornecedor, Cmb_UfInsc, Txt_InscricaoEstadual, Txt_BairroFrn},
+                     {Msk_CpfFornecedor, Txt_BairroFrn}},
+        CasoDestaque{"CpfParaCnpjUfEInscricao", false, {Msk_CpfFornecedor},
+                     {Msk_CnpjFornecedor, Cmb_UfInsc, Txt_InscricaoEstadual}},
         // Only a highlighted document moves the highlight.
-        CasoDestaque{"InscricaoSemODocumentoFica", true, {&Txt_InscricaoEstadual}, {&Txt_InscricaoEstadual}},
+        CasoDestaque{"InscricaoSemODocumentoFica", true, {Txt_InscricaoEstadual}, {Txt_InscricaoEstadual}},
         CasoDestaque{"SemDestaqueNadaAcende", false, {}, {}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(TelaCadastroTest, LimpaDestaquesVoltaTodasAsCaixasAoBranco)
 {
-    for (const QString* c : {&Txt_RazaoSocial, &Msk_CepEndFrn, &Cmb_UfFRN, &Txt_ObjSocial, &Cmb_tipoParticipacao})
-        tela->Destaca(*c);
+    for (ControleCadastro c : {Txt_RazaoSocial, Msk_CepEndFrn, Cmb_UfFRN, Txt_ObjSocial, Cmb_tipoParticipacao})
+        tela->Destaca(c);
     ASSERT_EQ(Amarelos().size(), 5);
     tela->LimpaDestaques();
     EXPECT_TRUE(Amarelos().isEmpty());
@@ -275,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, TeclaCvmTest,
 
 struct CasoLista {
     const char* nome;
-    const QString* caixa;
+    ControleCadastro caixa;
     const QStringList& (*lista)();
 };
 
@@ -285,7 +296,7 @@ class AbreListaTest : public TelaCadastroTeste, public testing::WithParamInterfa
 
 TEST_P(AbreListaTest, AbrirRecarregaEDeixaACaixaVazia)
 {
-    const QString& caixa = *GetParam().caixa;
+    const ControleCadastro caixa = GetParam().caixa;
     const QStringList& lista = GetParam().lista();
     tela->EscolheLista(caixa, lista.value(1));
     ASSERT_EQ(Texto(caixa), lista.value(1));
@@ -295,13 +306,13 @@ TEST_P(AbreListaTest, AbrirRecarregaEDeixaACaixaVazia)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, AbreListaTest,
-                         testing::Values(CasoLista{"UfInsc", &Cmb_UfInsc, &L::UF},
-                                         CasoLista{"UfFRN", &Cmb_UfFRN, &L::UF},
-                                         CasoLista{"UfProprietario", &Cmb_UfProprietario, &L::UF},
-                                         CasoLista{"TipLgrFrn", &Cmb_TipLgrFrn, &L::Logradouro},
-                                         CasoLista{"Registro", &Cmb_Registro, &L::Registro},
-                                         CasoLista{"EstadoCivil", &Cmb_EstadoCivil, &L::EstadoCivil},
-                                         CasoLista{"Participacao", &Cmb_tipoParticipacao, &L::Participacao}),
+                         testing::Values(CasoLista{"UfInsc", Cmb_UfInsc, &L::UF},
+                                         CasoLista{"UfFRN", Cmb_UfFRN, &L::UF},
+                                         CasoLista{"UfProprietario", Cmb_UfProprietario, &L::UF},
+                                         CasoLista{"TipLgrFrn", Cmb_TipLgrFrn, &L::Logradouro},
+                                         CasoLista{"Registro", Cmb_Registro, &L::Registro},
+                                         CasoLista{"EstadoCivil", Cmb_EstadoCivil, &L::EstadoCivil},
+                                         CasoLista{"Participacao", Cmb_tipoParticipacao, &L::Participacao}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(TelaCadastroTest, TipoDeLogradouroEsvaziaONome)
@@ -333,7 +344,7 @@ TEST_F(TelaCadastroTest, AbasComBotaoPadraoEFoco)
 
     // Showing the tab already shown moves nothing.
     tela->MostraAba(TelaCadastro::Aba::DadosCadastrais);
-    EXPECT_EQ(tela->Foco(), QString());
+    EXPECT_EQ(tela->Foco(), std::nullopt);
 }
 
 // --- lines of business ---
@@ -386,7 +397,7 @@ TEST_F(TelaCadastroTest, AtividadeComCaractereForaDoCodigoNaoEntra)
                                            "\n"});
     EXPECT_EQ(tela->Foco(), ControlesCadastro::Txt_Atividade);
     EXPECT_EQ(Texto(ControlesCadastro::Txt_Atividade), QStringLiteral("Papelaria ✓"));
-    EXPECT_EQ(Amarelos(), QStringList{ControlesCadastro::Txt_Atividade});
+    EXPECT_EQ(Amarelos(), ListaCaixas{ControlesCadastro::Txt_Atividade});
 }
 
 TEST_F(TelaCadastroTest, DuploCliqueDevolveAAtividadeParaACaixa)

@@ -14,11 +14,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Readable failures: texts printed as text.
+// Readable failures: texts printed as text, controls by their names.
 [[maybe_unused]] static void PrintTo(const QString& texto, std::ostream* saida)
 {
     *saida << '"' << texto.toStdString() << '"';
 }
+[[maybe_unused]] static void PrintTo(ControleCadastro controle, std::ostream* saida)
+{
+    *saida << ControlesCadastro::Nome(controle).toStdString();
+}
+
+// Controls, in the order of their list.
+using ListaCaixas = QList<ControleCadastro>;
 
 // A registration screen without a window over a program folder of its own (with its icon),
 // loaded and activated for a supplier identified by CNPJ, as the main window opens it.
@@ -50,15 +57,22 @@ protected:
         tela->Ativa();
     }
 
-    const QString& Texto(const QString& controle) const { return tela->Texto(controle); }
-    const EstadoControle& Ctl(const QString& controle) const { return tela->Controles().Controle(controle); }
-    bool Amarelo(const QString& controle) const { return Ctl(controle).corFundo == Destaques::Amarelo; }
-    QStringList Amarelos() const
+    const QString& Texto(ControleCadastro controle) const { return tela->Texto(controle); }
+    const EstadoControle& Ctl(ControleCadastro controle) const { return tela->Controles().Controle(controle); }
+    bool Amarelo(ControleCadastro controle) const { return Ctl(controle).corFundo == Destaques::Amarelo; }
+    // The yellow boxes, in the order of the controls' list.
+    ListaCaixas Amarelos() const
     {
-        QStringList nomes;
-        for (const auto& caixa : ControlesCadastro::Caixas())
-            if (Amarelo(caixa.nome)) nomes.append(caixa.nome);
-        return nomes;
+        ListaCaixas amarelas;
+        for (int i = 0; i < ControlesCadastro::Quantos; ++i)
+            if (Amarelo(ControleCadastro(i))) amarelas.append(ControleCadastro(i));
+        return amarelas;
+    }
+    // The same controls in the order of their list, to compare with Amarelos().
+    static ListaCaixas Ordenadas(ListaCaixas caixas)
+    {
+        std::sort(caixas.begin(), caixas.end());
+        return caixas;
     }
 
     // A natural-person owner filled in every box the checks look at.

@@ -93,9 +93,14 @@ protected:
         EXPECT_NE(w, nullptr) << nome.toStdString();
         return w;
     }
+    // The widget of a control of the model, found by the name the window gives it.
+    template <typename Widget = QWidget> Widget* W(ControleCadastro controle) const
+    {
+        return W<Widget>(ControlesCadastro::Nome(controle));
+    }
     // The data rows the grid shows (its header row is the view's header).
-    int Linhas(const QString& grade) const { return W<GradeFlexivel>(grade)->Modelo()->rowCount(); }
-    void Clica(const QString& botao) { QTest::mouseClick(W<QToolButton>(botao), Qt::LeftButton); }
+    int Linhas(ControleCadastro grade) const { return W<GradeFlexivel>(grade)->Modelo()->rowCount(); }
+    void Clica(ControleCadastro botao) { QTest::mouseClick(W<QToolButton>(botao), Qt::LeftButton); }
 
     QString pastaCadastro;
     QMdiSubWindow* janela = nullptr;

@@ -55,6 +55,11 @@ protected:
         EXPECT_NE(w, nullptr) << nome.toStdString();
         return w;
     }
+    // The widget of a control of the model, found by the name the window gives it.
+    template <typename Widget = QWidget> Widget* W(ControleCadastro controle) const
+    {
+        return W<Widget>(ControlesCadastro::Nome(controle));
+    }
     QWidget* Foco() const { return QApplication::focusWidget(); }
     QString NomeDoFoco() const { return Foco() ? Foco()->objectName() : QString(); }
     void Tecla(QWidget* alvo, Qt::Key tecla) { QTest::keyClick(alvo, tecla); }
@@ -72,7 +77,7 @@ TEST_F(FrmCadForDadosTest, AbreComOTamanhoANomeEADocumentoDaIdentificacao)
     EXPECT_TRUE(W<QRadioButton>(Opt_PessoaJuridica)->isChecked());
     EXPECT_EQ(W<CampoMascarado>(Msk_CnpjFornecedor)->TextoExibido(), m_identificacao.DocumentoFormatado);
     EXPECT_FALSE(W<CampoMascarado>(Msk_CpfFornecedor)->isEnabled());
-    EXPECT_EQ(NomeDoFoco(), Txt_RazaoSocial);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Txt_RazaoSocial));
     EXPECT_FALSE(W(Frame_ComissaoMobil)->isVisible());
     EXPECT_FALSE(W(Frame_Diretorio)->isVisible());
     auto* abas = W<QTabWidget>(Tab_Cadastro);
@@ -105,32 +110,32 @@ TEST_F(FrmCadForDadosTest, OrdemDeTabPassaDaPrimeiraAbaParaASegunda)
 {
     W(Txt_RazaoSocial)->setFocus();
     Tecla(Foco(), Qt::Key_Tab);
-    EXPECT_EQ(NomeDoFoco(), Txt_NomeFantasia);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Txt_NomeFantasia));
     Tecla(Foco(), Qt::Key_Tab);
-    EXPECT_EQ(NomeDoFoco(), Chk_EmpresaEstrangeira);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Chk_EmpresaEstrangeira));
     // The foreign document is disabled until the box is ticked.
     Tecla(Foco(), Qt::Key_Tab);
-    EXPECT_NE(NomeDoFoco(), Txt_DocEstrangeiro);
+    EXPECT_NE(NomeDoFoco(), ControlesCadastro::Nome(Txt_DocEstrangeiro));
 
     W(Txt_ObsFrn)->setFocus();
     Tecla(Foco(), Qt::Key_Tab);
-    EXPECT_EQ(NomeDoFoco(), Txt_Atividade);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Txt_Atividade));
     W(Grid_Atividade)->setFocus();
     Tecla(Foco(), Qt::Key_Tab);
     EXPECT_EQ(W<QTabWidget>(Tab_Cadastro)->currentIndex(), 1);
-    EXPECT_EQ(NomeDoFoco(), Cmb_Registro);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Cmb_Registro));
     Tecla(Foco(), Qt::Key_Tab);
-    EXPECT_EQ(NomeDoFoco(), Txt_NumeroRegistro);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Txt_NumeroRegistro));
 
     // Back on tab 0 the focus goes to the corporate purpose.
     W<QTabWidget>(Tab_Cadastro)->setCurrentIndex(0);
-    EXPECT_EQ(NomeDoFoco(), Txt_ObjSocial);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Txt_ObjSocial));
 }
 
 TEST_F(FrmCadForDadosTest, EnterNaSegundaAbaInsereOSocio)
 {
     W<QTabWidget>(Tab_Cadastro)->setCurrentIndex(1);
-    ASSERT_EQ(NomeDoFoco(), Cmb_Registro);
+    ASSERT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Cmb_Registro));
     QTest::keyClicks(W(Msk_CpfProp), QStringLiteral("11144477735"));
     DigitaTexto(W(Txt_NomeProprietario), QStringLiteral("Ana Maria"));
     DigitaTexto(W(Txt_NacionalidadePro), QStringLiteral("Brasileira"));
@@ -151,7 +156,7 @@ TEST_F(FrmCadForDadosTest, EnterNaSegundaAbaInsereOSocio)
     ASSERT_EQ(grade->model()->rowCount(), 1);
     EXPECT_EQ(grade->model()->index(0, 2).data().toString(), QStringLiteral("CPF. 111.444.777-35"));
     EXPECT_EQ(W<CampoMascarado>(Msk_CpfProp)->TextoExibido(), QStringLiteral("___.___.___-__"));
-    EXPECT_EQ(NomeDoFoco(), Msk_CpfProp);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Msk_CpfProp));
 
     // Enter again with the entry empty: the refusal, the missing boxes in light yellow.
     Tecla(Foco(), Qt::Key_Return);
@@ -212,7 +217,7 @@ TEST_F(FrmCadForDadosTest, AtividadesPeloBotaoEDuploClique)
     DigitaTexto(atividade, QStringLiteral("Papelaria"));
     QTest::mouseClick(W(Cmd_AddAtividade), Qt::LeftButton);
     EXPECT_EQ(m_pessoa.Textos(), QStringList{T::AtividadeRepetida});
-    EXPECT_EQ(NomeDoFoco(), Txt_Atividade);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Txt_Atividade));
     auto* grade = W<GradeFlexivel>(Grid_Atividade);
     ASSERT_EQ(grade->model()->rowCount(), 1);
 
@@ -237,7 +242,7 @@ TEST_F(FrmCadForDadosTest, AtividadeComCaractereForaDoCodigoRecusada)
     EXPECT_EQ(W<GradeFlexivel>(Grid_Atividade)->model()->rowCount(), 0);
     EXPECT_EQ(atividade->text(), QStringLiteral("Papelaria ✓"));
     EXPECT_EQ(atividade->palette().color(QPalette::Base), QColor::fromRgba(Destaques::Amarelo));
-    EXPECT_EQ(NomeDoFoco(), Txt_Atividade);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Txt_Atividade));
 }
 
 TEST_F(FrmCadForDadosTest, RazaoSocialEmMaiusculasEMenuCancelarLimpa)
@@ -264,7 +269,7 @@ TEST_F(FrmCadForDadosTest, RazaoSocialEmMaiusculasEMenuCancelarLimpa)
     EXPECT_EQ(razao->text(), QString());
     EXPECT_TRUE(W<QRadioButton>(Opt_PessoaFisica)->isChecked());
     EXPECT_EQ(W<CampoMascarado>(Msk_CnpjFornecedor)->TextoExibido(), QStringLiteral("__.___.___/____-__"));
-    EXPECT_EQ(NomeDoFoco(), Txt_RazaoSocial);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Txt_RazaoSocial));
 
     QPointer<QMdiSubWindow> aberta = janela;
     QTest::keyClick(razao, Qt::Key_F5);
@@ -292,7 +297,7 @@ TEST_F(FrmCadForDadosTest, CompletarCadastroDaPropostaAbreComFocoNaRazaoSocial)
     ASSERT_FALSE(cadastro.isNull());
     EXPECT_EQ(m_principal->Area()->activeSubWindow(), cadastro.data());
     EXPECT_FALSE(proposta->isEnabled());
-    EXPECT_EQ(NomeDoFoco(), Txt_RazaoSocial);
+    EXPECT_EQ(NomeDoFoco(), ControlesCadastro::Nome(Txt_RazaoSocial));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     ProcessaExclusoes();
