@@ -8,6 +8,7 @@
 #include "core/document/PaginaProposta.h"
 #include "core/document/TextosImpressao.h"
 #include "core/proposal/PreparoDocumento.h"
+#include "core/proposal/PublicacaoDocumento.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,8 +244,9 @@ TEST_F(DocumentoItens, UmaPaginaSubstituiADeMesmoNome)
     antiga.close();
     Preenche(2);
 
-    imprimirPaginaHtml(*itens, dados.Txt_PrsLct, dados.Txt_Nome, u"PROPOSTA1.HTML"_s, 2, 2, dados, pasta.path(),
-                       interacao);
+    MostraPagina(imprimirPaginaHtml(*itens, dados.Txt_PrsLct, dados.Txt_Nome, u"PROPOSTA1.HTML"_s, 2, 2, dados,
+                                    pasta.path()),
+                 interacao);
 
     const QString texto = LeituraPagina::Texto(Caminho(u"PROPOSTA1.HTML"_s));
     EXPECT_EQ(Std(LeituraPagina::Capturas(texto, u"<td  align='center' valign='middle'>([^<]*)</td>"_s)),
@@ -255,8 +257,9 @@ TEST_F(DocumentoItens, UmaPaginaSubstituiADeMesmoNome)
 TEST_F(DocumentoItens, NomeDePaginaComCaminhoERecusado)
 {
     Preenche(1);
-    imprimirPaginaHtml(*itens, dados.Txt_PrsLct, dados.Txt_Nome, u"../fora.html"_s, 1, 1, dados, pasta.path(),
-                       interacao);
+    MostraPagina(
+        imprimirPaginaHtml(*itens, dados.Txt_PrsLct, dados.Txt_Nome, u"../fora.html"_s, 1, 1, dados, pasta.path()),
+        interacao);
     EXPECT_FALSE(QFile::exists(QDir(pasta.path()).absoluteFilePath(u"../fora.html"_s)));
     EXPECT_EQ(Std(interacao.Textos()), Std(QStringList{QString::fromUtf16(TextoProblemaNavegador)}));
 }
