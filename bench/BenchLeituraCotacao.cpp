@@ -4,7 +4,6 @@
 //   x_conversao_texto_* every field's bytes turned into text once, from memory.
 #include "BasesBrutas.h"
 #include "CargaCotacao.h"
-#include "InteracaoMuda.h"
 #include "MedidaRelativa.h"
 #include "core/exchange/DeteccaoLayout.h"
 #include "core/exchange/FabricaTextos.h"
@@ -33,13 +32,15 @@ enum class Etapas { Deteccao, Leitura, DeteccaoELeitura, DeteccaoERegistros };
 void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const std::vector<std::string>& bases,
                       Etapas etapas)
 {
-    InteracaoMuda interacao;
     RegistroItem ultimo;
+    bool avisou = false;
     MedidaRelativa medida(estado);
     for (auto _ : estado) {
         if (etapas == Etapas::Deteccao) {
             // On its own, as the commands that only need the layout run it.
-            benchmark::DoNotOptimize(DetectaLayoutAntigo(caminho, interacao, &ultimo).antigo);
+            const DeteccaoLayout d = DetectaLayoutAntigo(caminho, &ultimo);
+            avisou = avisou || d.aviso.has_value();
+            benchmark::DoNotOptimize(d.antigo);
             continue;
         }
         // As the loader does it: one reader for the detection and the reading.
@@ -48,7 +49,12 @@ void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const st
             estado.SkipWithError("cannot open the quotation");
             break;
         }
-        const bool antigo = etapas != Etapas::Leitura && DetectaLayoutAntigo(leitor, interacao, &ultimo).antigo;
+        bool antigo = false;
+        if (etapas != Etapas::Leitura) {
+            const DeteccaoLayout d = DetectaLayoutAntigo(leitor, &ultimo);
+            avisou = avisou || d.aviso.has_value();
+            antigo = d.antigo;
+        }
         leitor.DefineLayout(LayoutPara(antigo));
         std::vector<QString> textos;
         textos.reserve(size_t(leitor.TotRegistros()) * QuantidadeCamposItem);
@@ -72,7 +78,7 @@ void DeteccaoELeitura(benchmark::State& estado, const QString& caminho, const st
         }
         benchmark::DoNotOptimize(textos.data());
     }
-    if (interacao.mensagens > 0) estado.SkipWithError("the detection showed a message");
+    if (avisou) estado.SkipWithError("the detection showed a message");
     for (const std::string& base : bases) medida.ComparaCom(base);
 }
 

@@ -90,17 +90,18 @@ QString VerificaArquivoItens(QByteArrayView entrada)
 
     // The detection through the map of the file and through a device read in blocks.
     RegistroItem ultimoCaminho(LayoutItem::Atual), ultimoDispositivo(LayoutItem::Atual);
-    const DeteccaoLayout deteccao = DetectaLayoutAntigo(caminho, pessoa, &ultimoCaminho);
+    const DeteccaoLayout deteccao = DetectaLayoutAntigo(caminho, &ultimoCaminho);
     const bool antigo = deteccao.antigo;
     QBuffer buffer;
     buffer.setData(entrada.data(), entrada.size());
     buffer.open(QIODevice::ReadOnly);
-    const DeteccaoLayout pelaMemoria = DetectaLayoutAntigo(buffer, pessoa, &ultimoDispositivo);
+    const DeteccaoLayout pelaMemoria = DetectaLayoutAntigo(buffer, &ultimoDispositivo);
     if (pelaMemoria.antigo != antigo || pelaMemoria.incompativel != deteccao.incompativel)
         return QStringLiteral("a detecção pelo caminho e pelo dispositivo discordam");
     if (ultimoCaminho.Dados() != ultimoDispositivo.Dados())
         return QStringLiteral("o último registro lido difere entre caminho e dispositivo");
-    if (!pessoa.mensagens.isEmpty()) return QStringLiteral("um arquivo legível deu a mensagem: ") + pessoa.mensagens.first();
+    for (const DeteccaoLayout* d : {&deteccao, &pelaMemoria})
+        if (d->aviso) return QStringLiteral("um arquivo legível deu a mensagem: ") + d->aviso->texto;
 
     // The answer from the bytes themselves: the first length at which every record counted
     // ends in the marker.

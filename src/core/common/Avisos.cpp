@@ -2,6 +2,7 @@
 
 void AvisoDadosInconsistentes(Interacao& interacao, const QString& complemento)
 {
-    interacao.Mensagem(QString::fromUtf16(TextoDadosInconsistentes) + complemento,
-                       QString::fromUtf16(TituloAtencao), Icone::Erro);
+    Mostra(interacao, DadosInconsistentes(complemento));
 }
+
+void Mostra(Interacao& interacao, const Aviso& aviso) { interacao.Mensagem(aviso.texto, aviso.titulo, aviso.icone); }

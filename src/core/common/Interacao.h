@@ -1,12 +1,18 @@
 #pragma once
 
+// The layers that never speak to the person (their libraries define this) cannot reach here.
+#ifdef MERO_SEM_INTERACAO
+#error "this layer returns what the person must be told and never shows it itself"
+#endif
+
+#include "core/common/Aviso.h"
+
 #include <QString>
 #include <QStringList>
 
 // Everything a screen model says to the person, or asks of it, goes through here.
 // The application passes the real dialogs; tests pass a scripted fake.
 
-enum class Icone { Nenhum, Informacao, Alerta, Erro, Pergunta };
 enum class Botoes { Ok, SimNao, SimNaoCancelar };
 enum class Resposta { Ok, Sim, Nao, Cancelar };
 

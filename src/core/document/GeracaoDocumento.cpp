@@ -6,10 +6,8 @@
 #include "core/document/PaginaPropostaLote.h"
 #include "core/document/TextosImpressao.h"
 
-#include "core/common/Avisos.h"
 #include "core/common/Dinheiro.h"
 #include "core/common/GravacaoConjunta.h"
-#include "core/common/Interacao.h"
 #include "core/common/NumeroTexto.h"
 #include "core/common/TabelaTexto.h"
 
@@ -33,8 +31,7 @@ QStringList PaginasPreparadas(const GravacaoConjunta& conjunto, const QStringLis
 
 TotaisDocumento PreparaDocumentoProposta(const TabelaTexto& Grid_DadosArq, const TabelaTexto& Gasparzinho,
                                          bool listaLotesVisivel, const DadosDocumentoProposta& dados,
-                                         const QString& pasta, Interacao& interacao, GravacaoConjunta& conjunto,
-                                         int ordem)
+                                         const QString& pasta, GravacaoConjunta& conjunto, int ordem)
 {
     const QStringList antes = conjunto.Caminhos();
     const DestinoPagina destino{&conjunto, ordem};
@@ -45,9 +42,11 @@ TotaisDocumento PreparaDocumentoProposta(const TabelaTexto& Grid_DadosArq, const
 
     TotaisDocumento totais;
     if (listaLotesVisivel) {
-        totais.Label_Total_Gasparzinho
+        const PaginaImpressa pagina
             = imprimirPaginaHtmlLote(Gasparzinho, dados.Txt_PrsLct, dados.Txt_Nome, QString::fromUtf16(NomePaginaUnica),
-                                     1, Gasparzinho.Linhas() - 1, dados, pasta, interacao, destino);
+                                     1, Gasparzinho.Linhas() - 1, dados, pasta, destino);
+        totais.Label_Total_Gasparzinho = pagina.total;
+        if (pagina.aviso) totais.avisos << *pagina.aviso;
         totais.paginas = PaginasPreparadas(conjunto, antes, pasta);
         return totais;
     }
@@ -58,9 +57,10 @@ TotaisDocumento PreparaDocumentoProposta(const TabelaTexto& Grid_DadosArq, const
     Dinheiro soma;
     bool somou = !paginas.isEmpty();
     for (const PaginaProposta& p : paginas) {
-        const auto total = imprimirPaginaHtml(Grid_DadosArq, dados.Txt_PrsLct, dados.Txt_Nome, p.nomePagina,
-                                              p.linhaInicial, p.linhaFinal, dados, pasta, interacao, destino);
-        const auto valor = total ? NumeroTexto::LeDinheiro(*total) : std::nullopt;
+        const PaginaImpressa pagina = imprimirPaginaHtml(Grid_DadosArq, dados.Txt_PrsLct, dados.Txt_Nome, p.nomePagina,
+                                                         p.linhaInicial, p.linhaFinal, dados, pasta, destino);
+        if (pagina.aviso) totais.avisos << *pagina.aviso;
+        const auto valor = pagina.total ? NumeroTexto::LeDinheiro(*pagina.total) : std::nullopt;
         somou = somou && valor && soma.Soma(*valor);
     }
     if (somou) totais.Label_Total = NumeroTexto::Formata(soma, 4);
@@ -69,39 +69,10 @@ TotaisDocumento PreparaDocumentoProposta(const TabelaTexto& Grid_DadosArq, const
     return totais;
 }
 
-QStringList AbrePaginas(const QStringList& paginas, Interacao& interacao)
-{
-    QStringList abertas;
-    for (const QString& p : paginas) {
-        if (interacao.AbreNavegador(p))
-            abertas << p;
-        else
-            interacao.Mensagem(QString::fromUtf16(TextoProblemaNavegador), QString::fromUtf16(TituloProblemaNavegador),
-                               Icone::Erro);
-    }
-    return abertas;
-}
-
 QString FalhaGravacaoPaginas(const GravacaoConjunta& conjunto)
 {
     if (conjunto.Alterados().isEmpty()) return TextosImpressao::FalhaPaginas.arg(conjunto.Erro());
     QStringList nomes;
     for (const QString& c : conjunto.Alterados()) nomes << QDir::toNativeSeparators(c);
     return TextosImpressao::PaginasEmParte.arg(conjunto.Erro(), nomes.join(QStringLiteral(", ")));
-}
-
-TotaisDocumento GeraDocumentoProposta(const TabelaTexto& Grid_DadosArq, const TabelaTexto& Gasparzinho, bool listaLotesVisivel,
-                                      const DadosDocumentoProposta& dados, const QString& pasta, Interacao& interacao,
-                                      bool abrePaginas)
-{
-    GravacaoConjunta conjunto;
-    TotaisDocumento totais
-        = PreparaDocumentoProposta(Grid_DadosArq, Gasparzinho, listaLotesVisivel, dados, pasta, interacao, conjunto);
-    if (conjunto.Falhou() || !conjunto.Conclui()) {
-        interacao.Mensagem(FalhaGravacaoPaginas(conjunto), QString::fromUtf16(TituloAtencao), Icone::Erro);
-        totais.paginas.clear();
-        return totais;
-    }
-    if (abrePaginas) AbrePaginas(totais.paginas, interacao);
-    return totais;
 }

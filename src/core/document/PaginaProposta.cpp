@@ -5,9 +5,8 @@
 #include "core/document/SegmentoHtml.h"
 
 #include "core/document/ColunasDocumento.h"
-#include "core/common/Avisos.h"
+#include "core/common/Aviso.h"
 #include "core/common/CodigoPagina.h"
-#include "core/common/Interacao.h"
 #include "core/common/NumeroTexto.h"
 #include "core/common/TabelaTexto.h"
 
@@ -112,47 +111,53 @@ std::optional<Dinheiro> SomaColuna(const TabelaTexto& grid, int linhaInicial, in
     return total;
 }
 
-bool Publica(const QString& pasta, const QString& nomePagina, const QString& texto, Interacao& interacao,
+void Publica(const QString& pasta, const QString& nomePagina, const QString& texto, PaginaImpressa& pagina,
              DestinoPagina destino)
 {
     QByteArray bytes = CodigoPagina::Codifica(texto);
     bytes.append("\r\n");
-    if (destino.conjunto) return GravacaoDocumento::Prepara(*destino.conjunto, pasta, nomePagina, bytes, destino.ordem);
+    if (destino.conjunto) {
+        GravacaoDocumento::Prepara(*destino.conjunto, pasta, nomePagina, bytes, destino.ordem);
+        return;
+    }
     // A page that could not be written says what happened to it (a full disk, a name taken
     // by a folder or a link): blaming the browser would send the person the wrong way.
     QString erro;
-    const bool gravou = GravacaoDocumento::Grava(pasta, nomePagina, bytes, &erro);
-    if (!gravou && !erro.isEmpty()) {
-        interacao.Mensagem(erro, QString::fromUtf16(TituloAtencao), Icone::Erro);
-        return false;
-    }
-    const bool ok = gravou && interacao.AbreNavegador(GravacaoDocumento::Caminho(pasta, nomePagina));
-    if (!ok)
-        interacao.Mensagem(QString::fromUtf16(TextoProblemaNavegador), QString::fromUtf16(TituloProblemaNavegador),
-                           Icone::Erro);
-    return ok;
+    if (GravacaoDocumento::Grava(pasta, nomePagina, bytes, &erro))
+        pagina.escrita = GravacaoDocumento::Caminho(pasta, nomePagina);
+    else if (!erro.isEmpty())
+        pagina.aviso = Aviso{erro, QString::fromUtf16(TituloAtencao), Icone::Erro};
+    else
+        pagina.aviso = ProblemaNavegador();
+}
+
+Aviso ProblemaNavegador()
+{
+    return Aviso{QString::fromUtf16(TextoProblemaNavegador), QString::fromUtf16(TituloProblemaNavegador), Icone::Erro};
 }
 
 } // namespace PaginaHtml
 
-std::optional<QString> imprimirPaginaHtml(const TabelaTexto& grid, const QString& processoLicitatorio,
-                                          const QString& nomeOrgaoLicitante, const QString& nomePagina,
-                                          qint32 linhaInicial, qint32 linhaFinal, const DadosDocumentoProposta& dados,
-                                          const QString& pasta, Interacao& interacao, DestinoPagina destino)
+PaginaImpressa imprimirPaginaHtml(const TabelaTexto& grid, const QString& processoLicitatorio,
+                                  const QString& nomeOrgaoLicitante, const QString& nomePagina, qint32 linhaInicial,
+                                  qint32 linhaFinal, const DadosDocumentoProposta& dados, const QString& pasta,
+                                  DestinoPagina destino)
 {
-    if (!PaginaHtml::AjustaFaixa(grid, linhaInicial, linhaFinal)) return std::nullopt;
+    PaginaImpressa pagina;
+    if (!PaginaHtml::AjustaFaixa(grid, linhaInicial, linhaFinal)) return pagina;
     const QString documento = LinhaDocumento(dados.Msk_CpfFrn, dados.Msk_CnpjFrn);
 
     const auto total = PaginaHtml::SomaColuna(grid, linhaInicial, linhaFinal, ValorTotal);
     if (!total) {
         // A page with a wrong total must not reach the public body.
-        AvisoDadosInconsistentes(interacao);
-        return std::nullopt;
+        pagina.aviso = DadosInconsistentes();
+        return pagina;
     }
 
     const QString texto = MontaCabecalhoProposta(nomeOrgaoLicitante, processoLicitatorio, documento, dados)
         + MontaTabelaItens(grid, linhaInicial, linhaFinal, NumeroTexto::Formata(*total, 3))
         + MontaRodapeProposta(dados.Observacoes);
-    PaginaHtml::Publica(pasta, nomePagina, texto, interacao, destino);
-    return NumeroTexto::Formata(*total, 4);
+    PaginaHtml::Publica(pasta, nomePagina, texto, pagina, destino);
+    pagina.total = NumeroTexto::Formata(*total, 4);
+    return pagina;
 }

@@ -5,8 +5,7 @@
 #include "core/document/SegmentoHtml.h"
 
 #include "core/document/ColunasDocumento.h"
-#include "core/common/Avisos.h"
-#include "core/common/Interacao.h"
+#include "core/common/Aviso.h"
 #include "core/common/NumeroTexto.h"
 #include "core/common/TabelaTexto.h"
 
@@ -134,30 +133,31 @@ std::optional<QString> MontaTabelasLote(const TabelaTexto& grid, int linhaInicia
     return t;
 }
 
-std::optional<QString> imprimirPaginaHtmlLote(const TabelaTexto& grid, const QString& processoLicitatorio,
-                                              const QString& nomeOrgaoLicitante, const QString& nomePagina,
-                                              qint32 linhaInicial, qint32 linhaFinal,
-                                              const DadosDocumentoProposta& dados, const QString& pasta,
-                                              Interacao& interacao, DestinoPagina destino)
+PaginaImpressa imprimirPaginaHtmlLote(const TabelaTexto& grid, const QString& processoLicitatorio,
+                                      const QString& nomeOrgaoLicitante, const QString& nomePagina,
+                                      qint32 linhaInicial, qint32 linhaFinal, const DadosDocumentoProposta& dados,
+                                      const QString& pasta, DestinoPagina destino)
 {
-    if (!PaginaHtml::AjustaFaixa(grid, linhaInicial, linhaFinal)) return std::nullopt;
+    PaginaImpressa pagina;
+    if (!PaginaHtml::AjustaFaixa(grid, linhaInicial, linhaFinal)) return pagina;
     const QString documento = LinhaDocumento(dados.Msk_CpfFrn, dados.Msk_CnpjFrn);
 
     const auto total = PaginaHtml::SomaColuna(grid, linhaInicial, linhaFinal, ValorTotal);
     if (!total) {
-        AvisoDadosInconsistentes(interacao);
-        return std::nullopt;
+        pagina.aviso = DadosInconsistentes();
+        return pagina;
     }
     // The hidden label keeps the grand total with three decimals; the page prints that text.
     const QString totalGeral = NumeroTexto::Formata(*total, 3);
 
     const auto tabelas = MontaTabelasLote(grid, linhaInicial, linhaFinal, totalGeral);
     if (!tabelas) {
-        AvisoDadosInconsistentes(interacao);
-        return std::nullopt;
+        pagina.aviso = DadosInconsistentes();
+        return pagina;
     }
     const QString texto = MontaCabecalhoProposta(nomeOrgaoLicitante, processoLicitatorio, documento, dados) + *tabelas
         + MontaRodapeProposta(dados.Observacoes);
-    PaginaHtml::Publica(pasta, nomePagina, texto, interacao, destino);
-    return totalGeral;
+    PaginaHtml::Publica(pasta, nomePagina, texto, pagina, destino);
+    pagina.total = totalGeral;
+    return pagina;
 }

@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-class Interacao;
 class TabelaTexto;
 
 // A lot the lot document prints: the row where the scan found it (its lot text is printed
@@ -29,13 +28,13 @@ std::vector<LoteImpresso> LotesImpressos(const TabelaTexto& grid, int linhaInici
 // value rounds past nine whole digits with the lot's three decimals.
 std::optional<QString> MontaTabelasLote(const TabelaTexto& grid, int linhaInicial, int linhaFinal, const QString& totalGeral);
 
-// Writes the lot-grouped document into `pasta` and opens it. The grand total counts every
-// row, lot 0 and lots left unprinted included (the screen has put "." into blank brands and
-// "0,000" into non-numeric totals before). Returns the grand total with three decimals for
-// `Label_Total_Gasparzinho`, or nothing when the grid has no item rows or the total does
-// not fit (the common error box is shown). Into a set, as imprimirPaginaHtml.
-std::optional<QString> imprimirPaginaHtmlLote(const TabelaTexto& grid, const QString& processoLicitatorio,
-                                              const QString& nomeOrgaoLicitante, const QString& nomePagina,
-                                              qint32 linhaInicial, qint32 linhaFinal,
-                                              const DadosDocumentoProposta& dados, const QString& pasta,
-                                              Interacao& interacao, DestinoPagina destino = {});
+// Writes the lot-grouped document into `pasta`. The grand total counts every row, lot 0
+// and lots left unprinted included (the screen has put "." into blank brands and "0,000"
+// into non-numeric totals before). The total is the grand total with three decimals for
+// `Label_Total_Gasparzinho`, or nothing when the grid has no item rows or a total does not
+// fit (the common error box is returned, and no page written). Into a set, and a page that
+// cannot be written, as imprimirPaginaHtml.
+PaginaImpressa imprimirPaginaHtmlLote(const TabelaTexto& grid, const QString& processoLicitatorio,
+                                      const QString& nomeOrgaoLicitante, const QString& nomePagina,
+                                      qint32 linhaInicial, qint32 linhaFinal, const DadosDocumentoProposta& dados,
+                                      const QString& pasta, DestinoPagina destino = {});

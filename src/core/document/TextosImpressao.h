@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/Avisos.h"
+#include "core/common/Aviso.h"
 
 #include <QString>
 

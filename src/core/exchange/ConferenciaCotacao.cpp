@@ -6,7 +6,7 @@
 
 #include <QFileInfo>
 
-ConferenciaCotacao ConfereCotacao(const QString& caminho, LayoutItem carregado, qint64 itensNaGrade, Interacao& interacao)
+ConferenciaCotacao ConfereCotacao(const QString& caminho, LayoutItem carregado, qint64 itensNaGrade)
 {
     ConferenciaCotacao c;
     const QFileInfo info(caminho);
@@ -24,8 +24,9 @@ ConferenciaCotacao ConfereCotacao(const QString& caminho, LayoutItem carregado, 
         return c;
     }
     RegistroItem ultimo(LayoutItem::Atual);
-    const DeteccaoLayout d = DetectaLayoutAntigo(leitor, interacao, &ultimo);
+    const DeteccaoLayout d = DetectaLayoutAntigo(leitor, &ultimo);
     c.layout = LayoutPara(d.antigo);
+    c.aviso = d.aviso;
     if (!leitor.Erro().isEmpty()) {
         c.motivo = leitor.Erro();
         return c;

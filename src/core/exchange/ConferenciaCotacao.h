@@ -2,10 +2,11 @@
 
 #include "core/exchange/CampoItem.h"
 
+#include "core/common/Aviso.h"
+
 #include <QByteArray>
 #include <QString>
-
-class Interacao;
+#include <optional>
 
 // Whether the quotation file still is what the screen loaded from it, as a writer asks
 // before it writes the proposal from the grid: the layout detection is run again, through
@@ -18,11 +19,13 @@ struct ConferenciaCotacao {
     QString motivo;            // when it does not: what changed, in Portuguese
     LayoutItem layout = LayoutItem::Atual;
     QByteArray ultimoRegistro; // the last record, read by the detection in the layout found
+    // A failure to read during the detection carries the common error box, as the detection
+    // always does, for the caller to show before it says why it refuses; a file that cannot
+    // even be opened carries none (the motive says why).
+    std::optional<Aviso> aviso;
 };
 
-// A failure to read during the detection shows the common error box, as the detection
-// always does; a file that cannot even be opened does not (the caller says why).
-ConferenciaCotacao ConfereCotacao(const QString& caminho, LayoutItem carregado, qint64 itensNaGrade, Interacao& interacao);
+ConferenciaCotacao ConfereCotacao(const QString& caminho, LayoutItem carregado, qint64 itensNaGrade);
 
 // Larger quotation files are refused before any reading: some 111,000 items, far beyond
 // any public body's quotation, and the most the screen's grids are made to hold.

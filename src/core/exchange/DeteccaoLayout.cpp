@@ -3,7 +3,6 @@
 #include "core/exchange/CampoItem.h"
 #include "core/exchange/LeitorArquivoItens.h"
 #include "core/exchange/RegistroItem.h"
-#include "core/common/Avisos.h"
 
 namespace {
 
@@ -50,18 +49,14 @@ DeteccaoLayout Percorre(LeitorArquivoItens& leitor, RegistroItem* ultimoLido)
     return DeteccaoLayout{false, true, false};
 }
 
-// The answer for a caller that speaks to the person: a failure shows the common error box.
-DeteccaoLayout Avisando(const DeteccaoLayout& d, Interacao& interacao)
+// The answer for a caller that speaks to the person: a failure carries the common error box.
+DeteccaoLayout Avisando(DeteccaoLayout d)
 {
-    if (d.falhou) AvisoDadosInconsistentes(interacao);
+    if (d.falhou) d.aviso = DadosInconsistentes();
     return d;
 }
 
-DeteccaoLayout NaoAbriu(Interacao& interacao)
-{
-    AvisoDadosInconsistentes(interacao);
-    return DeteccaoLayout{false, false, true};
-}
+DeteccaoLayout NaoAbriu() { return Avisando(DeteccaoLayout{false, false, true}); }
 
 } // namespace
 
@@ -71,21 +66,21 @@ DeteccaoLayout DetectaLayout(LeitorArquivoItens& leitor, RegistroItem* ultimoLid
     return Percorre(leitor, ultimoLido);
 }
 
-DeteccaoLayout DetectaLayoutAntigo(const QString& caminho, Interacao& interacao, RegistroItem* ultimoLido)
+DeteccaoLayout DetectaLayoutAntigo(const QString& caminho, RegistroItem* ultimoLido)
 {
     LeitorArquivoItens leitor;
-    if (!leitor.Abre(caminho, LayoutItem::Atual)) return NaoAbriu(interacao);
-    return Avisando(Percorre(leitor, ultimoLido), interacao);
+    if (!leitor.Abre(caminho, LayoutItem::Atual)) return NaoAbriu();
+    return Avisando(Percorre(leitor, ultimoLido));
 }
 
-DeteccaoLayout DetectaLayoutAntigo(QIODevice& dispositivo, Interacao& interacao, RegistroItem* ultimoLido)
+DeteccaoLayout DetectaLayoutAntigo(QIODevice& dispositivo, RegistroItem* ultimoLido)
 {
     LeitorArquivoItens leitor;
-    if (!leitor.Abre(&dispositivo, LayoutItem::Atual)) return NaoAbriu(interacao);
-    return Avisando(Percorre(leitor, ultimoLido), interacao);
+    if (!leitor.Abre(&dispositivo, LayoutItem::Atual)) return NaoAbriu();
+    return Avisando(Percorre(leitor, ultimoLido));
 }
 
-DeteccaoLayout DetectaLayoutAntigo(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido)
+DeteccaoLayout DetectaLayoutAntigo(LeitorArquivoItens& leitor, RegistroItem* ultimoLido)
 {
-    return Avisando(DetectaLayout(leitor, ultimoLido), interacao);
+    return Avisando(DetectaLayout(leitor, ultimoLido));
 }

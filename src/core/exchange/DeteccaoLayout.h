@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/common/Aviso.h"
+
 #include <QString>
 
-class Interacao;
+#include <optional>
+
 class LeitorArquivoItens;
 class QIODevice;
 class RegistroItem;
@@ -31,6 +34,9 @@ struct DeteccaoLayout {
     // held when the failure came (the layout being tried then; the current layout when
     // nothing was read), and the records after the failure were not looked at.
     bool falhou = false;
+    // What the person must be shown, for a caller that speaks to them: set with `falhou`
+    // by the detection that opens or checks the file itself (DetectaLayoutAntigo).
+    std::optional<Aviso> aviso;
 };
 
 // The detection through a reader already open on the file, which is left in the layout
@@ -43,11 +49,12 @@ struct DeteccaoLayout {
 DeteccaoLayout DetectaLayout(LeitorArquivoItens& leitor, RegistroItem* ultimoLido = nullptr);
 
 // The same for a caller that speaks to the person: a file that cannot be opened (missing,
-// a folder, no access) or read shows the common error box. A missing file is not created.
-// An incompatible file shows nothing here: the caller refuses it in its own words.
-DeteccaoLayout DetectaLayoutAntigo(const QString& caminho, Interacao& interacao, RegistroItem* ultimoLido = nullptr);
+// a folder, no access) or read carries the common error box in `aviso`, for the caller to
+// show at once. A missing file is not created. An incompatible file carries nothing: the
+// caller refuses it in its own words.
+DeteccaoLayout DetectaLayoutAntigo(const QString& caminho, RegistroItem* ultimoLido = nullptr);
 // The same over a device open for reading.
-DeteccaoLayout DetectaLayoutAntigo(QIODevice& dispositivo, Interacao& interacao, RegistroItem* ultimoLido = nullptr);
-// The same through a reader already open on the file (a reader that is not open shows the
+DeteccaoLayout DetectaLayoutAntigo(QIODevice& dispositivo, RegistroItem* ultimoLido = nullptr);
+// The same through a reader already open on the file (a reader that is not open carries the
 // common error box and answers the current layout).
-DeteccaoLayout DetectaLayoutAntigo(LeitorArquivoItens& leitor, Interacao& interacao, RegistroItem* ultimoLido = nullptr);
+DeteccaoLayout DetectaLayoutAntigo(LeitorArquivoItens& leitor, RegistroItem* ultimoLido = nullptr);

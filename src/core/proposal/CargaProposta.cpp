@@ -184,7 +184,8 @@ void CargaProposta::Redetecta()
     TelaProposta& t = m_tela;
     if (!QFileInfo(t.m_caminhoArquivo).isFile()) return;
     RegistroItem ultimo(LayoutItem::Atual);
-    const DeteccaoLayout d = DetectaLayoutAntigo(t.m_caminhoArquivo, t.m_interacao, &ultimo);
+    const DeteccaoLayout d = DetectaLayoutAntigo(t.m_caminhoArquivo, &ultimo);
+    if (d.aviso) Mostra(t.m_interacao, *d.aviso);
     if (d.falhou || d.incompativel) return;
     t.m_tamRegistro = TamRegistro(LayoutPara(d.antigo));
     t.m_ultimoRegistro = ultimo.Dados().toByteArray();

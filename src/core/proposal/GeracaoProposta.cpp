@@ -4,10 +4,12 @@
 #include "core/proposal/ControlesProposta.h"
 #include "core/proposal/GravadorProposta.h"
 #include "core/proposal/PreparoDocumento.h"
+#include "core/proposal/PublicacaoDocumento.h"
 #include "core/proposal/TelaProposta.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/ValidacaoProposta.h"
 #include "core/document/TextosImpressao.h"
+#include "core/common/Avisos.h"
 #include "core/common/CodigoPagina.h"
 #include "core/common/GravacaoConjunta.h"
 #include "core/common/DocumentoContribuinte.h"
@@ -141,7 +143,8 @@ void GeracaoProposta::Grava(bool lote, GravacaoConjunta& conjunto, const Documen
     // fields of another record. Nothing is written from it.
     if (!tela.m_caminhoArquivo.isEmpty()) {
         const ConferenciaCotacao c = ConfereCotacao(tela.m_caminhoArquivo, LayoutPara(tela.m_tamRegistroCarregado == TamRegistroAntigo),
-                                                    (lote ? tela.m_copia : tela.m_itens).LinhasItens(), tela.m_interacao);
+                                                    (lote ? tela.m_copia : tela.m_itens).LinhasItens());
+        if (c.aviso) Mostra(tela.m_interacao, *c.aviso);
         if (!c.confere) {
             tela.Mensagem(CotacaoAlterada.arg(QDir::toNativeSeparators(tela.m_caminhoArquivo), c.motivo), Atencao, Icone::Erro);
             return;
@@ -273,7 +276,8 @@ GeracaoProposta::DocumentoPreparado GeracaoProposta::PreparaDocumento(GravacaoCo
     InteracaoObservada observada(tela.m_interacao);
     DocumentoPreparado documento;
     documento.totais = PreparaDocumentoProposta(tela.m_itens, tela.m_copia, listaLotes, d, tela.m_pastaDocumentos,
-                                                observada, conjunto, OrdemPaginas);
+                                                conjunto, OrdemPaginas);
+    for (const Aviso& a : documento.totais.avisos) Mostra(observada, a);
     if (observada.HouveFalha()) tela.m_ultimaGeracao.falhouPagina = true;
     tela.m_itens.TerminaAlteracao();
     tela.m_copia.TerminaAlteracao();

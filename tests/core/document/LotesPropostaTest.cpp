@@ -4,6 +4,7 @@
 
 #include "core/document/PaginaProposta.h"
 #include "core/document/PaginaPropostaLote.h"
+#include "core/proposal/PublicacaoDocumento.h"
 #include "core/proposal/PreparoDocumento.h"
 
 #include <QDir>
@@ -71,8 +72,10 @@ TEST_P(VarreduraLotes, UmaPassagemParaFrenteETotalGeralDeTodasAsLinhas)
     }
     const DadosDocumentoProposta dados = AmostraProposta::Dados();
 
-    const auto total = imprimirPaginaHtmlLote(*grade, dados.Txt_PrsLct, dados.Txt_Nome, u"PROPOSTA.HTML"_s, 1,
-                                              grade->Linhas() - 1, dados, pasta.path(), interacao);
+    const PaginaImpressa pagina = imprimirPaginaHtmlLote(*grade, dados.Txt_PrsLct, dados.Txt_Nome, u"PROPOSTA.HTML"_s,
+                                                         1, grade->Linhas() - 1, dados, pasta.path());
+    MostraPagina(pagina, interacao);
+    const auto& total = pagina.total;
 
     const QString texto = LeituraPagina::Texto(QDir(pasta.path()).filePath(u"PROPOSTA.HTML"_s));
     ASSERT_FALSE(texto.isNull());
@@ -109,8 +112,11 @@ protected:
     std::optional<QString> Imprime()
     {
         PreparoDocumento::Lotes(*grade);
-        return imprimirPaginaHtmlLote(*grade, dados.Txt_PrsLct, dados.Txt_Nome, u"PROPOSTA.HTML"_s, 1,
-                                      grade->Linhas() - 1, dados, pasta.path(), interacao);
+        const PaginaImpressa pagina = imprimirPaginaHtmlLote(*grade, dados.Txt_PrsLct, dados.Txt_Nome,
+                                                             u"PROPOSTA.HTML"_s, 1, grade->Linhas() - 1, dados,
+                                                             pasta.path());
+        MostraPagina(pagina, interacao);
+        return pagina.total;
     }
     QTemporaryDir pasta;
     std::unique_ptr<TabelaTexto> grade = AmostraProposta::GradeOculta();

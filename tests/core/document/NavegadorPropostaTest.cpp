@@ -7,6 +7,7 @@
 
 #include "core/document/FolhaEstilo.h"
 #include "core/document/GeracaoDocumento.h"
+#include "core/proposal/PublicacaoDocumento.h"
 #include "core/proposal/PreparoDocumento.h"
 
 #include <QDir>

@@ -2,12 +2,14 @@
 #include "InteracaoRoteirizada.h"
 #include "LeituraPagina.h"
 
+#include "core/common/GravacaoConjunta.h"
 #include "core/common/NumeroTexto.h"
 #include "core/document/FolhaEstilo.h"
 #include "core/document/GeracaoDocumento.h"
 #include "core/document/PaginaProposta.h"
 #include "core/document/TextosImpressao.h"
 #include "core/proposal/PreparoDocumento.h"
+#include "core/proposal/PublicacaoDocumento.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,8 +245,9 @@ TEST_F(DocumentoItens, UmaPaginaSubstituiADeMesmoNome)
     antiga.close();
     Preenche(2);
 
-    imprimirPaginaHtml(*itens, dados.Txt_PrsLct, dados.Txt_Nome, u"PROPOSTA1.HTML"_s, 2, 2, dados, pasta.path(),
-                       interacao);
+    MostraPagina(imprimirPaginaHtml(*itens, dados.Txt_PrsLct, dados.Txt_Nome, u"PROPOSTA1.HTML"_s, 2, 2, dados,
+                                    pasta.path()),
+                 interacao);
 
     const QString texto = LeituraPagina::Texto(Caminho(u"PROPOSTA1.HTML"_s));
     EXPECT_EQ(Std(LeituraPagina::Capturas(texto, u"<td  align='center' valign='middle'>([^<]*)</td>"_s)),
@@ -255,8 +258,9 @@ TEST_F(DocumentoItens, UmaPaginaSubstituiADeMesmoNome)
 TEST_F(DocumentoItens, NomeDePaginaComCaminhoERecusado)
 {
     Preenche(1);
-    imprimirPaginaHtml(*itens, dados.Txt_PrsLct, dados.Txt_Nome, u"../fora.html"_s, 1, 1, dados, pasta.path(),
-                       interacao);
+    MostraPagina(
+        imprimirPaginaHtml(*itens, dados.Txt_PrsLct, dados.Txt_Nome, u"../fora.html"_s, 1, 1, dados, pasta.path()),
+        interacao);
     EXPECT_FALSE(QFile::exists(QDir(pasta.path()).absoluteFilePath(u"../fora.html"_s)));
     EXPECT_EQ(Std(interacao.Textos()), Std(QStringList{QString::fromUtf16(TextoProblemaNavegador)}));
 }
@@ -292,6 +296,58 @@ TEST_F(DocumentoItens, ComAListaDeLotesVisivelImprimeOsLotesNumaSoPagina)
         LeituraPagina::Capturas(LeituraPagina::Texto(Caminho(u"PROPOSTA.HTML"_s)), u"<strong>Lote: ([^<]*)</strong>"_s)
             .size(),
         8);
+}
+
+// The pages never speak to the person: each page whose total does not fit leaves its own
+// box, in page order, and nothing of that page goes into the set.
+TEST_F(DocumentoItens, CadaPaginaSemTotalDeixaSeuAvisoSemFalarComAPessoa)
+{
+    for (int i = 1; i <= 301; ++i) AmostraProposta::AcrescentaItem(*itens, i, u"900.000.000.000.000,0000"_s);
+    PreparoDocumento::Itens(*itens);
+    GravacaoConjunta conjunto;
+
+    const TotaisDocumento totais = PreparaDocumentoProposta(*itens, *oculta, false, dados, pasta.path(), conjunto);
+
+    const Aviso esperado{u"Foram encontrados dados inconsistentes. Valor maior do que o suportado!"_s, u"Atenção"_s,
+                         Icone::Erro};
+    EXPECT_EQ(totais.avisos, (QList<Aviso>{esperado, esperado}));
+    EXPECT_TRUE(totais.paginas.isEmpty());
+    EXPECT_FALSE(totais.Label_Total.has_value());
+    EXPECT_TRUE(interacao.mensagens.isEmpty());
+    EXPECT_TRUE(interacao.paginasAbertas.isEmpty());
+}
+
+// A page written at once is left for the caller to open; one that could not be written says
+// why, in the words the person was always given.
+TEST_F(DocumentoItens, PaginaGravadaNaHoraDevolveOCaminhoOuOAviso)
+{
+    Preenche(1);
+    PreparoDocumento::Itens(*itens);
+    auto imprime = [&](const QString& pastaPagina, const QString& nome) {
+        return imprimirPaginaHtml(*itens, dados.Txt_PrsLct, dados.Txt_Nome, nome, 1, 1, dados, pastaPagina);
+    };
+
+    const PaginaImpressa boa = imprime(pasta.path(), u"PROPOSTA.HTML"_s);
+    EXPECT_EQ(Std(boa.escrita), Std(QDir(pasta.path()).absoluteFilePath(u"PROPOSTA.HTML"_s)));
+    EXPECT_FALSE(boa.aviso.has_value());
+    EXPECT_EQ(Std(boa.total.value_or(u"-"_s)), Std(u"1,0000"_s));
+
+    const PaginaImpressa foraDaPasta = imprime(pasta.path(), u"../fora.html"_s);
+    EXPECT_TRUE(foraDaPasta.escrita.isEmpty());
+    ASSERT_TRUE(foraDaPasta.aviso.has_value());
+    EXPECT_EQ(*foraDaPasta.aviso, PaginaHtml::ProblemaNavegador());
+    EXPECT_EQ(Std(foraDaPasta.aviso->titulo), Std(u"Problemas com Navegador!"_s));
+
+    QFile comum(Caminho(u"comum"_s));
+    ASSERT_TRUE(comum.open(QIODevice::WriteOnly));
+    comum.close();
+    const QString impossivel = Caminho(u"comum/sub"_s);
+    const PaginaImpressa semPasta = imprime(impossivel, u"PROPOSTA.HTML"_s);
+    EXPECT_TRUE(semPasta.escrita.isEmpty());
+    ASSERT_TRUE(semPasta.aviso.has_value());
+    EXPECT_EQ(*semPasta.aviso, (Aviso{u"A pasta \"%1\" não existe."_s.arg(QDir::toNativeSeparators(impossivel)),
+                                      u"Atenção"_s, Icone::Erro}));
+    EXPECT_TRUE(interacao.mensagens.isEmpty());
 }
 
 } // namespace

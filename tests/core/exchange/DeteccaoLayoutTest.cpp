@@ -1,6 +1,5 @@
 #include "CotacaoTeste.h"
-#include "InteracaoRoteirizada.h"
-#include "core/common/Avisos.h"
+#include "core/common/Aviso.h"
 #include "core/exchange/DeteccaoLayout.h"
 #include "core/exchange/LeitorArquivoItens.h"
 
@@ -61,15 +60,16 @@ TEST_P(DeteccaoTest, OLayoutEhOTamanhoEmQueTodoRegistroTerminaNoMarcador)
     QTemporaryDir pasta;
     const QByteArray bytes = GetParam().bytes();
     const QString caminho = Grava(pasta, QStringLiteral("cotacao.LCT"), bytes);
-    InteracaoRoteirizada interacao;
-    const DeteccaoLayout peloCaminho = DetectaLayoutAntigo(caminho, interacao);
+    const DeteccaoLayout peloCaminho = DetectaLayoutAntigo(caminho);
     EXPECT_EQ(RespostaDe(peloCaminho), GetParam().resposta);
     EXPECT_FALSE(peloCaminho.falhou);
+    EXPECT_FALSE(peloCaminho.aviso.has_value());
     QBuffer buffer;
     buffer.setData(bytes);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-    EXPECT_EQ(RespostaDe(DetectaLayoutAntigo(buffer, interacao)), GetParam().resposta);
-    EXPECT_TRUE(interacao.mensagens.isEmpty());
+    const DeteccaoLayout peloDispositivo = DetectaLayoutAntigo(buffer);
+    EXPECT_EQ(RespostaDe(peloDispositivo), GetParam().resposta);
+    EXPECT_FALSE(peloDispositivo.aviso.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,24 +130,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DeteccaoLayoutTest, UltimoLidoEhOUltimoRegistroNoLayoutEncontrado)
 {
     QTemporaryDir pasta;
-    InteracaoRoteirizada interacao;
     RegistroItem ultimo(LayoutItem::Atual);
     const QString antigo = Grava(pasta, QStringLiteral("antigo.LCT"), Arquivo(LayoutItem::Antigo, 20));
-    EXPECT_TRUE(DetectaLayoutAntigo(antigo, interacao, &ultimo).antigo);
+    const DeteccaoLayout a = DetectaLayoutAntigo(antigo, &ultimo);
+    EXPECT_TRUE(a.antigo);
+    EXPECT_FALSE(a.aviso.has_value());
     EXPECT_EQ(ultimo.Layout(), LayoutItem::Antigo);
     EXPECT_EQ(ultimo.Dados(), Registro(LayoutItem::Antigo, 20).Dados());
 
     const QString atual = Grava(pasta, QStringLiteral("atual.LCT"), Arquivo(LayoutItem::Atual, 7));
-    EXPECT_FALSE(DetectaLayoutAntigo(atual, interacao, &ultimo).antigo);
+    EXPECT_FALSE(DetectaLayoutAntigo(atual, &ultimo).antigo);
     EXPECT_EQ(ultimo.Layout(), LayoutItem::Atual);
     EXPECT_EQ(ultimo.Texto(CampoItem::SeqRegistro), u"7");
     EXPECT_EQ(ultimo.Texto(CampoItem::NomeCliente), u"Prefeitura Municipal de São João");
 
     // A file that fits no length lends no record.
     const QString cortado = Grava(pasta, QStringLiteral("cortado.LCT"), Arquivo(LayoutItem::Antigo, 3).chopped(1));
-    EXPECT_TRUE(DetectaLayoutAntigo(cortado, interacao, &ultimo).incompativel);
+    const DeteccaoLayout c = DetectaLayoutAntigo(cortado, &ultimo);
+    EXPECT_TRUE(c.incompativel);
     EXPECT_EQ(ultimo.Texto(CampoItem::SeqRegistro), u"7");
-    EXPECT_TRUE(interacao.mensagens.isEmpty());
+    EXPECT_FALSE(c.aviso.has_value());
 }
 
 // The reader is left in the layout found, so the loader reads on through the same map.
@@ -166,15 +168,15 @@ TEST(DeteccaoLayoutTest, DeixaOLeitorNoLayoutEncontrado)
 
 class FalhaDeteccaoTest : public ::testing::Test {
 protected:
-    void EsperaAvisoUnico()
+    // The failure carries the common error box for the caller to show.
+    static void EsperaAviso(const DeteccaoLayout& d)
     {
-        ASSERT_EQ(interacao.mensagens.size(), 1);
-        EXPECT_EQ(interacao.mensagens[0].texto, QString::fromUtf16(TextoDadosInconsistentes));
-        EXPECT_EQ(interacao.mensagens[0].titulo, QString::fromUtf16(TituloAtencao));
-        EXPECT_EQ(interacao.mensagens[0].icone, Icone::Erro);
+        ASSERT_TRUE(d.aviso.has_value());
+        EXPECT_EQ(d.aviso->texto, QString::fromUtf16(TextoDadosInconsistentes));
+        EXPECT_EQ(d.aviso->titulo, QString::fromUtf16(TituloAtencao));
+        EXPECT_EQ(d.aviso->icone, Icone::Erro);
     }
     QTemporaryDir pasta;
-    InteracaoRoteirizada interacao;
 };
 
 TEST_F(FalhaDeteccaoTest, ArquivoInexistenteMostraAvisoEFicaNoAtualSemCriarArquivo)
@@ -182,19 +184,20 @@ TEST_F(FalhaDeteccaoTest, ArquivoInexistenteMostraAvisoEFicaNoAtualSemCriarArqui
     const QString caminho = pasta.filePath(QStringLiteral("sumiu.LCT"));
     RegistroItem ultimo;
     ultimo.Define(CampoItem::CodItem, u"anterior");
-    const DeteccaoLayout d = DetectaLayoutAntigo(caminho, interacao, &ultimo);
+    const DeteccaoLayout d = DetectaLayoutAntigo(caminho, &ultimo);
     EXPECT_TRUE(d.falhou);
     EXPECT_FALSE(d.antigo);
     EXPECT_FALSE(d.incompativel);
-    EsperaAvisoUnico();
+    EsperaAviso(d);
     EXPECT_FALSE(QFile::exists(caminho));
     EXPECT_EQ(ultimo.Texto(CampoItem::CodItem), u"anterior");
 }
 
 TEST_F(FalhaDeteccaoTest, PastaMostraAviso)
 {
-    EXPECT_TRUE(DetectaLayoutAntigo(pasta.path(), interacao).falhou);
-    EsperaAvisoUnico();
+    const DeteccaoLayout d = DetectaLayoutAntigo(pasta.path());
+    EXPECT_TRUE(d.falhou);
+    EsperaAviso(d);
 }
 
 // The answer held is the layout being tried when the disk gave up, and the last record is
@@ -203,20 +206,19 @@ TEST_F(FalhaDeteccaoTest, FalhaDeLeituraDevolveARespostaQueTinha)
 {
     DispositivoFalho atual(Arquivo(LayoutItem::Atual, 200), 149LL * TamRegistroAtual + 10);
     RegistroItem ultimo;
-    const DeteccaoLayout d = DetectaLayoutAntigo(atual, interacao, &ultimo);
+    const DeteccaoLayout d = DetectaLayoutAntigo(atual, &ultimo);
     EXPECT_TRUE(d.falhou);
     EXPECT_FALSE(d.antigo);
     EXPECT_FALSE(d.incompativel);
-    EsperaAvisoUnico();
+    EsperaAviso(d);
     EXPECT_EQ(ultimo.Layout(), LayoutItem::Atual);
     EXPECT_EQ(ultimo.Texto(CampoItem::SeqRegistro), u"149");
 
-    interacao.Limpa();
     DispositivoFalho antigo(Arquivo(LayoutItem::Antigo, 200), 149LL * TamRegistroAntigo + 10);
-    const DeteccaoLayout a = DetectaLayoutAntigo(antigo, interacao, &ultimo);
+    const DeteccaoLayout a = DetectaLayoutAntigo(antigo, &ultimo);
     EXPECT_TRUE(a.falhou);
     EXPECT_TRUE(a.antigo);
-    EsperaAvisoUnico();
+    EsperaAviso(a);
     EXPECT_EQ(ultimo.Layout(), LayoutItem::Antigo);
     EXPECT_EQ(ultimo.Texto(CampoItem::SeqRegistro), u"149");
 }
