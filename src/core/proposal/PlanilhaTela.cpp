@@ -1,6 +1,7 @@
 #include "core/proposal/PlanilhaTela.h"
 
 #include "core/proposal/ColunasProposta.h"
+#include "core/proposal/LotesProposta.h"
 #include "core/proposal/TelaProposta.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/TotaisGrade.h"
@@ -66,25 +67,16 @@ bool Preenche(TabelaTexto& itens, int l, const LinhaPlanilha& linha, TotaisGrade
     return mudou;
 }
 
-// A lot's items as opening it shows them: the file's, or the confirmed values over them.
-void PoeLoteLido(TabelaTexto& grade, const LoteLido& lido, TelaProposta& tela, const QString& valorLote)
+// A lot's items as opening it shows them: the file's (taken from the reading, which each
+// lot's rows are needed from once), or the confirmed values over them, totalled as opening
+// does then; false when that total could not be held, which opening says.
+bool PoeLoteLido(TabelaTexto& grade, LoteLido& lido, const TabelaTexto& copia, const QString& valorLote)
 {
     grade.LimpaItens();
-    for (const auto& l : lido.linhas) grade.AdicionaLinha(l);
-    if (NumeroTexto::LeDinheiroOuZero(valorLote).EhZero()) return;
-    TabelaTexto& copia = tela.Gasparzinho();
-    for (int l = 1; l < grade.Linhas(); ++l) {
-        // The item's working-copy row as the screen finds it: record n is row n, of the same lot.
-        const qint64 c = NumeroTexto::LeInteiroInicial(grade.Texto(l, ColItens::Seq));
-        if (c < 1 || c >= copia.Linhas()
-            || NumeroTexto::LeInteiroInicial(copia.Texto(int(c), ColCopia::Lote))
-                   != NumeroTexto::LeInteiroInicial(grade.Texto(l, ColItens::Lote)))
-            continue;
-        const QString& valor = copia.Texto(int(c), ColCopia::Valor);
-        grade.DefineTexto(l, ColItens::Valor, NumeroTexto::Reformata(valor, 4).value_or(valor));
-        grade.DefineTexto(l, ColItens::Marca, copia.Texto(int(c), ColCopia::Marca));
-        grade.DefineTexto(l, ColItens::Total, copia.Texto(int(c), ColCopia::Total));
-    }
+    for (auto& l : lido.linhas) grade.AdicionaLinha(std::move(l));
+    if (NumeroTexto::LeDinheiroOuZero(valorLote).EhZero()) return true;
+    PoeValoresConfirmados(grade, copia);
+    return TotaisGrade::SomaTotal(grade, TotaisGrade::Casas::Lote).has_value();
 }
 
 } // namespace
@@ -122,7 +114,7 @@ QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela)
                        copia.Texto(n, ColCopia::Quantidade), copia.Texto(n, ColCopia::Valor),
                        copia.Texto(n, ColCopia::Marca)});
     // A lot open on the screen shows values the copy does not have yet.
-    if (tela.Visivel("Label29")) {
+    if (tela.Vista() == VistaProposta::LoteAberto && tela.LoteSelecionado() > 0) {
         for (int l = 1; l < itens.Linhas(); ++l) {
             const qint64 n = RegistroDaLinha(itens, l);
             if (n < 1 || n > linhas.size()) continue;
@@ -221,81 +213,72 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
     }
 
     // Every lot with lines read in one pass over the quotation.
-    const ResultadoLotes leitura = CarregaItensLotes(tela.CaminhoArquivo(), lotesComLinhas, tela.InteracaoDaTela());
+    ResultadoLotes leitura = CarregaItensLotes(tela.CaminhoArquivo(), lotesComLinhas, tela.InteracaoDaTela());
     if (!leitura.aberto) {
         resultado.mensagem = TextosProposta::ArquivoIlegivel.arg(QDir::toNativeSeparators(tela.CaminhoArquivo()));
         return resultado;
     }
 
-    // First, on a grid of its own, what each lot would hold: a lot whose total stays zero is
-    // not kept, so brands given to it would be lost.
+    // Each lot worked out on a grid of its own, as opening, filling and totalling it would
+    // leave it; nothing changes before every lot is known. A lot whose total stays zero is
+    // not kept, so brands given to it would be lost; one whose total cannot be held would
+    // be kept by no one.
     TabelaTexto rascunho(ColItens::Quantas);
+    std::vector<LoteImportado> calculados;
+    bool totalAlemDoLimite = false;
     for (int j = 1; j < lotes.Linhas(); ++j) {
         const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
         if (!lotesComLinhas.contains(lote)) continue;
-        const auto achado = leitura.lotes.constFind(lote);
-        if (achado == leitura.lotes.constEnd()) continue;
-        const LoteLido& lido = *achado;
-        // Quick answer first: a value above zero for an item of positive quantity, and no
-        // negative quantity in the lot, make a total above zero.
-        bool positivo = false, negativo = false;
-        for (const auto& linhaLote : lido.linhas) {
-            const Dinheiro quantidade = NumeroTexto::LeDinheiroOuZero(linhaLote[ColItens::Quantidade]);
-            negativo = negativo || quantidade.DecimosMilesimos() < 0;
-            const LinhaPlanilha* linha = porRegistro.value(linhaLote[ColItens::Seq].toLongLong());
-            if (linha && quantidade.DecimosMilesimos() > 0)
-                positivo = positivo || NumeroTexto::LeDinheiroOuZero(ValorSemMoeda(linha->valorUnitario)).DecimosMilesimos() > 0;
-        }
-        if (positivo && !negativo) continue;
-        PoeLoteLido(rascunho, lido, tela, lotes.Texto(j, ColLotes::Valor));
+        const auto achado = leitura.lotes.find(lote);
+        if (achado == leitura.lotes.end()) continue;
+        LoteImportado calculado;
+        calculado.linhaLista = j;
+        calculado.lido = &*achado;
+        calculado.somaAoAbrirFalhou = !PoeLoteLido(rascunho, *achado, copia, lotes.Texto(j, ColLotes::Valor));
         QList<int> linhasComMarca;
+        int mudados = 0;
         for (int l = 1; l < rascunho.Linhas(); ++l) {
             const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(rascunho, l));
             if (!linha) continue;
             if (MudariaMarca(rascunho.Texto(l, ColItens::Marca), *linha)) linhasComMarca.append(linha->linha);
-            Preenche(rascunho, l, *linha, TotaisGrade::Casas::Lote);
+            mudados += Preenche(rascunho, l, *linha, TotaisGrade::Casas::Lote) ? 1 : 0;
         }
-        if (linhasComMarca.isEmpty()) continue;
         TotaisGrade::RecalculaLinhas(rascunho, TotaisGrade::Casas::Lote);
         const auto total = TotaisGrade::SomaTotal(rascunho, TotaisGrade::Casas::Lote);
-        if (total && NumeroTexto::LeDinheiroOuZero(*total).EhZero()) {
+        if (!total) {
+            totalAlemDoLimite = true;
+            continue;
+        }
+        calculado.total = *total;
+        calculado.guardado = !NumeroTexto::LeDinheiroOuZero(*total).EhZero();
+        if (!calculado.guardado && !linhasComMarca.isEmpty()) {
             QStringList numeros;
             for (int n : linhasComMarca) numeros.append(QString::number(n));
             falhas.append(FalhaPlanilha::DoArquivo(
                 PlanilhaTextos::LoteMarcaSemValor.arg(lote).arg(numeros.join(QStringLiteral(", ")))));
         }
+        if (calculado.guardado) {
+            calculado.linhas.reserve(size_t(rascunho.LinhasItens()));
+            for (int l = 1; l < rascunho.Linhas(); ++l)
+                if (const int c = LinhaDaCopia(rascunho, l, copia))
+                    calculado.linhas.push_back({c, rascunho.Texto(l, ColItens::Valor), rascunho.Texto(l, ColItens::Marca),
+                                                rascunho.Texto(l, ColItens::Total)});
+            resultado.itens += mudados;
+        }
+        calculados.push_back(std::move(calculado));
     }
-    if (!falhas.isEmpty()) {
-        resultado.mensagem = MontaMensagemRecusa(falhas);
+    if (totalAlemDoLimite || !falhas.isEmpty()) {
+        // A lot's total past the money range is said as a typed one is, before any line's fault.
+        resultado.itens = 0;
+        resultado.mensagem = totalAlemDoLimite ? QString::fromUtf16(TextoDadosInconsistentes) : QString();
+        if (!falhas.isEmpty())
+            resultado.mensagem += (resultado.mensagem.isEmpty() ? QString() : QStringLiteral("\n\n")) + MontaMensagemRecusa(falhas);
         return resultado;
     }
 
-    // Then lot by lot, as the supplier would: open it, fill it, total it, confirm it. The
-    // grids' views see the whole import as one change, not two for every lot.
-    itens.ComecaAlteracao();
-    copia.ComecaAlteracao();
-    lotes.ComecaAlteracao();
-    for (int j = 1; j < lotes.Linhas(); ++j) {
-        const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
-        if (!lotesComLinhas.contains(lote)) continue;
-        const auto lido = leitura.lotes.constFind(lote);
-        if (lido == leitura.lotes.constEnd()) continue;
-        tela.AbreLoteLido(j, *lido, leitura);
-        int mudados = 0;
-        for (int l = 1; l < itens.Linhas(); ++l)
-            if (const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(itens, l)))
-                mudados += Preenche(itens, l, *linha, TotaisGrade::Casas::Lote) ? 1 : 0;
-        tela.RecalculaTotais();
-        if (NumeroTexto::LeDinheiroOuZero(tela.Texto("Label_Total")).EhZero()) {
-            tela.ConfirmaLote(); // nothing is kept: back to the list without a question
-        } else {
-            tela.GuardaLoteEVolta();
-            resultado.itens += mudados;
-        }
-    }
-    lotes.TerminaAlteracao();
-    copia.TerminaAlteracao();
-    itens.TerminaAlteracao();
+    // The values go straight into the working copy and the lot list, every lot in one change
+    // for the grids' views.
+    tela.GuardaLotesImportados(calculados, leitura);
     resultado.ok = true;
     return resultado;
 }

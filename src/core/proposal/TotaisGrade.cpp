@@ -118,13 +118,15 @@ std::optional<QString> SomaTotal(TabelaTexto& grade, Casas casas)
     return NumeroTexto::Formata(soma, 4);
 }
 
-bool TotaisCabem(const TabelaTexto& grade, int colunaTotal)
+std::optional<Dinheiro> SomaDosTotais(const TabelaTexto& grade, int colunaTotal)
 {
     Dinheiro soma;
     for (int l = 1; l < grade.Linhas(); ++l)
-        if (!Acumula(soma, grade.Texto(l, colunaTotal))) return false;
-    return true;
+        if (!Acumula(soma, grade.Texto(l, colunaTotal))) return std::nullopt;
+    return soma;
 }
+
+bool TotaisCabem(const TabelaTexto& grade, int colunaTotal) { return SomaDosTotais(grade, colunaTotal).has_value(); }
 
 bool ValoresCabem(const TabelaTexto& grade, int colunaValor, Casas casas)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Dinheiro.h"
 #include "core/common/TabelaTexto.h"
 
 #include <QString>
@@ -50,6 +51,10 @@ void RecalculaLinhas(TabelaTexto& grade, Casas casas = Casas::Quatro);
 // money range, or a unit value cannot be kept (ValorCabe).
 std::optional<QString> SomaTotal(TabelaTexto& grade, Casas casas = Casas::Quatro);
 
+// The sum of that column's totals as the last totalling left them, the grid untouched;
+// nullopt when a total or the sum leaves the money range. A total that is no number counts
+// nothing, as in SomaTotal.
+std::optional<Dinheiro> SomaDosTotais(const TabelaTexto& grade, int colunaTotal);
 // Whether every total of that column, and their sum, lie in the money range: what a
 // writer checks before a single record goes to the file.
 bool TotaisCabem(const TabelaTexto& grade, int colunaTotal);
