@@ -13,6 +13,17 @@ using namespace TextosProposta;
 
 namespace C = ControlesProposta;
 
+namespace {
+
+bool MesmoCabecalho(const CabecalhoCotacao& a, const CabecalhoCotacao& b)
+{
+    return a.temChave == b.temChave && a.cnpjCliente == b.cnpjCliente && a.processo == b.processo
+           && a.temNome == b.temNome && a.nomeCliente == b.nomeCliente && a.tipoPessoa == b.tipoPessoa
+           && a.documentoFornecedor == b.documentoFornecedor;
+}
+
+} // namespace
+
 void LotesProposta::Abre(int linha)
 {
     TelaProposta& t = m_tela;
@@ -95,9 +106,10 @@ int LinhaDaCopia(const TabelaTexto& itens, int linhaItem, const TabelaTexto& cop
     return int(n);
 }
 
-void PoeValoresConfirmados(TabelaTexto& itens, const TabelaTexto& copia)
+void PoeValoresConfirmados(TabelaTexto& itens, const TabelaTexto& copia, int primeira, int fim)
 {
-    for (int l = 1; l < itens.Linhas(); ++l) {
+    if (fim < 0) fim = itens.Linhas();
+    for (int l = primeira; l < fim; ++l) {
         const int c = LinhaDaCopia(itens, l, copia);
         if (c == 0) continue;
         const QString& valor = copia.Texto(c, ColCopia::Valor);
@@ -183,10 +195,16 @@ void LotesProposta::GuardaImportados(const std::vector<LoteImportado>& lotes, co
     t.MostraOcupado(true);
     t.m_copia.ComecaAlteracao();
     t.m_lotes.ComecaAlteracao();
+    const CabecalhoCotacao* anterior = nullptr;
     for (const LoteImportado& lote : lotes) {
         // What opening each lot says, in the order it says it.
         if (!leitura.aberto || leitura.falhou) AvisoDadosInconsistentes(t.m_interacao);
-        t.m_carga.AplicaCabecalho(lote.lido->cabecalho);
+        // The lots of a quotation mostly repeat one header; one that names no supplier only
+        // sets fields, so setting it again after itself changes nothing.
+        const CabecalhoCotacao& cabecalho = lote.lido->cabecalho;
+        if (!(anterior && cabecalho.tipoPessoa < 0 && MesmoCabecalho(*anterior, cabecalho)))
+            t.m_carga.AplicaCabecalho(cabecalho);
+        anterior = &cabecalho;
         if (lote.lido->versaoIncompativel) t.Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
         if (lote.somaAoAbrirFalhou) AvisoDadosInconsistentes(t.m_interacao);
         // A lot of total zero keeps what it had, as going back from it does.

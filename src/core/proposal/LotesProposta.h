@@ -15,8 +15,8 @@ class TelaProposta;
 // numbering of the public body's), as long as the copy puts it in the same lot.
 int LinhaDaCopia(const TabelaTexto& itens, int linhaItem, const TabelaTexto& copia);
 // The values confirmed earlier (unit value, brand, total) over a lot's items as the file
-// gave them.
-void PoeValoresConfirmados(TabelaTexto& itens, const TabelaTexto& copia);
+// gave them, in rows [primeira, fim) (fim < 0: to the grid's end).
+void PoeValoresConfirmados(TabelaTexto& itens, const TabelaTexto& copia, int primeira = 1, int fim = -1);
 
 // A lot as an import leaves it, worked out apart before anything on the screen changes.
 struct LoteImportado {

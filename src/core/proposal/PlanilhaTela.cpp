@@ -28,24 +28,29 @@ qint64 RegistroDaLinha(TabelaTexto& itens, int l) { return itens.Texto(l, ColIte
 // Whether a checked line changes an item that shows this value and brand (a value equal to
 // the one shown, "12,5" over "12,5000", is no change).
 // With lots the values are compared as the lot keeps them, with three decimals.
-std::optional<Dinheiro> ValorGuardado(const QString& texto, TotaisGrade::Casas casas)
+bool MesmoValorGuardado(const QString& a, const QString& b, TotaisGrade::Casas casas)
 {
-    if (casas == TotaisGrade::Casas::Quatro) return NumeroTexto::LeDinheiro(texto);
-    const auto d = NumeroTexto::Le(texto);
-    const auto arredondado = d ? NumeroTexto::ArredondaValorLote(*d) : std::nullopt;
-    if (!arredondado) return std::nullopt;
-    return NumeroTexto::LeDinheiro(NumeroTexto::Formata(*arredondado, NumeroTexto::CasasValorLote));
+    if (casas == TotaisGrade::Casas::Quatro) {
+        const auto x = NumeroTexto::LeDinheiro(a);
+        const auto y = NumeroTexto::LeDinheiro(b);
+        return x && y && *x == *y;
+    }
+    const auto lidoA = NumeroTexto::Le(a);
+    const auto lidoB = NumeroTexto::Le(b);
+    const auto x = lidoA ? NumeroTexto::ArredondaValorLote(*lidoA) : std::nullopt;
+    const auto y = lidoB ? NumeroTexto::ArredondaValorLote(*lidoB) : std::nullopt;
+    if (!x || !y) return false;
+    // Rounded, both hold their whole digits without leading zeros and exactly three
+    // decimals: the same digits are the same value, and zero is zero whatever its sign.
+    if (x->EhZero() || y->EhZero()) return x->EhZero() && y->EhZero();
+    return x->negativo == y->negativo && x->inteiros == y->inteiros && x->fracao == y->fracao;
 }
 
 bool Mudaria(const QString& valorAtual, const QString& marcaAtual, const LinhaPlanilha& linha, TotaisGrade::Casas casas)
 {
     const QString valor = ValorSemMoeda(linha.valorUnitario);
     const QString marca = linha.marca.trimmed();
-    if (!valor.isEmpty()) {
-        const auto antes = ValorGuardado(valorAtual, casas);
-        const auto depois = ValorGuardado(valor, casas);
-        if (!(antes && depois && *antes == *depois)) return true;
-    }
+    if (!valor.isEmpty() && !MesmoValorGuardado(valorAtual, valor, casas)) return true;
     return !marca.isEmpty() && marca != marcaAtual;
 }
 
@@ -67,16 +72,17 @@ bool Preenche(TabelaTexto& itens, int l, const LinhaPlanilha& linha, TotaisGrade
     return mudou;
 }
 
-// A lot's items as opening it shows them: the file's (taken from the reading, which each
-// lot's rows are needed from once), or the confirmed values over them, totalled as opening
-// does then; false when that total could not be held, which opening says.
+// A lot's items as opening it shows them, added after the grid's last row: the file's
+// (taken from the reading, which each lot's rows are needed from once), or the confirmed
+// values over them, totalled as opening does then; false when that total could not be
+// held, which opening says.
 bool PoeLoteLido(TabelaTexto& grade, LoteLido& lido, const TabelaTexto& copia, const QString& valorLote)
 {
-    grade.LimpaItens();
+    const int primeira = grade.Linhas();
     for (auto& l : lido.linhas) grade.AdicionaLinha(std::move(l));
     if (NumeroTexto::LeDinheiroOuZero(valorLote).EhZero()) return true;
-    PoeValoresConfirmados(grade, copia);
-    return TotaisGrade::SomaTotal(grade, TotaisGrade::Casas::Lote).has_value();
+    PoeValoresConfirmados(grade, copia, primeira, grade.Linhas());
+    return TotaisGrade::SomaTotal(grade, TotaisGrade::Casas::Lote, primeira, grade.Linhas()).has_value();
 }
 
 } // namespace
@@ -219,32 +225,42 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
         return resultado;
     }
 
-    // Each lot worked out on a grid of its own, as opening, filling and totalling it would
-    // leave it; nothing changes before every lot is known. A lot whose total stays zero is
-    // not kept, so brands given to it would be lost; one whose total cannot be held would
-    // be kept by no one.
-    TabelaTexto rascunho(ColItens::Quantas);
-    std::vector<LoteImportado> calculados;
-    bool totalAlemDoLimite = false;
+    // Each lot worked out apart, as opening, filling and totalling it would leave it, on a
+    // grid of their own that holds them one after another; nothing changes before every
+    // lot is known. A lot whose total stays zero is not kept, so brands given to it would
+    // be lost; one whose total cannot be held would be kept by no one.
+    std::vector<std::pair<int, LoteLido*>> aCalcular;
+    int linhasACalcular = 0;
     for (int j = 1; j < lotes.Linhas(); ++j) {
         const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
         if (!lotesComLinhas.contains(lote)) continue;
         const auto achado = leitura.lotes.find(lote);
         if (achado == leitura.lotes.end()) continue;
+        aCalcular.emplace_back(j, &*achado);
+        linhasACalcular += int(achado->linhas.size());
+    }
+    TabelaTexto rascunho(ColItens::Quantas);
+    rascunho.ReservaLinhas(linhasACalcular);
+    std::vector<LoteImportado> calculados;
+    calculados.reserve(aCalcular.size());
+    bool totalAlemDoLimite = false;
+    for (const auto& [j, lido] : aCalcular) {
         LoteImportado calculado;
         calculado.linhaLista = j;
-        calculado.lido = &*achado;
-        calculado.somaAoAbrirFalhou = !PoeLoteLido(rascunho, *achado, copia, lotes.Texto(j, ColLotes::Valor));
+        calculado.lido = lido;
+        const int primeira = rascunho.Linhas();
+        calculado.somaAoAbrirFalhou = !PoeLoteLido(rascunho, *lido, copia, lotes.Texto(j, ColLotes::Valor));
+        const int fim = rascunho.Linhas();
         QList<int> linhasComMarca;
         int mudados = 0;
-        for (int l = 1; l < rascunho.Linhas(); ++l) {
+        for (int l = primeira; l < fim; ++l) {
             const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(rascunho, l));
             if (!linha) continue;
             if (MudariaMarca(rascunho.Texto(l, ColItens::Marca), *linha)) linhasComMarca.append(linha->linha);
             mudados += Preenche(rascunho, l, *linha, TotaisGrade::Casas::Lote) ? 1 : 0;
         }
-        TotaisGrade::RecalculaLinhas(rascunho, TotaisGrade::Casas::Lote);
-        const auto total = TotaisGrade::SomaTotal(rascunho, TotaisGrade::Casas::Lote);
+        TotaisGrade::RecalculaLinhas(rascunho, TotaisGrade::Casas::Lote, primeira, fim);
+        const auto total = TotaisGrade::SomaTotal(rascunho, TotaisGrade::Casas::Lote, primeira, fim);
         if (!total) {
             totalAlemDoLimite = true;
             continue;
@@ -254,12 +270,13 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
         if (!calculado.guardado && !linhasComMarca.isEmpty()) {
             QStringList numeros;
             for (int n : linhasComMarca) numeros.append(QString::number(n));
+            const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
             falhas.append(FalhaPlanilha::DoArquivo(
                 PlanilhaTextos::LoteMarcaSemValor.arg(lote).arg(numeros.join(QStringLiteral(", ")))));
         }
         if (calculado.guardado) {
-            calculado.linhas.reserve(size_t(rascunho.LinhasItens()));
-            for (int l = 1; l < rascunho.Linhas(); ++l)
+            calculado.linhas.reserve(size_t(fim - primeira));
+            for (int l = primeira; l < fim; ++l)
                 if (const int c = LinhaDaCopia(rascunho, l, copia))
                     calculado.linhas.push_back({c, rascunho.Texto(l, ColItens::Valor), rascunho.Texto(l, ColItens::Marca),
                                                 rascunho.Texto(l, ColItens::Total)});

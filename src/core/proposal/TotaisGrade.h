@@ -45,11 +45,15 @@ void FormataLinha(TabelaTexto& grade, int linha, Casas casas = Casas::Quatro);
 
 // Every row formatted with its total emptied first (no sum).
 void RecalculaLinhas(TabelaTexto& grade, Casas casas = Casas::Quatro);
+// The same for rows [primeira, fim) only: one grid may hold several lots one after another.
+void RecalculaLinhas(TabelaTexto& grade, Casas casas, int primeira, int fim);
 
 // Normalises the unit values (empty or not a number → "0", zero → "0,0000") and sums the
 // totals; the text for the total label, or nullopt when a total or the sum leaves the
 // money range, or a unit value cannot be kept (ValorCabe).
 std::optional<QString> SomaTotal(TabelaTexto& grade, Casas casas = Casas::Quatro);
+// The same over rows [primeira, fim) only.
+std::optional<QString> SomaTotal(TabelaTexto& grade, Casas casas, int primeira, int fim);
 
 // The sum of that column's totals as the last totalling left them, the grid untouched;
 // nullopt when a total or the sum leaves the money range. A total that is no number counts
