@@ -127,7 +127,9 @@ void LotesProposta::Restaura()
     t.m_itens.TerminaAlteracao();
 }
 
-void LotesProposta::Atualiza()
+void LotesProposta::Atualiza() { AtualizaCom(TotalDoLote()); }
+
+void LotesProposta::AtualizaCom(const QString& total)
 {
     TelaProposta& t = m_tela;
     t.m_copia.ComecaAlteracao();
@@ -140,7 +142,7 @@ void LotesProposta::Atualiza()
     }
     t.m_copia.TerminaAlteracao();
     if (const int l = LinhaDoLoteSelecionado(); l > 0)
-        t.m_lotes.DefineTexto(l, ColLotes::Valor, TotalDoLote());
+        t.m_lotes.DefineTexto(l, ColLotes::Valor, total);
 }
 
 QString LotesProposta::TotalDoLote() const
@@ -169,7 +171,7 @@ void LotesProposta::Confirma()
                                                   Icone::Pergunta);
         if (r == Resposta::Cancelar) return;
         if (r == Resposta::Sim) {
-            t.GuardaLoteEVolta();
+            GuardaEVoltaCom(total);
             return;
         }
     }
@@ -177,11 +179,13 @@ void LotesProposta::Confirma()
     t.m_itens.LimpaItens();
 }
 
-void LotesProposta::GuardaEVolta()
+void LotesProposta::GuardaEVolta() { GuardaEVoltaCom(TotalDoLote()); }
+
+void LotesProposta::GuardaEVoltaCom(const QString& total)
 {
     TelaProposta& t = m_tela;
     t.MostraOcupado(true);
-    t.AtualizaLote();
+    AtualizaCom(total);
     t.MostraOcupado(false);
     VistaListaLotes();
     t.m_ctl.DefineTexto(C::Label_Total, QString());

@@ -64,6 +64,9 @@ private:
     // The open lot's total as its items' totals make it, with four decimals; empty when
     // it leaves the money range.
     QString TotalDoLote() const;
+    // Atualiza and GuardaEVolta with that total already summed.
+    void AtualizaCom(const QString& total);
+    void GuardaEVoltaCom(const QString& total);
 
     TelaProposta& m_tela;
 };
