@@ -1,8 +1,8 @@
 // Importing a filled price spreadsheet into the proposal screen: 3,000 items in 3,000
 // one-item lots, against the same 3,000 items without lots, imported in the same run
-// (x_importa_3000_itens_sem_lotes). Every lot is opened, filled, totalled and confirmed,
-// as the supplier would; the lots' items are read from the quotation in one pass, so the
-// ratio should stay within 2.
+// (x_importa_3000_itens_sem_lotes). Every lot is worked out and totalled apart and its
+// values go straight into the working copy; the lots' items are read from the quotation in
+// one pass, so the ratio should stay within 2.
 #include "CargaCotacao.h"
 #include "MedidaRelativa.h"
 #include "TelaBench.h"

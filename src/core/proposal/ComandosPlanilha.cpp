@@ -1,6 +1,5 @@
 #include "core/proposal/ComandosPlanilha.h"
 
-#include "core/proposal/ControlesProposta.h"
 #include "core/proposal/PlanilhaTela.h"
 #include "core/proposal/TelaProposta.h"
 #include "core/proposal/TextosProposta.h"
@@ -13,7 +12,6 @@
 
 using namespace TextosProposta;
 
-namespace C = ControlesProposta;
 
 ResultadoComando ComandosPlanilha::Exporta()
 {
@@ -57,7 +55,9 @@ ResultadoComando ComandosPlanilha::Importa()
         t.Mensagem(SemCotacao, Atencao, Icone::Informacao);
         return t.Resultado(D::Recusado);
     }
-    if (t.m_ctl.Visivel(C::Label29)) {
+    // The view that shows, not the lot caption: the open dialog hides the caption even
+    // when it is cancelled and the lot stays open.
+    if (t.LoteNaGrade()) {
         t.Mensagem(LoteAbertoPlanilha, Atencao, Icone::Informacao);
         return t.Resultado(D::Recusado);
     }

@@ -1,14 +1,43 @@
 #pragma once
 
+#include <QString>
+#include <vector>
+
+class TabelaTexto;
 struct LoteLido;
 struct ResultadoLotes;
 struct ResultadoCarga;
 class TelaProposta;
 
-// The proposal screen's lots: opening a lot of the list (read alone or along with others),
-// restoring the values confirmed earlier into its items, confirming it back into the working
-// copy and the lot list, and whether any lot holds a value. The screen keeps the state (the
-// three grids, the lot opened, the view) and opens the event; these read and change it.
+// The working-copy row of row `linhaItem` of a lot's item grid; 0 when there is none. Row n
+// of the copy is record n of the file, and the item grid keeps the record's number: the
+// record's place in the file finds it, whatever its SeqRegistro holds (blank, or another
+// numbering of the public body's), as long as the copy puts it in the same lot.
+int LinhaDaCopia(const TabelaTexto& itens, int linhaItem, const TabelaTexto& copia);
+// The values confirmed earlier (unit value, brand, total) over a lot's items as the file
+// gave them, in rows [primeira, fim) (fim < 0: to the grid's end).
+void PoeValoresConfirmados(TabelaTexto& itens, const TabelaTexto& copia, int primeira = 1, int fim = -1);
+
+// A lot as an import leaves it, worked out apart before anything on the screen changes.
+struct LoteImportado {
+    int linhaLista = 0;             // its row in the lot list
+    const LoteLido* lido = nullptr; // its items and header as the quotation holds them
+    // Opening it would already have found its confirmed values past what can be held.
+    bool somaAoAbrirFalhou = false;
+    QString total;                  // the lot's total with four decimals
+    bool guardado = false;          // the total is above zero: the values are kept
+    struct Linha {
+        int copia = 0; // row of the working copy
+        QString valor, marca, total;
+    };
+    std::vector<Linha> linhas;      // the lot's rows that reach the copy, when kept
+};
+
+// The proposal screen's lots: opening a lot of the list, restoring the values confirmed
+// earlier into its items, confirming it back into the working copy and the lot list,
+// keeping the lots an import worked out, and whether any lot holds a value. The screen
+// keeps the state (the three grids, the lot opened, the view) and opens the event; these
+// read and change it.
 class LotesProposta final {
 public:
     explicit LotesProposta(TelaProposta& tela) : m_tela(tela) {}
@@ -16,20 +45,28 @@ public:
     LotesProposta& operator=(const LotesProposta&) = delete;
 
     void Abre(int linha);
-    void AbreLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura);
     void Carrega();
     void Restaura();
     void Atualiza();
     void Confirma();
     void GuardaEVolta();
+    // The lots of an import, in the lot list's order: their values go straight into the
+    // working copy and the list, and the screen ends as opening, filling and confirming
+    // each would leave it, with the same messages on the way.
+    void GuardaImportados(const std::vector<LoteImportado>& lotes, const ResultadoLotes& leitura);
     bool ExisteValor() const;
 
 private:
     bool MostraVistaLote(int linha);
     void MostraLoteCarregado(const ResultadoCarga& r);
     int LinhaDoLoteSelecionado() const;
-    int LinhaNaCopia(int linhaItem) const;
     void VistaListaLotes();
+    // The open lot's total as its items' totals make it, with four decimals; empty when
+    // it leaves the money range.
+    QString TotalDoLote() const;
+    // Atualiza and GuardaEVolta with that total already summed.
+    void AtualizaCom(const QString& total);
+    void GuardaEVoltaCom(const QString& total);
 
     TelaProposta& m_tela;
 };

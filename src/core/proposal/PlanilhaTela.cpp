@@ -1,6 +1,7 @@
 #include "core/proposal/PlanilhaTela.h"
 
 #include "core/proposal/ColunasProposta.h"
+#include "core/proposal/LotesProposta.h"
 #include "core/proposal/TelaProposta.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/TotaisGrade.h"
@@ -27,24 +28,29 @@ qint64 RegistroDaLinha(TabelaTexto& itens, int l) { return itens.Texto(l, ColIte
 // Whether a checked line changes an item that shows this value and brand (a value equal to
 // the one shown, "12,5" over "12,5000", is no change).
 // With lots the values are compared as the lot keeps them, with three decimals.
-std::optional<Dinheiro> ValorGuardado(const QString& texto, TotaisGrade::Casas casas)
+bool MesmoValorGuardado(const QString& a, const QString& b, TotaisGrade::Casas casas)
 {
-    if (casas == TotaisGrade::Casas::Quatro) return NumeroTexto::LeDinheiro(texto);
-    const auto d = NumeroTexto::Le(texto);
-    const auto arredondado = d ? NumeroTexto::ArredondaValorLote(*d) : std::nullopt;
-    if (!arredondado) return std::nullopt;
-    return NumeroTexto::LeDinheiro(NumeroTexto::Formata(*arredondado, NumeroTexto::CasasValorLote));
+    if (casas == TotaisGrade::Casas::Quatro) {
+        const auto x = NumeroTexto::LeDinheiro(a);
+        const auto y = NumeroTexto::LeDinheiro(b);
+        return x && y && *x == *y;
+    }
+    const auto lidoA = NumeroTexto::Le(a);
+    const auto lidoB = NumeroTexto::Le(b);
+    const auto x = lidoA ? NumeroTexto::ArredondaValorLote(*lidoA) : std::nullopt;
+    const auto y = lidoB ? NumeroTexto::ArredondaValorLote(*lidoB) : std::nullopt;
+    if (!x || !y) return false;
+    // Rounded, both hold their whole digits without leading zeros and exactly three
+    // decimals: the same digits are the same value, and zero is zero whatever its sign.
+    if (x->EhZero() || y->EhZero()) return x->EhZero() && y->EhZero();
+    return x->negativo == y->negativo && x->inteiros == y->inteiros && x->fracao == y->fracao;
 }
 
 bool Mudaria(const QString& valorAtual, const QString& marcaAtual, const LinhaPlanilha& linha, TotaisGrade::Casas casas)
 {
     const QString valor = ValorSemMoeda(linha.valorUnitario);
     const QString marca = linha.marca.trimmed();
-    if (!valor.isEmpty()) {
-        const auto antes = ValorGuardado(valorAtual, casas);
-        const auto depois = ValorGuardado(valor, casas);
-        if (!(antes && depois && *antes == *depois)) return true;
-    }
+    if (!valor.isEmpty() && !MesmoValorGuardado(valorAtual, valor, casas)) return true;
     return !marca.isEmpty() && marca != marcaAtual;
 }
 
@@ -66,25 +72,17 @@ bool Preenche(TabelaTexto& itens, int l, const LinhaPlanilha& linha, TotaisGrade
     return mudou;
 }
 
-// A lot's items as opening it shows them: the file's, or the confirmed values over them.
-void PoeLoteLido(TabelaTexto& grade, const LoteLido& lido, TelaProposta& tela, const QString& valorLote)
+// A lot's items as opening it shows them, added after the grid's last row: the file's
+// (taken from the reading, which each lot's rows are needed from once), or the confirmed
+// values over them, totalled as opening does then; false when that total could not be
+// held, which opening says.
+bool PoeLoteLido(TabelaTexto& grade, LoteLido& lido, const TabelaTexto& copia, const QString& valorLote)
 {
-    grade.LimpaItens();
-    for (const auto& l : lido.linhas) grade.AdicionaLinha(l);
-    if (NumeroTexto::LeDinheiroOuZero(valorLote).EhZero()) return;
-    TabelaTexto& copia = tela.Gasparzinho();
-    for (int l = 1; l < grade.Linhas(); ++l) {
-        // The item's working-copy row as the screen finds it: record n is row n, of the same lot.
-        const qint64 c = NumeroTexto::LeInteiroInicial(grade.Texto(l, ColItens::Seq));
-        if (c < 1 || c >= copia.Linhas()
-            || NumeroTexto::LeInteiroInicial(copia.Texto(int(c), ColCopia::Lote))
-                   != NumeroTexto::LeInteiroInicial(grade.Texto(l, ColItens::Lote)))
-            continue;
-        const QString& valor = copia.Texto(int(c), ColCopia::Valor);
-        grade.DefineTexto(l, ColItens::Valor, NumeroTexto::Reformata(valor, 4).value_or(valor));
-        grade.DefineTexto(l, ColItens::Marca, copia.Texto(int(c), ColCopia::Marca));
-        grade.DefineTexto(l, ColItens::Total, copia.Texto(int(c), ColCopia::Total));
-    }
+    const int primeira = grade.Linhas();
+    for (auto& l : lido.linhas) grade.AdicionaLinha(std::move(l));
+    if (NumeroTexto::LeDinheiroOuZero(valorLote).EhZero()) return true;
+    PoeValoresConfirmados(grade, copia, primeira, grade.Linhas());
+    return TotaisGrade::SomaTotal(grade, TotaisGrade::Casas::Lote, primeira, grade.Linhas()).has_value();
 }
 
 } // namespace
@@ -122,7 +120,7 @@ QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela)
                        copia.Texto(n, ColCopia::Quantidade), copia.Texto(n, ColCopia::Valor),
                        copia.Texto(n, ColCopia::Marca)});
     // A lot open on the screen shows values the copy does not have yet.
-    if (tela.Visivel("Label29")) {
+    if (tela.Vista() == VistaProposta::LoteAberto && tela.LoteSelecionado() > 0) {
         for (int l = 1; l < itens.Linhas(); ++l) {
             const qint64 n = RegistroDaLinha(itens, l);
             if (n < 1 || n > linhas.size()) continue;
@@ -221,81 +219,83 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
     }
 
     // Every lot with lines read in one pass over the quotation.
-    const ResultadoLotes leitura = CarregaItensLotes(tela.CaminhoArquivo(), lotesComLinhas, tela.InteracaoDaTela());
+    ResultadoLotes leitura = CarregaItensLotes(tela.CaminhoArquivo(), lotesComLinhas, tela.InteracaoDaTela());
     if (!leitura.aberto) {
         resultado.mensagem = TextosProposta::ArquivoIlegivel.arg(QDir::toNativeSeparators(tela.CaminhoArquivo()));
         return resultado;
     }
 
-    // First, on a grid of its own, what each lot would hold: a lot whose total stays zero is
-    // not kept, so brands given to it would be lost.
-    TabelaTexto rascunho(ColItens::Quantas);
+    // Each lot worked out apart, as opening, filling and totalling it would leave it, on a
+    // grid of their own that holds them one after another; nothing changes before every
+    // lot is known. A lot whose total stays zero is not kept, so brands given to it would
+    // be lost; one whose total cannot be held would be kept by no one.
+    std::vector<std::pair<int, LoteLido*>> aCalcular;
+    int linhasACalcular = 0;
     for (int j = 1; j < lotes.Linhas(); ++j) {
         const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
         if (!lotesComLinhas.contains(lote)) continue;
-        const auto achado = leitura.lotes.constFind(lote);
-        if (achado == leitura.lotes.constEnd()) continue;
-        const LoteLido& lido = *achado;
-        // Quick answer first: a value above zero for an item of positive quantity, and no
-        // negative quantity in the lot, make a total above zero.
-        bool positivo = false, negativo = false;
-        for (const auto& linhaLote : lido.linhas) {
-            const Dinheiro quantidade = NumeroTexto::LeDinheiroOuZero(linhaLote[ColItens::Quantidade]);
-            negativo = negativo || quantidade.DecimosMilesimos() < 0;
-            const LinhaPlanilha* linha = porRegistro.value(linhaLote[ColItens::Seq].toLongLong());
-            if (linha && quantidade.DecimosMilesimos() > 0)
-                positivo = positivo || NumeroTexto::LeDinheiroOuZero(ValorSemMoeda(linha->valorUnitario)).DecimosMilesimos() > 0;
-        }
-        if (positivo && !negativo) continue;
-        PoeLoteLido(rascunho, lido, tela, lotes.Texto(j, ColLotes::Valor));
+        const auto achado = leitura.lotes.find(lote);
+        if (achado == leitura.lotes.end()) continue;
+        aCalcular.emplace_back(j, &*achado);
+        linhasACalcular += int(achado->linhas.size());
+    }
+    TabelaTexto rascunho(ColItens::Quantas);
+    rascunho.ReservaLinhas(linhasACalcular);
+    std::vector<LoteImportado> calculados;
+    calculados.reserve(aCalcular.size());
+    bool totalAlemDoLimite = false;
+    for (const auto& [j, lido] : aCalcular) {
+        LoteImportado calculado;
+        calculado.linhaLista = j;
+        calculado.lido = lido;
+        const int primeira = rascunho.Linhas();
+        calculado.somaAoAbrirFalhou = !PoeLoteLido(rascunho, *lido, copia, lotes.Texto(j, ColLotes::Valor));
+        const int fim = rascunho.Linhas();
         QList<int> linhasComMarca;
-        for (int l = 1; l < rascunho.Linhas(); ++l) {
+        int mudados = 0;
+        for (int l = primeira; l < fim; ++l) {
             const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(rascunho, l));
             if (!linha) continue;
             if (MudariaMarca(rascunho.Texto(l, ColItens::Marca), *linha)) linhasComMarca.append(linha->linha);
-            Preenche(rascunho, l, *linha, TotaisGrade::Casas::Lote);
+            mudados += Preenche(rascunho, l, *linha, TotaisGrade::Casas::Lote) ? 1 : 0;
         }
-        if (linhasComMarca.isEmpty()) continue;
-        TotaisGrade::RecalculaLinhas(rascunho, TotaisGrade::Casas::Lote);
-        const auto total = TotaisGrade::SomaTotal(rascunho, TotaisGrade::Casas::Lote);
-        if (total && NumeroTexto::LeDinheiroOuZero(*total).EhZero()) {
+        TotaisGrade::RecalculaLinhas(rascunho, TotaisGrade::Casas::Lote, primeira, fim);
+        const auto total = TotaisGrade::SomaTotal(rascunho, TotaisGrade::Casas::Lote, primeira, fim);
+        if (!total) {
+            totalAlemDoLimite = true;
+            continue;
+        }
+        calculado.total = *total;
+        calculado.guardado = !NumeroTexto::LeDinheiroOuZero(*total).EhZero();
+        if (!calculado.guardado && !linhasComMarca.isEmpty()) {
             QStringList numeros;
             for (int n : linhasComMarca) numeros.append(QString::number(n));
+            const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
             falhas.append(FalhaPlanilha::DoArquivo(
                 PlanilhaTextos::LoteMarcaSemValor.arg(lote).arg(numeros.join(QStringLiteral(", ")))));
         }
+        if (calculado.guardado) {
+            calculado.linhas.reserve(size_t(fim - primeira));
+            for (int l = primeira; l < fim; ++l)
+                if (const int c = LinhaDaCopia(rascunho, l, copia))
+                    calculado.linhas.push_back({c, rascunho.Texto(l, ColItens::Valor), rascunho.Texto(l, ColItens::Marca),
+                                                rascunho.Texto(l, ColItens::Total)});
+            resultado.itens += mudados;
+        }
+        calculados.push_back(std::move(calculado));
     }
-    if (!falhas.isEmpty()) {
-        resultado.mensagem = MontaMensagemRecusa(falhas);
+    if (totalAlemDoLimite || !falhas.isEmpty()) {
+        // A lot's total past the money range is said as a typed one is, before any line's fault.
+        resultado.itens = 0;
+        resultado.mensagem = totalAlemDoLimite ? QString::fromUtf16(TextoDadosInconsistentes) : QString();
+        if (!falhas.isEmpty())
+            resultado.mensagem += (resultado.mensagem.isEmpty() ? QString() : QStringLiteral("\n\n")) + MontaMensagemRecusa(falhas);
         return resultado;
     }
 
-    // Then lot by lot, as the supplier would: open it, fill it, total it, confirm it. The
-    // grids' views see the whole import as one change, not two for every lot.
-    itens.ComecaAlteracao();
-    copia.ComecaAlteracao();
-    lotes.ComecaAlteracao();
-    for (int j = 1; j < lotes.Linhas(); ++j) {
-        const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
-        if (!lotesComLinhas.contains(lote)) continue;
-        const auto lido = leitura.lotes.constFind(lote);
-        if (lido == leitura.lotes.constEnd()) continue;
-        tela.AbreLoteLido(j, *lido, leitura);
-        int mudados = 0;
-        for (int l = 1; l < itens.Linhas(); ++l)
-            if (const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(itens, l)))
-                mudados += Preenche(itens, l, *linha, TotaisGrade::Casas::Lote) ? 1 : 0;
-        tela.RecalculaTotais();
-        if (NumeroTexto::LeDinheiroOuZero(tela.Texto("Label_Total")).EhZero()) {
-            tela.ConfirmaLote(); // nothing is kept: back to the list without a question
-        } else {
-            tela.GuardaLoteEVolta();
-            resultado.itens += mudados;
-        }
-    }
-    lotes.TerminaAlteracao();
-    copia.TerminaAlteracao();
-    itens.TerminaAlteracao();
+    // The values go straight into the working copy and the lot list, every lot in one change
+    // for the grids' views.
+    tela.GuardaLotesImportados(calculados, leitura);
     resultado.ok = true;
     return resultado;
 }

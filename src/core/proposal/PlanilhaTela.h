@@ -10,8 +10,8 @@
 class TelaProposta;
 
 // The price spreadsheet on the proposal screen: what it exports from the grids, and a
-// spreadsheet brought back applied as the supplier would type it, through the same
-// screen operations, so no rule exists twice.
+// spreadsheet brought back applied with the very rules typing follows (the grid's
+// formatting and totals), so no rule exists twice.
 namespace PlanilhaTela {
 
 // The quotation's items with the values the screen holds: the item grid without lots; the
@@ -37,12 +37,15 @@ QString AvisoMarcasNumericas(const QList<int>& linhas);
 // Reads (CSV or workbook, told apart by the bytes) and checks the whole spreadsheet first;
 // on any fault nothing changes. Otherwise, without lots, the values go into the item grid,
 // formatted and totalled as leaving the grid does; with lots (from the lot list), each lot
-// with lines is opened, filled, totalled and confirmed, its items all read from the
-// quotation in one pass. An empty value or brand, and an item left out, stay as they were.
+// with lines is worked out as opening, filling and totalling it would (its items all read
+// from the quotation in one pass), and the lots whose total is above zero go straight into
+// the working copy and the lot list, as confirming them would. An empty value or brand, and
+// an item left out, stay as they were.
 // Refused besides the faults of the lines: a line whose item no lot of the list reaches,
 // a line of a quotation with lots whose value the lot's three decimals would turn into zero
-// or past nine whole digits (then the refusal opens with the common error text), and a lot
-// that would get brands but no value (a lot of value zero is not kept). `itens` counts the
+// or past nine whole digits (then the refusal opens with the common error text), a lot
+// whose total would leave the money range (the common error text too), and a lot that
+// would get brands but no value (a lot of value zero is not kept). `itens` counts the
 // items whose change was kept.
 ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes);
 

@@ -479,10 +479,10 @@ void TelaProposta::AbreLote(int linha)
     m_operacoesLotes.Abre(linha);
 }
 
-void TelaProposta::AbreLoteLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura)
+void TelaProposta::GuardaLotesImportados(const std::vector<LoteImportado>& lotes, const ResultadoLotes& leitura)
 {
     Evento e(*this);
-    m_operacoesLotes.AbreLido(linha, lido, leitura);
+    m_operacoesLotes.GuardaImportados(lotes, leitura);
 }
 
 void TelaProposta::CarregaLote()

@@ -169,8 +169,9 @@ public:
     void FormataGrid();
     // Opens the lot in row `linha` of the lot list, as a double click there does.
     void AbreLote(int linha);
-    // The same, with the lot's items already read along with other lots' in one pass.
-    void AbreLoteLido(int linha, const LoteLido& lido, const ResultadoLotes& leitura);
+    // The lots a spreadsheet import worked out, read along with each other in one pass:
+    // kept as confirming each would keep it, without opening any.
+    void GuardaLotesImportados(const std::vector<LoteImportado>& lotes, const ResultadoLotes& leitura);
 
     // The bytes of the quotation's last record, as the last pass over it left them; the
     // writers repeat its fields that they do not set.

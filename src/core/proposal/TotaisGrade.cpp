@@ -76,9 +76,11 @@ void FormataLinha(TabelaTexto& grade, int linha, Casas casas)
                       TotalDoItem(grade.Texto(linha, ColItens::Quantidade), grade.Texto(linha, ColItens::Valor)));
 }
 
-void RecalculaLinhas(TabelaTexto& grade, Casas casas)
+void RecalculaLinhas(TabelaTexto& grade, Casas casas) { RecalculaLinhas(grade, casas, 1, grade.Linhas()); }
+
+void RecalculaLinhas(TabelaTexto& grade, Casas casas, int primeira, int fim)
 {
-    for (int l = 1; l < grade.Linhas(); ++l) {
+    for (int l = primeira; l < fim; ++l) {
         grade.DefineTexto(l, ColItens::Total, QString());
         // A unit value of blanks only counts as empty.
         if (grade.Texto(l, ColItens::Valor).trimmed().isEmpty()) grade.DefineTexto(l, ColItens::Valor, QString());
@@ -100,12 +102,14 @@ bool Acumula(Dinheiro& soma, const QString& total)
 
 } // namespace
 
-std::optional<QString> SomaTotal(TabelaTexto& grade, Casas casas)
+std::optional<QString> SomaTotal(TabelaTexto& grade, Casas casas) { return SomaTotal(grade, casas, 1, grade.Linhas()); }
+
+std::optional<QString> SomaTotal(TabelaTexto& grade, Casas casas, int primeira, int fim)
 {
     Dinheiro soma;
     bool coube = true;
     // Runs on every key typed, over every row: the texts are read without making any.
-    for (int l = 1; l < grade.Linhas(); ++l) {
+    for (int l = primeira; l < fim; ++l) {
         const NumeroTexto::ValorLido valor = NumeroTexto::LeValor(grade.Texto(l, ColItens::Valor));
         // Empty or no number counts as zero, and zero is shown with four decimals.
         if (!valor.numero || valor.zero) grade.DefineTexto(l, ColItens::Valor, kZeroQuatro);
@@ -118,13 +122,15 @@ std::optional<QString> SomaTotal(TabelaTexto& grade, Casas casas)
     return NumeroTexto::Formata(soma, 4);
 }
 
-bool TotaisCabem(const TabelaTexto& grade, int colunaTotal)
+std::optional<Dinheiro> SomaDosTotais(const TabelaTexto& grade, int colunaTotal)
 {
     Dinheiro soma;
     for (int l = 1; l < grade.Linhas(); ++l)
-        if (!Acumula(soma, grade.Texto(l, colunaTotal))) return false;
-    return true;
+        if (!Acumula(soma, grade.Texto(l, colunaTotal))) return std::nullopt;
+    return soma;
 }
+
+bool TotaisCabem(const TabelaTexto& grade, int colunaTotal) { return SomaDosTotais(grade, colunaTotal).has_value(); }
 
 bool ValoresCabem(const TabelaTexto& grade, int colunaValor, Casas casas)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Dinheiro.h"
 #include "core/common/TabelaTexto.h"
 
 #include <QString>
@@ -44,12 +45,20 @@ void FormataLinha(TabelaTexto& grade, int linha, Casas casas = Casas::Quatro);
 
 // Every row formatted with its total emptied first (no sum).
 void RecalculaLinhas(TabelaTexto& grade, Casas casas = Casas::Quatro);
+// The same for rows [primeira, fim) only: one grid may hold several lots one after another.
+void RecalculaLinhas(TabelaTexto& grade, Casas casas, int primeira, int fim);
 
 // Normalises the unit values (empty or not a number → "0", zero → "0,0000") and sums the
 // totals; the text for the total label, or nullopt when a total or the sum leaves the
 // money range, or a unit value cannot be kept (ValorCabe).
 std::optional<QString> SomaTotal(TabelaTexto& grade, Casas casas = Casas::Quatro);
+// The same over rows [primeira, fim) only.
+std::optional<QString> SomaTotal(TabelaTexto& grade, Casas casas, int primeira, int fim);
 
+// The sum of that column's totals as the last totalling left them, the grid untouched;
+// nullopt when a total or the sum leaves the money range. A total that is no number counts
+// nothing, as in SomaTotal.
+std::optional<Dinheiro> SomaDosTotais(const TabelaTexto& grade, int colunaTotal);
 // Whether every total of that column, and their sum, lie in the money range: what a
 // writer checks before a single record goes to the file.
 bool TotaisCabem(const TabelaTexto& grade, int colunaTotal);

@@ -2,6 +2,7 @@
 
 #include "core/exchange/PlanilhaPrecos.h"
 #include "core/exchange/PlanilhaTextos.h"
+#include "core/common/Avisos.h"
 
 #include <QDir>
 
@@ -263,6 +264,96 @@ TEST_F(PlanilhaTelaTest, NomeOdsNaExportacaoRecusadoSemGravar)
         EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
         EXPECT_FALSE(QFile::exists(caminho)) << nome;
     }
+}
+
+// The screen an import leaves is the one confirming its last lot by hand leaves: the list,
+// that lot selected, its total in the working copy's label, no lot total, no caption.
+TEST_F(PlanilhaTelaTest, ImportaTerminaComoOUltimoLoteConfirmado)
+{
+    const std::vector<CotacaoProposta::Item> cotacao{{.codigo = "L1-a", .quantidade = "2", .lote = 1},
+                                                     {.codigo = "L2-a", .quantidade = "3", .lote = 2},
+                                                     {.codigo = "L3-a", .quantidade = "4", .lote = 3}};
+    const auto estado = [&] {
+        return QStringList{Texto("Label29"), Texto("Label_Total"), Texto("Label_Total_Gasparzinho"),
+                           Texto("Msk_DatMovimento"), QString::number(tela->LoteSelecionado()),
+                           QString::number(int(tela->Vista())), QString::number(tela->Visivel("Label29")),
+                           QString::number(tela->Grid_DadosArq().LinhasItens())};
+    };
+    Carrega(cotacao);
+    for (int lote : {1, 2}) {
+        tela->AbreLote(lote);
+        Preenche(1, lote == 1 ? "1,5" : "2", "");
+        pessoa.respostas = {Resposta::Sim};
+        tela->LostFocusGrid_DadosArq();
+        tela->ConfirmaLote();
+    }
+    const QStringList aMao = estado();
+    ASSERT_EQ(aMao[2], "6,0000");
+
+    Carrega(cotacao);
+    auto linhas = Exporta();
+    linhas[0].valorUnitario = "1,5";
+    linhas[1].valorUnitario = "2";
+    linhas.removeAt(2); // lot 3 has no line: it is not worked on
+    Importa(linhas);
+    EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(2)});
+    EXPECT_EQ(estado(), aMao);
+
+    // A last lot left at zero is gone back from: its zero total stays on the label.
+    linhas = Exporta();
+    linhas[1].valorUnitario = "0";
+    linhas[2].valorUnitario = "0";
+    Importa(linhas);
+    EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(0)});
+    EXPECT_EQ(Texto("Label29"), Lote(3, ColLotes::Numero));
+    EXPECT_EQ(tela->LoteSelecionado(), 3);
+    EXPECT_EQ(Texto("Label_Total"), "0,0000");
+    EXPECT_EQ(Texto("Label_Total_Gasparzinho"), "0,0000");
+    EXPECT_EQ(Lote(2, ColLotes::Valor), "6,0000"); // kept as it was confirmed
+}
+
+// The open dialog hides the lot caption even when it is cancelled; the lot stays open, with
+// what was typed in it. The view decides, not the caption: the export carries the values
+// typed, and the import, which would replace them, is refused.
+TEST_F(PlanilhaTelaTest, LoteAbertoSemLegendaContinuaAberto)
+{
+    Carrega({{.codigo = "L1-a", .quantidade = "2", .lote = 1}, {.codigo = "L2-a", .lote = 2}});
+    tela->AbreLote(1);
+    Preenche(1, "7", "Acme");
+    pessoa.arquivosAbrir = {QString()};
+    tela->ClicaCmd_LocalizarArq();
+    ASSERT_FALSE(tela->Visivel("Label29"));
+    ASSERT_EQ(tela->Vista(), VistaProposta::LoteAberto);
+
+    auto linhas = Exporta();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].valorUnitario, "7,0000");
+    EXPECT_EQ(linhas[0].marca, "Acme");
+
+    linhas[1].valorUnitario = "5";
+    Importa(linhas);
+    EXPECT_EQ(pessoa.Textos(), QStringList{LoteAbertoPlanilha});
+    EXPECT_EQ(Item(1, ColItens::Valor), "7,0000");
+    EXPECT_EQ(Lote(2, ColLotes::Valor), "0,000");
+}
+
+// A lot whose total would leave the money range can be kept by no one: the import is
+// refused whole with the common error text, and no lot before it changes.
+TEST_F(PlanilhaTelaTest, LoteComTotalForaDoLimiteRecusaTudo)
+{
+    Carrega({{.codigo = "L1-a", .quantidade = "2", .lote = 1}, {.codigo = "L2-a", .quantidade = "1000000", .lote = 2}});
+    const QString antes = Copia(1, ColCopia::Valor);
+    auto linhas = Exporta();
+    linhas[0].valorUnitario = "10";
+    linhas[1].valorUnitario = "999999999";
+    Importa(linhas);
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_EQ(pessoa.mensagens[0].texto, QString::fromUtf16(TextoDadosInconsistentes));
+    EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
+    EXPECT_EQ(Lote(1, ColLotes::Valor), "0,000");
+    EXPECT_EQ(Copia(1, ColCopia::Valor), antes);
+    EXPECT_TRUE(tela->Visivel("Frm_lote"));
+    EXPECT_FALSE(tela->ValoresNaoGravados());
 }
 
 } // namespace

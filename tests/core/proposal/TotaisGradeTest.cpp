@@ -1,5 +1,6 @@
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/TotaisGrade.h"
+#include "core/common/NumeroTexto.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,27 @@ TEST(TotaisGradeTest, RecalculaLinhasRefazTodosOsTotais)
     EXPECT_EQ(t.Texto(1, ColItens::Valor), QString("0,0000"));
     EXPECT_EQ(t.Texto(1, ColItens::Total), QString("0,0000"));
     EXPECT_EQ(t.Texto(2, ColItens::Total), QString("9,0000"));
+}
+
+// Several lots one after another in one grid: each range is formatted and summed alone, and
+// a value of another lot that cannot be held does not refuse this one.
+TEST(TotaisGradeTest, FaixaDeLinhasSoComASuaParte)
+{
+    TabelaTexto t(ColItens::Quantas);
+    Preenche(t, {{"2", "1,5"}, {"3", "2"}, {"1", "9999999999"}, {"4", "3,14159"}});
+    TotaisGrade::RecalculaLinhas(t, TotaisGrade::Casas::Lote, 1, 3);
+    EXPECT_EQ(t.Texto(2, ColItens::Total), QString("6,0000"));
+    EXPECT_EQ(t.Texto(3, ColItens::Total), QString());           // outside the range: untouched
+    EXPECT_EQ(t.Texto(4, ColItens::Valor), QString("3,14159"));
+    EXPECT_EQ(TotaisGrade::SomaTotal(t, TotaisGrade::Casas::Lote, 1, 3), std::optional<QString>("9,0000"));
+    EXPECT_EQ(TotaisGrade::SomaTotal(t, TotaisGrade::Casas::Lote, 3, 5), std::nullopt);
+    TotaisGrade::RecalculaLinhas(t, TotaisGrade::Casas::Lote, 4, 5);
+    EXPECT_EQ(TotaisGrade::SomaTotal(t, TotaisGrade::Casas::Lote, 4, 5), std::optional<QString>("12,5680"));
+    // Read as they stand, the grid untouched: the empty total of row 3 counts nothing.
+    const auto soma = TotaisGrade::SomaDosTotais(t, ColItens::Total);
+    ASSERT_TRUE(soma.has_value());
+    EXPECT_EQ(NumeroTexto::Formata(*soma, 4), QString("21,5680"));
+    EXPECT_EQ(t.Texto(3, ColItens::Valor), QString("9999999999"));
 }
 
 // One row formatted as each kind of quotation keeps its values: 300 units.
