@@ -25,7 +25,8 @@ etapa() { printf '== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
 
 # The cross compiler (the posix flavour: Qt needs std::thread), Wine to run what it builds
 # (wine64 alone: everything built here is 64-bit), NSIS for the installer, Xvfb for windows
-# under Wine, zlib for Windows, Wine's fonts, and what fetching Debian's sources needs.
+# under Wine, zlib for Windows, Wine's fonts, what fetching Debian's sources needs, and what
+# the tests read with: the PDF's text, the window's title, a screenshot of it.
 instalar_pacotes() {
   local pacotes=(
     g++-mingw-w64-x86-64-posix
@@ -37,6 +38,9 @@ instalar_pacotes() {
     fonts-wine
     dpkg-dev
     googletest
+    poppler-utils
+    xdotool
+    imagemagick
   )
   local faltando=() p
   for p in "${pacotes[@]}"; do
@@ -198,23 +202,26 @@ lct() {
 }
 
 # The same inputs through both builds: each sample quotation's info --json, its price sheet,
-# a proposal priced from that sheet (file, pages, stylesheet), and a registration file
-# written back from the JSON of a registration file. Every output is compared byte for byte.
+# a proposal priced from that sheet (file, pages, stylesheet, PDF), and a registration file
+# written back from the JSON of a registration file. Every output is compared byte for byte
+# but the PDF, which holds its own creation time: its text is compared, laid out as on paper.
 etapa "ida e volta: mero-lct.exe contra o mero-lct do Linux"
 comparacao=$(realpath --relative-to=. "$construcao")/ida-e-volta
-rm -rf "$comparacao"
+rm -rf "$comparacao" "$comparacao-pdf"
 for lado in linux windows; do
   for cotacao in examples/*.LCT; do
     nome=$(basename "$cotacao" .LCT)
     pasta=$comparacao/$lado/$nome
-    mkdir -p "$pasta/proposta"
+    pdf=$comparacao-pdf/$lado/$nome.pdf
+    mkdir -p "$pasta/proposta" "$(dirname "$pdf")"
     lct "$lado" info "$cotacao" --json >"$pasta/info.json"
     lct "$lado" planilha "$cotacao" -o "$pasta/planilha.csv" >/dev/null
     # A price and a brand in every line; the brand has letters only the code page holds.
     awk 'BEGIN { FS = OFS = ";" } NR > 1 && $1 != "" { $8 = $1 ",2345"; $9 = "MARCA ÇÃO € " $1 } { print }' \
       "$pasta/planilha.csv" >"$pasta/precos.csv"
     lct "$lado" proposta "$cotacao" --planilha "$pasta/precos.csv" --cnpj 11.222.333/0001-81 \
-      --nome "PAPELARIA BOA VISTA LTDA" --validade 31/01/2027 --pasta "$pasta/proposta" >/dev/null
+      --nome "PAPELARIA BOA VISTA LTDA" --validade 31/01/2027 --pasta "$pasta/proposta" --pdf "$pdf" >/dev/null
+    pdftotext -layout "$pdf" "$pasta/proposta.pdf.txt"
   done
   pasta=$comparacao/$lado/cadastro
   mkdir -p "$pasta/gerado"
@@ -224,19 +231,83 @@ done
 diff -r "$comparacao/linux" "$comparacao/windows"
 echo "ida e volta: $(find "$comparacao/linux" -type f | wc -l) arquivos iguais nas duas builds"
 
-# The installer of what builds for Windows today: mero-lct.exe with the DLLs it loads, the
-# icon, Qt's Portuguese texts and the sample quotations, in one folder as Windows programs are.
+# The window program under Wine, on a display of its own (Xvfb): with a sample quotation
+# it opens its main window, found by its title; a screenshot stays for a person to look at.
+etapa "janela: mero.exe sob o Xvfb e o Wine"
+# Wine's desktop process, once started without a display by the programs above, would keep
+# the window off this one: everything of theirs ends first.
+wineserver --wait
+titulo="MERO - Sistema de Cotação de Preço - Vs: $(lct linux --version | grep -o '[0-9][0-9.]*' | head -n 1)"
+tela_arquivo=$(mktemp)
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$tela_arquivo" 2>/dev/null &
+xvfb_pid=$!
+mero_pid=
+encerrar_janela() {
+  [ -n "$mero_pid" ] && kill "$mero_pid" 2>/dev/null
+  wineserver --wait 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null
+  rm -f "$tela_arquivo"
+}
+trap encerrar_janela EXIT
+for _ in $(seq 50); do [ -s "$tela_arquivo" ] && break; sleep 0.2; done
+[ -s "$tela_arquivo" ] || { echo "o Xvfb não abriu uma tela" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$tela_arquivo")
+# Qt's plugins (the qwindows platform) from the cache, as Windows names the folder.
+QT_PLUGIN_PATH=$(winepath -w "$prefixo/plugins" 2>/dev/null) wine "$construcao/bin/mero.exe" examples/COTACAO_SEM_LOTES.LCT &
+mero_pid=$!
+janela=
+for _ in $(seq 120); do
+  janela=$(xdotool search --name "^$titulo\$" 2>/dev/null | head -n 1) && [ -n "$janela" ] && break
+  kill -0 "$mero_pid" 2>/dev/null || { echo "mero.exe terminou antes de abrir a janela" >&2; exit 1; }
+  sleep 1
+done
+[ -n "$janela" ] || { echo "nenhuma janela \"$titulo\" sob o Wine" >&2; exit 1; }
+sleep 3 # the screens are drawn after the window maps
+import -window root "$construcao/janela-wine.png"
+echo "janela \"$titulo\" aberta sob o Wine; tela em $construcao/janela-wine.png"
+kill "$mero_pid"
+wait "$mero_pid" 2>/dev/null || true
+mero_pid=
+encerrar_janela
+trap - EXIT
+
+# The installer: mero.exe and mero-lct.exe with the paper module, every DLL they load that
+# Windows itself does not have (found by walking their imports), Qt's plugins for the screen,
+# the style and the images, the icon, Qt's Portuguese texts and the sample quotations, in
+# one folder as Windows programs are. Qt 6 prints on Windows from Print Support itself: it
+# has no print support plugin to ship.
 etapa "instalador"
 versao=$(sed -n 's/^project(MERO VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 montagem=$construcao/instalador
 origem=$montagem/MERO
 rm -rf "$montagem"
-mkdir -p "$origem/exemplos" "$origem/translations"
-cp "$construcao/bin/mero-lct.exe" "$origem/"
-cp "$prefixo/bin/Qt6Core.dll" "$origem/"
-cp /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libstdc++-6.dll \
-   /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc_s_seh-1.dll \
-   /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$origem/"
+mkdir -p "$origem/exemplos" "$origem/translations" "$origem/platforms" "$origem/styles" "$origem/imageformats"
+cp "$construcao/bin/mero.exe" "$construcao/bin/mero-lct.exe" "$construcao/bin/mero-papel.dll" "$origem/"
+cp "$prefixo/plugins/platforms/qwindows.dll" "$origem/platforms/"
+cp "$prefixo/plugins/styles/"*.dll "$origem/styles/"
+cp "$prefixo/plugins/imageformats/"*.dll "$origem/imageformats/"
+pastas_dll=("$prefixo/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib /usr/x86_64-w64-mingw32/bin)
+# dlls_de <file>: the DLLs it imports that come from this build's libraries, not from Windows.
+dlls_de() {
+  local nome pasta
+  x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr -d '\r' | while read -r nome; do
+    for pasta in "${pastas_dll[@]}"; do
+      [ -f "$pasta/$nome" ] && { echo "$pasta/$nome"; break; }
+    done
+  done
+}
+pendentes=$(find "$origem" -name '*.exe' -o -name '*.dll')
+while [ -n "$pendentes" ]; do
+  novos=
+  for arquivo in $pendentes; do
+    for dll in $(dlls_de "$arquivo"); do
+      [ -e "$origem/$(basename "$dll")" ] && continue
+      cp "$dll" "$origem/"
+      novos+=" $origem/$(basename "$dll")"
+    done
+  done
+  pendentes=$novos
+done
 cp resources/mero.ico "$origem/"
 cp examples/*.LCT "$origem/exemplos/"
 cp /usr/share/qt6/translations/qtbase_pt_BR.qm "$origem/translations/"
@@ -253,10 +324,27 @@ makensis -V2 -DVERSAO="$versao" -DORIGEM="$origem" -DSAIDA="$instalador" resourc
 programa="$WINEPREFIX/drive_c/Program Files/MERO"
 wine "$instalador" /S
 wineserver --wait
-[ -x "$programa/mero-lct.exe" ] || { echo "o instalador não pôs mero-lct.exe em $programa" >&2; exit 1; }
-instalada=$(wine "$programa/mero-lct.exe" --version | tr -d '\r')
-[ "$instalada" = "$(lct linux --version)" ] || { echo "versão instalada: $instalada" >&2; exit 1; }
+for exe in mero.exe mero-lct.exe; do
+  [ -x "$programa/$exe" ] || { echo "o instalador não pôs $exe em $programa" >&2; exit 1; }
+  # Run from where it went, with nothing of this build on the path: what it needs went with it.
+  instalada=$(WINEPATH= wine "$programa/$exe" --version | tr -d '\r')
+  [ "$instalada" = "$(lct linux --version)" ] || { echo "$exe instalado diz: $instalada" >&2; exit 1; }
+done
+atalho="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/MERO.lnk"
+[ -f "$atalho" ] || { echo "o menu Iniciar não tem a entrada MERO" >&2; exit 1; }
+# A double click on a quotation opens it with the installed mero.exe.
+abrir=$(wine reg query 'HKLM\Software\Classes\MERO.ArquivoLCT\shell\open\command' /ve | tr -d '\r')
+tipo=$(wine reg query 'HKLM\Software\Classes\.LCT' /ve | tr -d '\r')
+case "$tipo" in *MERO.ArquivoLCT*) ;; *) echo "os arquivos .LCT não abrem no MERO: $tipo" >&2; exit 1 ;; esac
+case "$abrir" in *'Program Files\MERO\mero.exe" "%1"'*) ;; *) echo "comando de abrir .LCT: $abrir" >&2; exit 1 ;; esac
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\MERO' /v UninstallString >/dev/null \
+  || { echo "o MERO não está na lista de programas" >&2; exit 1; }
 wine "$programa/Desinstalar.exe" /S
 wineserver --wait
 [ ! -e "$programa" ] || { echo "a desinstalação deixou $programa" >&2; exit 1; }
+[ ! -e "$atalho" ] || { echo "a desinstalação deixou a entrada do menu Iniciar" >&2; exit 1; }
+if wine reg query 'HKLM\Software\Classes\.LCT' /ve >/dev/null 2>&1; then
+  echo "a desinstalação deixou a associação dos arquivos .LCT" >&2
+  exit 1
+fi
 echo "instalador: $instalador ($(du -h "$instalador" | cut -f1)), instalado e removido sob o Wine"

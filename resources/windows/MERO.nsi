@@ -18,6 +18,8 @@ RequestExecutionLevel admin
 !endif
 
 !define CHAVE_DESINSTALAR "Software\Microsoft\Windows\CurrentVersion\Uninstall\MERO"
+; The kind of file a quotation (.LCT) is, opened by MERO on a double click.
+!define TIPO_LCT "MERO.ArquivoLCT"
 
 Name "MERO ${VERSAO}"
 OutFile "${SAIDA}"
@@ -54,6 +56,18 @@ Section "MERO"
   WriteRegStr HKLM "${CHAVE_DESINSTALAR}" "QuietUninstallString" '"$INSTDIR\Desinstalar.exe" /S'
   WriteRegDWORD HKLM "${CHAVE_DESINSTALAR}" "NoModify" 1
   WriteRegDWORD HKLM "${CHAVE_DESINSTALAR}" "NoRepair" 1
+
+  ; The Start menu of every user: one entry, "MERO".
+  SetShellVarContext all
+  CreateShortcut "$SMPROGRAMS\MERO.lnk" "$INSTDIR\mero.exe" "" "$INSTDIR\mero.ico" 0
+
+  ; .LCT files open with MERO on a double click, for every user of the computer.
+  WriteRegStr HKLM "Software\Classes\.LCT" "" "${TIPO_LCT}"
+  WriteRegStr HKLM "Software\Classes\${TIPO_LCT}" "" "Arquivo do MERO"
+  WriteRegStr HKLM "Software\Classes\${TIPO_LCT}\DefaultIcon" "" "$INSTDIR\mero.ico"
+  WriteRegStr HKLM "Software\Classes\${TIPO_LCT}\shell\open\command" "" '"$INSTDIR\mero.exe" "%1"'
+  ; Explorer shows the new icon and action without a restart.
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
 
 Section "Uninstall"
@@ -62,4 +76,13 @@ Section "Uninstall"
   Delete "$INSTDIR\Desinstalar.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${CHAVE_DESINSTALAR}"
+
+  SetShellVarContext all
+  Delete "$SMPROGRAMS\MERO.lnk"
+  ; .LCT is given back only while it is still ours: another program may have taken it since.
+  ReadRegStr $0 HKLM "Software\Classes\.LCT" ""
+  StrCmp $0 "${TIPO_LCT}" 0 +2
+    DeleteRegKey HKLM "Software\Classes\.LCT"
+  DeleteRegKey HKLM "Software\Classes\${TIPO_LCT}"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

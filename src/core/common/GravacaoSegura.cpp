@@ -161,13 +161,19 @@ int Renomeia(const QString& de, const QString& para, bool liberaSomenteLeitura)
 {
     std::wstring a, b;
     const wchar_t* destino = Nativo(para, b);
+    // The system refuses to move over a file marked read-only; a move that fails all the
+    // same leaves the old file marked as it was.
+    DWORD restaurar = INVALID_FILE_ATTRIBUTES;
     if (liberaSomenteLeitura) {
         const DWORD atributos = ::GetFileAttributesW(destino);
-        if (atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_READONLY))
-            ::SetFileAttributesW(destino, atributos & ~DWORD(FILE_ATTRIBUTE_READONLY));
+        if (atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_READONLY)
+            && ::SetFileAttributesW(destino, atributos & ~DWORD(FILE_ATTRIBUTE_READONLY)))
+            restaurar = atributos;
     }
     if (::MoveFileExW(Nativo(de, a), destino, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
-    return ErroDoSistema(::GetLastError());
+    const int erro = ErroDoSistema(::GetLastError());
+    if (restaurar != INVALID_FILE_ATTRIBUTES) ::SetFileAttributesW(destino, restaurar);
+    return erro;
 }
 
 void SincronizaPasta(const QString&) {}

@@ -132,10 +132,13 @@ TEST_F(MeroLctPdfTest, PdfQueNaoSeGravaDizPorQue)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("antigo");
     f.close();
-    const QString link = pasta.filePath("link.pdf");
-    ASSERT_TRUE(QFile::link(alvo, link));
+    QStringList destinos{pasta.filePath("pasta.pdf")};
     ASSERT_TRUE(QDir(pasta.path()).mkdir("pasta.pdf"));
-    for (const QString& destino : {link, pasta.filePath("pasta.pdf")}) {
+#if defined(Q_OS_UNIX) // a symbolic link (on Windows QFile::link makes a shortcut file)
+    destinos.append(pasta.filePath("link.pdf"));
+    ASSERT_TRUE(QFile::link(alvo, destinos.last()));
+#endif
+    for (const QString& destino : destinos) {
         EXPECT_EQ(Roda(Proposta({"--pdf", destino}), &pdf), MeroLct::Recusado) << destino.toStdString();
         const QString inicio = TextosImpressao::PdfNaoGravado.arg(QDir::toNativeSeparators(destino));
         const qsizetype i = erro.indexOf(inicio);

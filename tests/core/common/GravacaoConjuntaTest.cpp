@@ -13,8 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#if defined(Q_OS_UNIX)
 #include <sys/wait.h>
 #include <unistd.h>
+#else
+#include <QProcess>
+#endif
 
 namespace {
 
@@ -169,6 +173,7 @@ TEST_F(GravacaoConjuntaTest, ApagaAoConcluirSoOQueNenhumArquivoDoConjuntoSubstit
         EXPECT_FALSE(QFile::exists(Caminho("PROPOSTA.HTML")));
         EXPECT_EQ(conjunto.Alterados(), (QStringList{Caminho("a.lct"), Caminho("PROPOSTA.HTML"), Caminho("PROPOSTA1.HTML")}));
     }
+#if defined(Q_OS_UNIX) // a symbolic link (on Windows QFile::link makes a shortcut file)
     Escreve("fora.txt", "intocado");
     ASSERT_TRUE(QFile::link(Caminho("fora.txt"), Caminho("PROPOSTA.HTML")));
     {
@@ -178,6 +183,7 @@ TEST_F(GravacaoConjuntaTest, ApagaAoConcluirSoOQueNenhumArquivoDoConjuntoSubstit
         EXPECT_TRUE(QFileInfo(Caminho("PROPOSTA.HTML")).isSymLink());
         EXPECT_EQ(Le("fora.txt"), "intocado");
     }
+#endif
 }
 
 TEST_F(GravacaoConjuntaTest, ApagarQueFalhaParaOConjuntoEDizQual)
@@ -204,6 +210,7 @@ TEST_F(GravacaoConjuntaTest, ApagarQueFalhaParaOConjuntoEDizQual)
 // --- what a killed write left behind ---
 
 // A process number that no process has now: a child that ended and was waited for.
+#if defined(Q_OS_UNIX)
 qint64 ProcessoTerminado()
 {
     const pid_t filho = fork();
@@ -213,6 +220,31 @@ qint64 ProcessoTerminado()
     return filho;
 }
 
+// A process that is alive while the test runs: the one that started us.
+qint64 ProcessoVivo() { return getppid(); }
+#else
+qint64 ProcessoTerminado()
+{
+    QProcess filho;
+    filho.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("exit")});
+    if (!filho.waitForStarted()) return 0;
+    const qint64 numero = filho.processId();
+    filho.waitForFinished();
+    return numero;
+}
+
+// Windows tells no process its parent: a child kept waiting on its input stands for it.
+qint64 ProcessoVivo()
+{
+    static QProcess vivo;
+    if (vivo.state() == QProcess::NotRunning) {
+        vivo.start(QStringLiteral("cmd.exe"), {QStringLiteral("/k")});
+        vivo.waitForStarted();
+    }
+    return vivo.processId();
+}
+#endif
+
 QString Temporario(const QString& alvo, qint64 processo, const char* sufixo = "0123abcd")
 {
     return QStringLiteral("%1.~mero-%2-%3.tmp").arg(alvo).arg(processo).arg(QLatin1String(sufixo));
@@ -221,13 +253,15 @@ QString Temporario(const QString& alvo, qint64 processo, const char* sufixo = "0
 TEST_F(GravacaoConjuntaTest, TemporariosDeUmaGravacaoMortaSaemNaProximaDaPasta)
 {
     const qint64 morto = ProcessoTerminado();
+    ASSERT_GT(morto, 0);
+    ASSERT_GT(ProcessoVivo(), 0);
     const QString outraPasta = Caminho("sub");
     ASSERT_TRUE(QDir().mkpath(outraPasta));
     // Left by the killed writer: of this target and of another one in the same folder.
     const QStringList abandonados{Temporario("PROPOSTA.HTML", morto), Temporario("112223330001812019000123.LCT", morto, "ffff0000")};
     // Still being written: by this process, and by one that is alive (the one that started us).
     const QStringList vivos{Temporario("PROPOSTA.HTML", QCoreApplication::applicationPid()),
-                            Temporario("PROPOSTA.HTML", getppid())};
+                            Temporario("PROPOSTA.HTML", ProcessoVivo())};
     for (const QString& nome : abandonados + vivos) Escreve(nome, "meio arquivo");
     Escreve("sub/" + Temporario("PROPOSTA.HTML", morto), "meio arquivo");
     // A folder of that name is nobody's temporary file.

@@ -30,6 +30,7 @@ std::vector<std::string> Marcas(const ResultadoPlanilha& r)
     return marcas;
 }
 
+#if defined(Q_OS_UNIX) // LibreOffice re-saving the workbook is the Linux build's
 // What a supplier does in LibreOffice Calc in Portuguese: opens a CSV in which the brands
 // "007" and "10/12" were typed, and saves it as a workbook. Calc keeps 007 as the number 7
 // in a general cell and 10/12 as a date of this year.
@@ -82,6 +83,7 @@ TEST_P(PlanilhaPastaMarcaLibreOfficeTest, MarcasGuardadasComoNumeroOuDataComoApa
 INSTANTIATE_TEST_SUITE_P(Formatos, PlanilhaPastaMarcaLibreOfficeTest,
                          ::testing::Values("xlsx:Calc MS Excel 2007 XML", "ods"),
                          [](const auto& info) { return std::string(info.param).substr(0, 4); });
+#endif
 
 // Number formats as Excel keeps them: a brand in a "000" cell shows its zeros.
 TEST(PlanilhaPastaMarcaTest, FormatoDoNumeroDaMarcaNoXlsx)

@@ -14,9 +14,11 @@
 #include <cerrno>
 #include <climits>
 #include <set>
+#if defined(Q_OS_UNIX)
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace TextosProposta;
 
@@ -376,7 +378,8 @@ TEST_F(GerarConjunto, ImprimirQueFalhaNaSegundaPaginaNaoSubstituiAPrimeira)
     EXPECT_EQ(pessoa.paginasAbertas, (QStringList{Doc("PROPOSTA1.HTML"), Doc("PROPOSTA2.HTML")}));
 }
 
-// --- killed at every step ---
+// --- killed at every step (a child forked and killed: POSIX) ---
+#if defined(Q_OS_UNIX)
 
 class MortoNoGerar : public GerarConjunto, public ::testing::WithParamInterface<Forma> {
 protected:
@@ -451,5 +454,6 @@ TEST_P(MortoNoGerar, NuncaPaginasNovasComOArquivoAntigo)
 INSTANTIATE_TEST_SUITE_P(Formas, MortoNoGerar,
                          ::testing::Values(Forma::UmaPagina, Forma::PaginasNumeradas, Forma::Lotes),
                          [](const auto& info) { return std::string(NomeForma(info.param)); });
+#endif
 
 } // namespace
