@@ -4,7 +4,7 @@
 #include "core/app/SaidaLct.h"
 #include "core/common/Mascaras.h"
 #include "core/registration/ArquivoCadastro.h"
-#include "core/registration/CaracteresCadastro.h"
+#include "core/common/CodigoPagina.h"
 #include "core/registration/DadosCadastro.h"
 #include "core/registration/EdicaoCadastro.h"
 #include "core/registration/ListasCadastro.h"
@@ -75,7 +75,7 @@ bool LeCampos(const QJsonObject& objeto, bool socio, const QString& onde, QHash<
 QString RecusaCodigo(const Descricao& d)
 {
     const auto recusa = [](const QString& chave, const QString& valor) {
-        const QString fora = CaracteresCadastro::PrimeiroForaDoCodigo(valor);
+        const QString fora = CodigoPagina::CaractereForaDoCodigo(valor);
         return fora.isEmpty() ? QString() : TextoForaDoCodigo.arg(chave, fora);
     };
     const auto campos = [&](const QHash<CampoCadastro, QString>& c, const QString& onde) {

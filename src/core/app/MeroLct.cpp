@@ -405,12 +405,11 @@ QString AplicaDados(const QString& caminho, TelaProposta& tela)
         // refused here, as the spreadsheet refuses it in a brand, not turned into "?".
         if (std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
             return kDadosControle.arg(i.key(), nome);
-        if (const qsizetype fora = CodigoPagina::PrimeiroForaDoCodigo(texto); fora >= 0) {
-            const bool par = fora + 1 < texto.size() && texto[fora].isHighSurrogate() && texto[fora + 1].isLowSurrogate();
-            const QString caractere = par || !texto[fora].isSurrogate()
-                                          ? texto.sliced(fora, par ? 2 : 1)
-                                          : QStringLiteral("U+%1").arg(texto[fora].unicode(), 4, 16, QChar(u'0')).toUpper();
-            return kDadosForaDoCodigo.arg(i.key(), nome, caractere);
+        if (QString fora = CodigoPagina::CaractereForaDoCodigo(texto); !fora.isEmpty()) {
+            // A lone surrogate prints as nothing a terminal shows: it is named by its code.
+            if (fora.size() == 1 && fora[0].isSurrogate())
+                fora = QStringLiteral("U+%1").arg(fora[0].unicode(), 4, 16, QChar(u'0')).toUpper();
+            return kDadosForaDoCodigo.arg(i.key(), nome, fora);
         }
         if (campo->limite > 0 && texto.size() > campo->limite)
             return QStringLiteral("O campo %1 de %2 passa de %3 caracteres.").arg(i.key(), nome).arg(campo->limite);

@@ -166,6 +166,14 @@ qsizetype PrimeiroForaDoCodigo(QStringView texto)
     return -1;
 }
 
+QString CaractereForaDoCodigo(QStringView texto)
+{
+    const qsizetype k = PrimeiroForaDoCodigo(texto);
+    if (k < 0) return QString();
+    const bool par = k + 1 < texto.size() && texto[k].isHighSurrogate() && texto[k + 1].isLowSurrogate();
+    return texto.sliced(k, par ? 2 : 1).toString();
+}
+
 void CodificaEm(QStringView texto, char* destino, qsizetype largura)
 {
     const Tabelas& t = tabelas();

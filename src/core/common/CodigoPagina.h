@@ -25,6 +25,9 @@ void DecodificaEm(QByteArrayView bytes, char16_t* destino);
 QByteArray Codifica(QStringView texto);
 // Where the first character the code page cannot hold is (a lone surrogate is one), or -1.
 qsizetype PrimeiroForaDoCodigo(QStringView texto);
+// That character as it was typed, for a refusal to quote (a surrogate pair whole, a lone
+// surrogate alone); an empty text when every character fits.
+QString CaractereForaDoCodigo(QStringView texto);
 // Writes the text into exactly `largura` bytes at `destino`: cut, or padded with blanks.
 void CodificaEm(QStringView texto, char* destino, qsizetype largura);
 

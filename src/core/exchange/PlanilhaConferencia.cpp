@@ -187,11 +187,8 @@ void ConfereMarca(const LinhaPlanilha& l, QList<FalhaPlanilha>& falhas)
         falhas.append(FalhaPlanilha::NaLinha(l.linha, MarcaLonga.arg(caracteres).arg(MaximoCaracteresMarca)));
     if (TemControle(marca)) falhas.append(FalhaPlanilha::NaLinha(l.linha, MarcaControle));
     // The proposal file would hold a "?" instead.
-    const qsizetype fora = CodigoPagina::PrimeiroForaDoCodigo(marca);
-    if (fora >= 0) {
-        const qsizetype tamanho = fora + 1 < marca.size() && marca[fora].isHighSurrogate() && marca[fora + 1].isLowSurrogate() ? 2 : 1;
-        falhas.append(FalhaPlanilha::NaLinha(l.linha, MarcaForaDoCodigo.arg(marca.sliced(fora, tamanho))));
-    }
+    if (const QString fora = CodigoPagina::CaractereForaDoCodigo(marca); !fora.isEmpty())
+        falhas.append(FalhaPlanilha::NaLinha(l.linha, MarcaForaDoCodigo.arg(fora)));
 }
 
 } // namespace

@@ -11,14 +11,6 @@ namespace T = TextosCadastro;
 
 namespace CaracteresCadastro {
 
-QString PrimeiroForaDoCodigo(QStringView texto)
-{
-    const qsizetype k = CodigoPagina::PrimeiroForaDoCodigo(texto);
-    if (k < 0) return QString();
-    const bool par = k + 1 < texto.size() && texto[k].isHighSurrogate() && texto[k + 1].isLowSurrogate();
-    return texto.sliced(k, par ? 2 : 1).toString();
-}
-
 QString NomeCaixa(ControleCadastro caixa)
 {
     const auto em = [](const QString& rotulo, const QString& quadro) { return QStringLiteral("%1 (%2)").arg(rotulo, quadro); };
@@ -80,7 +72,7 @@ std::vector<Destaques::Falha> Falhas(const EstadoCadastro& controles, const std:
 {
     std::vector<Destaques::Falha> falhas;
     for (ControleCadastro caixa : caixas) {
-        const QString fora = PrimeiroForaDoCodigo(controles.Controle(caixa).texto);
+        const QString fora = CodigoPagina::CaractereForaDoCodigo(controles.Controle(caixa).texto);
         if (!fora.isEmpty()) falhas.push_back({T::CaractereForaDoCodigo.arg(NomeCaixa(caixa), fora), {caixa}});
     }
     return falhas;

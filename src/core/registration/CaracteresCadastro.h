@@ -11,10 +11,6 @@
 // it, as a brand is refused in a price spreadsheet, before anything is written.
 namespace CaracteresCadastro {
 
-// The first character of `texto` the file cannot hold, as it is typed (a surrogate pair
-// whole); an empty text when there is none.
-QString PrimeiroForaDoCodigo(QStringView texto);
-
 // The name by which the refusal calls a text box: its label, with its frame where the
 // same label appears twice ("Número (Endereço Completo)").
 QString NomeCaixa(ControleCadastro caixa);

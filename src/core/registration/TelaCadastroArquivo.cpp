@@ -24,8 +24,6 @@ namespace {
 
 // The supplier part's fields that a box, a masked box or a list box holds as it is. The
 // document, the flags and the street type have rules of their own.
-// The supplier part's fields that a box, a masked box or a list box holds as it is. The
-// document, the flags and the street type have rules of their own.
 struct CampoControle {
     CampoCadastro campo;
     ControleCadastro controle;
