@@ -154,6 +154,13 @@ QString VerificaArquivoItens(QByteArrayView entrada)
     }
     if (r.versaoIncompativel) return {};
 
+    // A lot record whose key is blank starts no row of the lot list, but the proposal gives
+    // it a key (the supplier's document after the empty first 24 characters), so loaded back
+    // it lists its lot: such a quotation does not come back the same, by the loader's rule.
+    if (r.comLotes)
+        for (int l = 1; l < carga.copia.Linhas(); ++l)
+            if (carga.copia.Texto(l, ColCopia::Chave).isEmpty()) return {};
+
     // The proposal written from what was loaded loads back with the same items.
     PedidoProposta pedido;
     pedido.tamRegistro = r.tamRegistro;
