@@ -1,6 +1,7 @@
 #include "core/app/LinhaComando.h"
 
 #include "core/app/TextosPrincipal.h"
+#include "core/registration/ArquivoCadastro.h"
 
 namespace LinhaComando {
 
@@ -46,6 +47,11 @@ Pedido Le(const QStringList& argumentos)
     return p;
 }
 
+Tela TelaDoArquivo(const QString& caminho)
+{
+    return EhArquivoCadastro(caminho) ? Tela::Cadastro : Tela::Proposta;
+}
+
 QString TextoVersao()
 {
     return QStringLiteral("MERO ") + TextosPrincipal::Versao();
@@ -57,7 +63,8 @@ QString TextoAjuda()
         "Uso: mero [ARQUIVO.LCT]\n"
         "Abre o MERO - Sistema de Cotação de Preço.\n"
         "Com um arquivo de cotação, o programa pede a identificação do fornecedor e, em seguida,\n"
-        "carrega a cotação na tela de proposta.\n"
+        "carrega a cotação na tela de proposta; com um arquivo de cadastro do fornecedor\n"
+        "(Cadastro_Fornecedor_...LCT), abre sobre ela a tela de cadastro, com o arquivo lido.\n"
         "\n"
         "Opções:\n"
         "  -h, --help      mostra esta ajuda e sai\n"

@@ -21,6 +21,12 @@ struct Pedido {
 // before "--"; after "--" every argument is a file name.
 Pedido Le(const QStringList& argumentos);
 
+// The screen that opens a file given on the command line. A registration file is told by
+// its records, as mero-lct info tells it (a file keeps its content when it is renamed);
+// anything else goes to the proposal screen, whose loader says what is wrong with it.
+enum class Tela { Proposta, Cadastro };
+Tela TelaDoArquivo(const QString& caminho);
+
 // "MERO <versão>", the answer of --version for both programs.
 QString TextoVersao();
 QString TextoAjuda();

@@ -96,6 +96,8 @@ public:
     ResultadoComando ClicaCmd_ConfirmarDiretorio();
     // Cmd_LocalizarArq: a registration file chosen in the open dialog is read back.
     ResultadoComando ClicaCmd_LocalizarArq();
+    // What Cmd_LocalizarArq does once a file is chosen; also for a file given to the program.
+    ResultadoComando LeArquivoEscolhido(const QString& caminho);
 
     // --- public commands ---
     ResultadoComando Salvar() { return ClicaCmd_GerarArq(); }

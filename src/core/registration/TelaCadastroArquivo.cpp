@@ -294,6 +294,12 @@ ResultadoComando TelaCadastro::ClicaCmd_LocalizarArq()
     pedido.filtros = {{T::FiltroLct, QStringLiteral("*.LCT")}, {T::FiltroTodos, QStringLiteral("*.*")}};
     const QString caminho = m_interacao.EscolheArquivoAbrir(pedido);
     if (caminho.isEmpty()) return {ResultadoComando::Desfecho::Nada, QString()};
+    return LeArquivoEscolhido(caminho);
+}
+
+ResultadoComando TelaCadastro::LeArquivoEscolhido(const QString& caminho)
+{
+    Evento e(*this);
     const QFileInfo escolhido(caminho);
     return LeArquivoCadastro(escolhido.absolutePath(), escolhido.fileName());
 }

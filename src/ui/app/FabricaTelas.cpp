@@ -42,6 +42,13 @@ void FabricaTelas::CarregaNaTelaProposta(const QString& caminho)
     if (m_proposta) m_proposta->CarregaArquivo(caminho);
 }
 
+void FabricaTelas::CarregaNaTelaCadastro(const QString& caminho)
+{
+    if (m_proposta) EsperaCadastro(m_proposta);
+    else emit cadastroPedido();
+    if (m_cadastro) m_cadastro->LeArquivo(caminho);
+}
+
 QWidget* FabricaTelas::CriaTelaCadastro(const QString& pastaPrograma, const QString& pastaExecutavel)
 {
     auto* tela = new FrmCadForDados(m_area, m_identificacao, m_interacao, pastaPrograma, pastaExecutavel);

@@ -29,6 +29,10 @@ public:
     // Loads a quotation into the proposal screen made here, if it is open, as its open
     // dialog would.
     void CarregaNaTelaProposta(const QString& caminho);
+    // Opens the registration screen as the proposal screen's "Completar Cadastro" does (the
+    // proposal screen, if open, waits for it) and reads a registration file into it, as its
+    // open dialog would.
+    void CarregaNaTelaCadastro(const QString& caminho);
 
     // frm_cad_for_dados, already showing its file. The supplier it reads shows on the
     // proposal screen, if open; when it closes the screens that waited for it take input again.

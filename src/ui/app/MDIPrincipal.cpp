@@ -3,6 +3,7 @@
 #include "ui/app/FabricaTelas.h"
 #include "ui/app/FrmExercicio.h"
 #include "ui/platform/TelaComMenu.h"
+#include "core/app/LinhaComando.h"
 #include "core/app/TextosPrincipal.h"
 
 #include <QCloseEvent>
@@ -134,7 +135,11 @@ void MDIPrincipal::AbreTelaProposta()
                   [this] { return m_fabrica->CriaTelaProposta(m_pastaPrograma); });
     if (m_arquivoInicial.isEmpty()) return;
     // Only once: a proposal screen opened again later starts empty, as always.
-    m_fabrica->CarregaNaTelaProposta(std::exchange(m_arquivoInicial, QString()));
+    const QString arquivo = std::exchange(m_arquivoInicial, QString());
+    if (LinhaComando::TelaDoArquivo(arquivo) == LinhaComando::Tela::Cadastro)
+        m_fabrica->CarregaNaTelaCadastro(arquivo);
+    else
+        m_fabrica->CarregaNaTelaProposta(arquivo);
 }
 
 void MDIPrincipal::AbreTelaCadastro()

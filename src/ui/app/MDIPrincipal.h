@@ -53,8 +53,9 @@ public:
     void AbreTelaProposta();
     void AbreTelaCadastro();
 
-    // A quotation given on the command line: the first proposal screen, opened once the
-    // supplier is identified, loads it as if it had been chosen in its open dialog.
+    // A file given on the command line: the first proposal screen, opened once the supplier
+    // is identified, loads a quotation as if it had been chosen in its open dialog; a
+    // registration file opens the registration screen over it, which reads the file so.
     void DefineArquivoInicial(const QString& caminho) { m_arquivoInicial = caminho; }
     const QString& ArquivoInicial() const { return m_arquivoInicial; }
 

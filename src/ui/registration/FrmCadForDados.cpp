@@ -113,6 +113,11 @@ void FrmCadForDados::Abre()
     MostraEstado();
 }
 
+void FrmCadForDados::LeArquivo(const QString& caminho)
+{
+    Encaminha([&] { m_tela.LeArquivoEscolhido(caminho); });
+}
+
 FrmCadForDados::~FrmCadForDados()
 {
     m_fechando = true;

@@ -38,6 +38,8 @@ public:
     // Reads the registration file and shows it. Apart from the constructor so that whoever
     // made the window has connected its signals first: reading it already tells them.
     void Abre();
+    // Reads a registration file as "Localizar Arquivo" does once the file is chosen.
+    void LeArquivo(const QString& caminho);
 
     TelaCadastro& Tela() { return m_tela; }
     QMenu* MenuDaTela() const override { return m_menu; }
