@@ -1,5 +1,6 @@
 #include "core/app/CadastroLct.h"
 
+#include "core/app/ArgumentosLct.h"
 #include "core/app/InfoCadastro.h"
 #include "core/app/SaidaLct.h"
 #include "core/common/Mascaras.h"
@@ -263,36 +264,11 @@ private:
     }
 };
 
-int Uso(QTextStream& erro, const QString& motivo, const QString& textoUso)
-{
-    erro << "mero-lct: " << motivo << Qt::endl;
-    erro << textoUso;
-    return MeroLct::ErroDeUso;
-}
-
 } // namespace
 
-int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& textoUso)
+int Executa(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& erro)
 {
-    QStringList posicionais;
-    QString pasta;
-    bool temPasta = false;
-    for (int i = 0; i < argumentos.size(); ++i) {
-        const QString& a = argumentos[i];
-        if (a == QLatin1String("--pasta")) {
-            if (temPasta) return Uso(erro, QStringLiteral("A opção --pasta foi dada mais de uma vez."), textoUso);
-            if (i + 1 >= argumentos.size()) return Uso(erro, QStringLiteral("A opção --pasta precisa de um valor."), textoUso);
-            pasta = argumentos[++i];
-            temPasta = true;
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            return Uso(erro, QStringLiteral("Opção desconhecida: %1").arg(a), textoUso);
-        } else {
-            posicionais.append(a);
-        }
-    }
-    if (posicionais.size() != 1) return Uso(erro, QStringLiteral("cadastro espera um arquivo JSON."), textoUso);
-
-    const QString json = posicionais[0];
+    const QString json = o.posicionais[0];
     QFile f(json);
     if (QFileInfo(json).isFile() && QFileInfo(json).size() > TamanhoMaximoJson) {
         erro << QStringLiteral("O arquivo %1 passa de %2 MB, mais do que os dados de um cadastro ocupam.")
@@ -306,12 +282,12 @@ int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro
         return MeroLct::Recusado;
     }
     const Descricao d = Le(f.readAll());
-    if (!d.erro.isEmpty()) return Uso(erro, d.erro, textoUso);
+    if (!d.erro.isEmpty()) return ArgumentosLct::Uso(erro, d.erro);
     if (!d.recusa.isEmpty()) {
         erro << d.recusa << Qt::endl;
         return MeroLct::Recusado;
     }
-    const QString destino = QDir(temPasta ? pasta : QDir::currentPath()).absolutePath();
+    const QString destino = QDir(o.valores.value(QStringLiteral("--pasta"), QDir::currentPath())).absolutePath();
     if (!QFileInfo(destino).isDir()) {
         erro << QStringLiteral("A pasta %1 não existe.").arg(QDir::toNativeSeparators(destino)) << Qt::endl;
         return MeroLct::Recusado;

@@ -1,5 +1,6 @@
 #include "core/app/MeroLct.h"
 
+#include "core/app/ArgumentosLct.h"
 #include "core/app/CadastroLct.h"
 #include "core/app/InfoCadastro.h"
 #include "core/app/InteracaoTerminal.h"
@@ -39,6 +40,8 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace MeroLct {
 
@@ -54,47 +57,7 @@ const QString kDadosControle = QStringLiteral(
 const QString kDadosForaDoCodigo = QStringLiteral(
     "O campo %1 de %2 tem o caractere \"%3\", que a proposta não pode guardar.");
 
-struct Opcoes {
-    QStringList posicionais;
-    QHash<QString, QString> valores;
-    QSet<QString> chaves;
-    QString erro;
-};
-
-// Options that take a value, and flags that do not.
-Opcoes LeOpcoes(const QStringList& args, const QStringList& comValor, const QStringList& semValor)
-{
-    Opcoes o;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (comValor.contains(a)) {
-            if (i + 1 >= args.size()) {
-                o.erro = QStringLiteral("A opção %1 precisa de um valor.").arg(a);
-                return o;
-            }
-            if (o.valores.contains(a)) {
-                o.erro = QStringLiteral("A opção %1 foi dada mais de uma vez.").arg(a);
-                return o;
-            }
-            o.valores.insert(a, args[++i]);
-        } else if (semValor.contains(a)) {
-            o.chaves.insert(a);
-        } else if (a.startsWith(u'-') && a.size() > 1) {
-            o.erro = QStringLiteral("Opção desconhecida: %1").arg(a);
-            return o;
-        } else {
-            o.posicionais.append(a);
-        }
-    }
-    return o;
-}
-
-int Uso(QTextStream& erro, const QString& motivo)
-{
-    if (!motivo.isEmpty()) erro << "mero-lct: " << motivo << Qt::endl;
-    erro << TextoUso();
-    return ErroDeUso;
-}
+using ArgumentosLct::Uso;
 
 bool Legivel(const QString& caminho, QTextStream& erro)
 {
@@ -178,11 +141,8 @@ QJsonArray Linhas(TabelaTexto& t)
 
 // Every line goes into the stream's buffer ("\n", never a flush per line): the caller
 // flushes once, so 10,000 items cost a handful of writes, not one each.
-int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma)
+int Info(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma)
 {
-    const Opcoes o = LeOpcoes(args, {}, {QStringLiteral("--json")});
-    if (!o.erro.isEmpty()) return Uso(erro, o.erro);
-    if (o.posicionais.size() != 1) return Uso(erro, QStringLiteral("info espera um arquivo."));
     const QString caminho = o.posicionais[0];
     if (!Legivel(caminho, erro)) return Recusado;
     if (const QString recusa = CargaProposta::RecusaTamanho(caminho, QFileInfo(caminho).size()); !recusa.isEmpty()) {
@@ -316,11 +276,8 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
     return Sucesso;
 }
 
-int Planilha(const QStringList& args, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma)
+int Planilha(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma)
 {
-    const Opcoes o = LeOpcoes(args, {QStringLiteral("-o")}, {});
-    if (!o.erro.isEmpty()) return Uso(erro, o.erro);
-    if (o.posicionais.size() != 1) return Uso(erro, QStringLiteral("planilha espera um arquivo de cotação."));
     const QString cotacao = o.posicionais[0];
     if (!Legivel(cotacao, erro)) return Recusado;
     const QFileInfo info(cotacao);
@@ -345,35 +302,6 @@ int Planilha(const QStringList& args, QTextStream& saida, QTextStream& erro, con
     }
     saida << TextosProposta::PlanilhaGravada.arg(QDir::toNativeSeparators(alvo.absoluteFilePath())) << Qt::endl;
     return Sucesso;
-}
-
-// --pdf takes the next argument as its file only when that names a PDF, so the option may
-// stand anywhere, also right before the quotation.
-struct OpcaoPdf {
-    bool pedido = false;
-    QString arquivo;
-    QString erro;
-};
-
-OpcaoPdf SeparaPdf(QStringList& args)
-{
-    OpcaoPdf pdf;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] != QLatin1String("--pdf")) continue;
-        if (pdf.pedido) {
-            pdf.erro = QStringLiteral("A opção --pdf foi dada mais de uma vez.");
-            return pdf;
-        }
-        pdf.pedido = true;
-        if (i + 1 < args.size() && !args[i + 1].startsWith(u'-')
-            && args[i + 1].endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-            pdf.arquivo = args[i + 1];
-            args.remove(i + 1);
-        }
-        args.remove(i);
-        --i;
-    }
-    return pdf;
 }
 
 constexpr qint64 TamanhoMaximoDados = 1024 * 1024;
@@ -423,23 +351,20 @@ QString AplicaDados(const QString& caminho, TelaProposta& tela)
     return QString();
 }
 
-int Proposta(QStringList args, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma,
+struct OpcaoPdf {
+    bool pedido = false;
+    QString arquivo; // "" for the default name beside the pages
+};
+
+int Proposta(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma,
              GeradorPdf* gerador)
 {
-    const OpcaoPdf pdf = SeparaPdf(args);
-    if (!pdf.erro.isEmpty()) return Uso(erro, pdf.erro);
+    const OpcaoPdf pdf{o.chaves.contains(QStringLiteral("--pdf")), o.valores.value(QStringLiteral("--pdf"))};
     if (pdf.pedido && !gerador) {
         erro << QStringLiteral("Esta instalação não gera PDF.") << Qt::endl;
         return Recusado;
     }
-    const QStringList comValor = {"--planilha", "--cnpj", "--cpf", "--nome", "--validade", "--pasta", "--dados"};
-    const Opcoes o = LeOpcoes(args, comValor, {});
-    if (!o.erro.isEmpty()) return Uso(erro, o.erro);
-    if (o.posicionais.size() != 1) return Uso(erro, QStringLiteral("proposta espera um arquivo de cotação."));
-    const bool cnpj = o.valores.contains("--cnpj"), cpf = o.valores.contains("--cpf");
-    if (cnpj == cpf) return Uso(erro, QStringLiteral("Informe o documento do fornecedor com --cnpj ou com --cpf."));
-    for (const QString& obrigatoria : {QStringLiteral("--planilha"), QStringLiteral("--nome"), QStringLiteral("--validade")})
-        if (!o.valores.contains(obrigatoria)) return Uso(erro, QStringLiteral("Falta a opção %1.").arg(obrigatoria));
+    const bool cnpj = o.valores.contains("--cnpj");
 
     const QString cotacao = o.posicionais[0];
     const QString planilha = o.valores.value("--planilha");
@@ -527,58 +452,136 @@ int Proposta(QStringList args, QTextStream& saida, QTextStream& erro, const QStr
     return Sucesso;
 }
 
+// What each command takes. The faults they name are the commands' own words.
+using ArgumentosLct::Comando;
+
+const Comando& ComandoInfo()
+{
+    static const Comando c = [] {
+        Comando c;
+        c.nomes = {"info"};
+        c.opcoes = {ArgumentosLct::Marca("--json", true)};
+        c.posicionais = 1;
+        c.faltaPosicional = QStringLiteral("info espera um arquivo.");
+        return c;
+    }();
+    return c;
+}
+
+const Comando& ComandoPlanilha()
+{
+    static const Comando c = [] {
+        Comando c;
+        c.nomes = {"planilha"};
+        c.opcoes = {ArgumentosLct::ComValor("-o")};
+        c.posicionais = 1;
+        c.faltaPosicional = QStringLiteral("planilha espera um arquivo de cotação.");
+        return c;
+    }();
+    return c;
+}
+
+// --pdf takes the next argument as its file only when that names a PDF, so the option may
+// stand anywhere, also right before the quotation.
+bool NomeDePdf(const QString& argumento)
+{
+    return !argumento.startsWith(u'-') && argumento.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+}
+
+const Comando& ComandoProposta()
+{
+    static const Comando c = [] {
+        using ArgumentosLct::ComValor;
+        Comando c;
+        c.nomes = {"proposta"};
+        c.opcoes = {ComValor("--planilha", true), ComValor("--cnpj"),     ComValor("--cpf"),
+                    ComValor("--nome", true),     ComValor("--validade", true), ComValor("--pasta"),
+                    ComValor("--dados"),          ArgumentosLct::ValorOpcional("--pdf", NomeDePdf)};
+        c.posicionais = 1;
+        c.faltaPosicional = QStringLiteral("proposta espera um arquivo de cotação.");
+        c.umDe = {"--cnpj", "--cpf"};
+        c.faltaUmDe = QStringLiteral("Informe o documento do fornecedor com --cnpj ou com --cpf.");
+        return c;
+    }();
+    return c;
+}
+
+const Comando& ComandoCadastro()
+{
+    static const Comando c = [] {
+        Comando c;
+        c.nomes = {"cadastro"};
+        c.opcoes = {ArgumentosLct::ComValor("--pasta")};
+        c.posicionais = 1;
+        c.faltaPosicional = QStringLiteral("cadastro espera um arquivo JSON.");
+        return c;
+    }();
+    return c;
+}
+
+// Help and version answer whatever follows them.
+const Comando& ComandoAjuda()
+{
+    static const Comando c = [] {
+        Comando c;
+        c.nomes = {"--help", "-h", "ajuda"};
+        c.ignoraResto = true;
+        return c;
+    }();
+    return c;
+}
+
+const Comando& ComandoVersao()
+{
+    static const Comando c = [] {
+        Comando c;
+        c.nomes = {"--version", "-v"};
+        c.ignoraResto = true;
+        return c;
+    }();
+    return c;
+}
+
 } // namespace
 
-QString TextoUso()
-{
-    return QStringLiteral(
-        "Uso:\n"
-        "  mero-lct info ARQUIVO.LCT [--json]\n"
-        "      mostra o que o arquivo de cotação, de proposta ou de cadastro contém\n"
-        "  mero-lct planilha COTACAO.LCT [-o PLANILHA.xlsx|PLANILHA.csv]\n"
-        "      grava a planilha de preços da cotação: pasta de trabalho do Excel quando o nome\n"
-        "      termina em .xlsx, senão CSV (padrão: ao lado dela, com extensão .csv); um nome\n"
-        "      terminado em .ods é recusado\n"
-        "  mero-lct proposta COTACAO.LCT --planilha PLANILHA (--cnpj DOC | --cpf DOC)\n"
-        "           --nome \"RAZÃO SOCIAL\" --validade DD/MM/AAAA [--pasta PASTA]\n"
-        "           [--dados DADOS.json] [--pdf [PROPOSTA.pdf]]\n"
-        "      preenche a cotação com a planilha (.xlsx, .ods ou CSV) e gera o arquivo da proposta\n"
-        "      e a proposta em HTML na pasta (padrão: a pasta atual); --dados preenche os dados\n"
-        "      pessoais (um campo por caixa de \"Informar Dados\", pelo nome do controle,\n"
-        "      ex.: {\"Txt_Endereco\": \"...\"}); --pdf grava também a proposta em PDF (padrão:\n"
-        "      Proposta_<documento>_<ano>_<processo>.pdf na pasta), sem precisar de tela gráfica\n"
-        "  mero-lct cadastro DADOS.json [--pasta PASTA]\n"
-        "      preenche a tela de cadastro com o JSON de \"info --json\" e gera o arquivo de cadastro\n"
-        "      do fornecedor na pasta (padrão: a pasta atual)\n"
-        "  mero-lct --version\n"
-        "      mostra a versão do programa\n"
-        "Saída: 0 feito; 1 dados recusados (a mensagem vai para a saída de erros); 2 uso incorreto.\n");
-}
+QString TextoUso() { return ArgumentosLct::TextoUso(); }
 
 bool PedePdf(const QStringList& argumentos)
 {
-    return !argumentos.isEmpty() && argumentos[0] == QLatin1String("proposta") && argumentos.contains(QStringLiteral("--pdf"));
+    // The option is found wherever it stands (ArgumentosLct::Tipo::ValorOpcional): its mere
+    // presence after the command is what the reader will see.
+    return !argumentos.isEmpty() && ComandoProposta().nomes.contains(argumentos[0])
+           && argumentos.mid(1).contains(QStringLiteral("--pdf"));
 }
 
 int Executa(const QStringList& argumentos, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma,
             GeradorPdf* pdf)
 {
     if (argumentos.isEmpty()) return Uso(erro, QString());
-    const QString comando = argumentos[0];
-    const QStringList resto = argumentos.mid(1);
-    if (comando == QLatin1String("info")) return Info(resto, saida, erro, pastaPrograma);
-    if (comando == QLatin1String("planilha")) return Planilha(resto, saida, erro, pastaPrograma);
-    if (comando == QLatin1String("proposta")) return Proposta(resto, saida, erro, pastaPrograma, pdf);
-    if (comando == QLatin1String("cadastro")) return CadastroLct::Executa(resto, saida, erro, TextoUso());
-    if (comando == QLatin1String("--help") || comando == QLatin1String("-h") || comando == QLatin1String("ajuda")) {
-        saida << TextoUso();
-        return Sucesso;
+    using Corpo = std::function<int(const ArgumentosLct::Lidos&)>;
+    const std::pair<const ArgumentosLct::Comando&, Corpo> comandos[] = {
+        {ComandoInfo(), [&](const auto& o) { return Info(o, saida, erro, pastaPrograma); }},
+        {ComandoPlanilha(), [&](const auto& o) { return Planilha(o, saida, erro, pastaPrograma); }},
+        {ComandoProposta(), [&](const auto& o) { return Proposta(o, saida, erro, pastaPrograma, pdf); }},
+        {ComandoCadastro(), [&](const auto& o) { return CadastroLct::Executa(o, saida, erro); }},
+        {ComandoAjuda(),
+         [&](const auto&) {
+             saida << TextoUso();
+             return Sucesso;
+         }},
+        {ComandoVersao(),
+         [&](const auto&) {
+             saida << LinhaComando::TextoVersao() << Qt::endl;
+             return Sucesso;
+         }},
+    };
+    for (const auto& [comando, corpo] : comandos) {
+        if (!comando.nomes.contains(argumentos[0])) continue;
+        const ArgumentosLct::Lidos lidos = ArgumentosLct::Le(comando, argumentos.mid(1));
+        if (!lidos.Ok()) return Uso(erro, lidos.erro);
+        return corpo(lidos);
     }
-    if (comando == QLatin1String("--version") || comando == QLatin1String("-v")) {
-        saida << LinhaComando::TextoVersao() << Qt::endl;
-        return Sucesso;
-    }
-    return Uso(erro, QStringLiteral("Comando desconhecido: %1").arg(comando));
+    return Uso(erro, QStringLiteral("Comando desconhecido: %1").arg(argumentos[0]));
 }
 
 } // namespace MeroLct
