@@ -67,6 +67,9 @@ private:
     void MontaOcupado();
     TelaProposta::Dimensoes DimensoesDaArea() const;
     void AplicaDimensoes(const TelaProposta::Dimensoes& d);
+    // The screen drawn at the scale at which it fits the main window's area, and sized by
+    // the resize rule for it.
+    void AjustaAArea();
     QWidget* W(const char* nome) const;
     void MontaMenu();
     void LigaEventos();
