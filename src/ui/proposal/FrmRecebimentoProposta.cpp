@@ -556,6 +556,17 @@ void FrmRecebimentoProposta::MontaMenu()
             [this] { Encaminha([this] { m_tela.ExportarPlanilha(); }); });
     connect(item("mnu_ImportarPlanilha", TextosProposta::MenuImportar, {}), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.ImportarPlanilha(); }); });
+    // "Voltar" sits among the upper frames: a key and the menu reach it from the grid too.
+    m_confirmarLote = item("mnu_ConfirmarLote", R::MenuConfirmarLote, Qt::Key_F6);
+    m_confirmarLote->setEnabled(false);
+    connect(m_confirmarLote, &QAction::triggered, this, [this] {
+        Encaminha([this] {
+            // The button takes the focus when clicked, and the grid's loss of it totals the
+            // value still being typed; the key and the menu leave the focus where it is.
+            if (m_gridDadosArq->hasFocus()) m_tela.LostFocusGrid_DadosArq();
+            m_tela.ClicaCmd_Voltar();
+        });
+    });
     m_menu->addSeparator();
     connect(item("mnu_Sair", R::MenuSair, Qt::Key_F5), &QAction::triggered, this, &FrmRecebimentoProposta::Sai);
 }
@@ -701,6 +712,7 @@ void FrmRecebimentoProposta::MostraEstado()
 void FrmRecebimentoProposta::MostraControles()
 {
     m_espelho.Aplica(m_tela.Controles());
+    if (m_confirmarLote) m_confirmarLote->setEnabled(m_tela.Vista() == VistaProposta::LoteAberto);
     for (const char* sobre : {"Frame_Dados", "FrameDescricao", "Frame10"}) {
         QWidget* w = m_espelho.Widget(QString::fromLatin1(sobre));
         if (w && !w->isHidden()) w->raise();

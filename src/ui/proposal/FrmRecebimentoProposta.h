@@ -114,5 +114,6 @@ private:
     QWidget* m_frame10 = nullptr;
     QPlainTextEdit* m_textDescricao = nullptr;
     QMenu* m_menu = nullptr;
+    QAction* m_confirmarLote = nullptr;
     QPointer<JanelaVisualizacao> m_visualizacao;
 };

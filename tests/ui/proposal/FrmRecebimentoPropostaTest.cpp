@@ -437,6 +437,7 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         {TextosImpressao::MenuVisualizar, QKeySequence(), true},
         {T::MenuExportar, QKeySequence(), true},
         {T::MenuImportar, QKeySequence(), true},
+        {QStringLiteral("Confirmar &lote"), QKeySequence(Qt::Key_F6), true},
         {QString(), QKeySequence(), true},
         {QStringLiteral("Sai&r"), QKeySequence(Qt::Key_F5), true},
     };
@@ -447,7 +448,7 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         EXPECT_EQ(acoes[i]->shortcut(), esperados[i].atalho) << i;
         EXPECT_EQ(acoes[i]->isVisible(), esperados[i].visivel) << i;
     }
-    EXPECT_TRUE(acoes[7]->isSeparator());
+    EXPECT_TRUE(acoes[8]->isSeparator());
     EXPECT_FALSE(acoes[1]->isEnabled());
 
     // The spreadsheet and preview entries reach the model: with nothing loaded it says so.

@@ -204,4 +204,49 @@ TEST_F(TelaPropostaTamanhoTest, CadaCargaMostraAGradeDesdeAPrimeiraColuna)
     EXPECT_EQ(barra->value(), 0);
 }
 
+// "Voltar" sits among the upper frames; the menu and F6 confirm the lot from anywhere.
+TEST_F(TelaPropostaTamanhoTest, ConfirmarLotePeloMenuEPelaTecla)
+{
+    ASSERT_NO_FATAL_FAILURE(AbreTela(k1024));
+    auto* confirmar = tela->findChild<QAction*>(QStringLiteral("mnu_ConfirmarLote"));
+    ASSERT_NE(confirmar, nullptr);
+    EXPECT_TRUE(tela->MenuDaTela()->actions().contains(confirmar));
+    EXPECT_EQ(confirmar->text(), QStringLiteral("Confirmar &lote"));
+    EXPECT_EQ(confirmar->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_FALSE(confirmar->isEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(Carrega("COTACAO_COM_LOTES.LCT"));
+    EXPECT_FALSE(confirmar->isEnabled()); // the lot list: no lot is open
+    DuploClique(lotes, 1, ColLotes::Numero);
+    ASSERT_EQ(tela->Tela().Vista(), VistaProposta::LoteAberto);
+    EXPECT_TRUE(confirmar->isEnabled());
+
+    // A value typed in the lot, then F6 in the grid asks what "Voltar" asks; Cancelar keeps
+    // the lot open.
+    const QModelIndex valor = itens->model()->index(0, ColItens::Valor);
+    itens->scrollTo(valor);
+    QTest::mouseClick(itens->viewport(), Qt::LeftButton, {}, itens->visualRect(valor).center());
+    QTest::keyClicks(itens, QStringLiteral("7"));
+    pessoa.Limpa();
+    pessoa.respostas = {Resposta::Cancelar};
+    QTest::keyClick(itens, Qt::Key_F6);
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_TRUE(pessoa.mensagens[0].pergunta);
+    // The value still in its cell counts, as when the button takes the focus from the grid.
+    ASSERT_TRUE(pessoa.mensagens[0].texto.startsWith(T::ConfirmaValorLote)) << pessoa.mensagens[0].texto.toStdString();
+    const QString total = pessoa.mensagens[0].texto.mid(T::ConfirmaValorLote.size());
+    EXPECT_FALSE(NumeroTexto::LeDinheiroOuZero(total).EhZero()) << total.toStdString();
+    EXPECT_EQ(tela->Tela().Vista(), VistaProposta::LoteAberto);
+
+    // The menu entry, answered Yes: back to the lot list, where it is disabled again.
+    pessoa.Limpa();
+    pessoa.respostas = {Resposta::Sim};
+    confirmar->trigger();
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_TRUE(pessoa.mensagens[0].texto.startsWith(T::ConfirmaValorLote));
+    EXPECT_EQ(tela->Tela().Vista(), VistaProposta::ListaLotes);
+    EXPECT_EQ(lotes->model()->index(0, ColLotes::Valor).data().toString(), total);
+    EXPECT_FALSE(confirmar->isEnabled());
+}
+
 } // namespace
