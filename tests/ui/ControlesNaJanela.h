@@ -11,7 +11,8 @@ namespace ControlesNaJanela {
 
 inline std::string Nome(const QWidget* w)
 {
-    return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className())).toStdString();
+    const QString classe = QString::fromLatin1(w->metaObject()->className());
+    return QStringLiteral("%1 (%2)").arg(w->objectName(), classe).toStdString();
 }
 
 inline QRect NaJanela(const QWidget& w, const QWidget& principal)

@@ -110,7 +110,8 @@ void DefineEscala(QWidget& tela, double escala)
             w->setGeometry(Retangulo(r.x(), r.y(), r.width(), r.height(), w));
         }
         const QVariant icone = w->property(kIcone);
-        if (auto* botao = qobject_cast<QAbstractButton*>(w); botao && icone.isValid()) DefineIcone(*botao, icone.toInt());
+        if (auto* botao = qobject_cast<QAbstractButton*>(w); botao && icone.isValid())
+            DefineIcone(*botao, icone.toInt());
     }
 }
 

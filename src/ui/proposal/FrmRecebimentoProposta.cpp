@@ -519,7 +519,8 @@ void FrmRecebimentoProposta::AjustaAArea()
     if (escala != Twips::Escala(this)) {
         Twips::DefineEscala(*this, escala);
         Fontes::ReajustaRotulos(*this);
-        for (const auto& [quadro, botao] : {std::pair{"Frame11", "Cmd_CadastroFornecedor"}, std::pair{"Frame7", "Cmd_CadDados"}})
+        for (const auto& [quadro, botao] :
+             {std::pair{"Frame11", "Cmd_CadastroFornecedor"}, std::pair{"Frame7", "Cmd_CadDados"}})
             AbaixoDoTitulo(*qobject_cast<QGroupBox*>(W(quadro)), *qobject_cast<QPushButton*>(W(botao)));
         for (GradeFlexivel* grade : {m_gridDadosArq, m_gridAtualizacao, m_gasparzinho}) {
             PreparaLinhas(*grade);

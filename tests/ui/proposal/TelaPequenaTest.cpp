@@ -28,7 +28,8 @@ namespace {
 
 namespace T = TextosProposta;
 
-// A 1024×768 screen less the title bar a window manager puts above the main window.
+// Screens of 1024×768, 1366×768 and 1920×1080, less the title bar a window manager puts
+// above the main window.
 constexpr QSize k1024{1024, 740};
 constexpr QSize k1366{1366, 740};
 constexpr QSize k1920{1920, 1050};
@@ -66,7 +67,8 @@ protected:
     {
         tela->CarregaArquivo(Exemplo(exemplo));
         QCoreApplication::processEvents();
-        ASSERT_GT(itens->model()->rowCount() + lotes->model()->rowCount(), 0) << pessoa.Textos().join(u'|').toStdString();
+        ASSERT_GT(itens->model()->rowCount() + lotes->model()->rowCount(), 0)
+            << pessoa.Textos().join(u'|').toStdString();
         pessoa.Limpa();
     }
     QWidget* W(const char* nome) const { return tela->findChild<QWidget*>(QString::fromLatin1(nome)); }
