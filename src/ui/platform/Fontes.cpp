@@ -4,8 +4,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
+#include <QVariant>
 
 namespace Fontes {
+
+namespace {
+constexpr const char* kAjustado = "mero_fontes_ajustado";
+} // namespace
 
 QFont Padrao()
 {
@@ -32,6 +37,13 @@ void AjustaALargura(QLabel& rotulo)
     while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(rotulo.text()) > largura)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     rotulo.setFont(f);
+    rotulo.setProperty(kAjustado, true);
+}
+
+void ReajustaRotulos(QWidget& tela)
+{
+    for (QLabel* rotulo : tela.findChildren<QLabel*>())
+        if (rotulo->property(kAjustado).toBool()) AjustaALargura(*rotulo);
 }
 
 } // namespace Fontes

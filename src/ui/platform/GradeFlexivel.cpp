@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -28,6 +29,8 @@ GradeFlexivel::GradeFlexivel(QWidget* parent) : QTableView(parent), m_modelo(new
 
     connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] {
         AplicaColunas();
+        // New contents start at their first column, whatever the last ones were scrolled to.
+        horizontalScrollBar()->setValue(0);
         MostraCelulaAtual();
     });
     connect(this, &QAbstractItemView::doubleClicked, this,

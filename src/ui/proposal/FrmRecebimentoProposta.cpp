@@ -44,6 +44,11 @@ constexpr int kCtrlV = 22;
 // The height of a one-line field and of the caption beside it.
 constexpr int kAlturaCampo = 285;
 constexpr int kAlturaRotulo = 225;
+constexpr int kLadoIcone = 390;
+
+// The resize rule leaves the main window's frame around the screen.
+constexpr int kMargemLargura = 400;
+constexpr int kMargemAltura = 1300;
 
 const QString kVermelho = QStringLiteral("color: rgb(255, 0, 0);");
 
@@ -125,7 +130,7 @@ FrmRecebimentoProposta::FrmRecebimentoProposta(QWidget& area, IdentificacaoForne
     MontaMenu();
     LigaEventos();
     PreparaTeclas();
-    AplicaDimensoes(d);
+    AjustaAArea();
     // The resize rule holds for the main window as it is now, not only as it was at the start.
     m_area.installEventFilter(this);
 
@@ -234,7 +239,6 @@ void FrmRecebimentoProposta::MontaCabecalho()
 
 void FrmRecebimentoProposta::MontaComandos()
 {
-    const int icone = Twips::Pixels(390, this);
     const QFont negrito = Fontes::Tamanho(QApplication::font().pointSizeF(), true);
 
     auto* frame1 = Quadro(QStringLiteral("Frame1"), R::Frame1, this, 8145, 0, 3000, 1485);
@@ -255,7 +259,7 @@ void FrmRecebimentoProposta::MontaComandos()
         rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Twips::Posiciona(*rotulo, 90, c.topo, 2070, 555);
         auto* botao = BotaoFigura(QString::fromLatin1(c.nome), c.figura, frame1);
-        botao->setIconSize(QSize(icone, icone));
+        Twips::DefineIcone(*botao, kLadoIcone);
         botao->setToolTip(c.rotulo);
         Twips::Posiciona(*botao, 2235, c.topo, 600, 555);
         rotulo->setBuddy(botao);
@@ -328,7 +332,7 @@ void FrmRecebimentoProposta::MontaGrades(const TelaProposta::Dimensoes& d)
     auto* frame8 = Quadro(QStringLiteral("Frame8"), R::Frame8, this, 16830, 1830, 2115, 855);
     auto* voltar = BotaoFigura(QStringLiteral("Cmd_Voltar"), QStyle::SP_ArrowBack, frame8);
     voltar->setToolTip(R::DicaVoltar);
-    voltar->setIconSize(QSize(Twips::Pixels(390, this), Twips::Pixels(390, this)));
+    Twips::DefineIcone(*voltar, kLadoIcone);
     Twips::Posiciona(*voltar, 757, 225, 600, 555);
     Registra(voltar);
 
@@ -504,6 +508,28 @@ void FrmRecebimentoProposta::AplicaDimensoes(const TelaProposta::Dimensoes& d)
     }
 }
 
+void FrmRecebimentoProposta::AjustaAArea()
+{
+    // The design size with the frame the resize rule leaves around it: a smaller area draws
+    // the whole screen smaller, and the rule then sees an area just that large, so the grid
+    // takes the screen's whole width.
+    const TelaProposta::Dimensoes desenho = TelaProposta::CalculaDimensoes(0, 0);
+    const double escala = Twips::EscalaParaCaber(
+        QSize(desenho.larguraTela + kMargemLargura, desenho.alturaTela + kMargemAltura), m_area.size(), this);
+    if (escala != Twips::Escala(this)) {
+        Twips::DefineEscala(*this, escala);
+        Fontes::ReajustaRotulos(*this);
+        for (const auto& [quadro, botao] :
+             {std::pair{"Frame11", "Cmd_CadastroFornecedor"}, std::pair{"Frame7", "Cmd_CadDados"}})
+            AbaixoDoTitulo(*qobject_cast<QGroupBox*>(W(quadro)), *qobject_cast<QPushButton*>(W(botao)));
+        for (GradeFlexivel* grade : {m_gridDadosArq, m_gridAtualizacao, m_gasparzinho}) {
+            PreparaLinhas(*grade);
+            grade->AplicaColunas();
+        }
+    }
+    AplicaDimensoes(DimensoesDaArea());
+}
+
 QWidget* FrmRecebimentoProposta::W(const char* nome) const
 {
     return m_espelho.Widget(QString::fromLatin1(nome));
@@ -531,6 +557,17 @@ void FrmRecebimentoProposta::MontaMenu()
             [this] { Encaminha([this] { m_tela.ExportarPlanilha(); }); });
     connect(item("mnu_ImportarPlanilha", TextosProposta::MenuImportar, {}), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.ImportarPlanilha(); }); });
+    // "Voltar" sits among the upper frames: a key and the menu reach it from the grid too.
+    m_confirmarLote = item("mnu_ConfirmarLote", R::MenuConfirmarLote, Qt::Key_F6);
+    m_confirmarLote->setEnabled(false);
+    connect(m_confirmarLote, &QAction::triggered, this, [this] {
+        Encaminha([this] {
+            // The button takes the focus when clicked, and the grid's loss of it totals the
+            // value still being typed; the key and the menu leave the focus where it is.
+            if (m_gridDadosArq->hasFocus()) m_tela.LostFocusGrid_DadosArq();
+            m_tela.ClicaCmd_Voltar();
+        });
+    });
     m_menu->addSeparator();
     connect(item("mnu_Sair", R::MenuSair, Qt::Key_F5), &QAction::triggered, this, &FrmRecebimentoProposta::Sai);
 }
@@ -644,7 +681,7 @@ bool FrmRecebimentoProposta::eventFilter(QObject* objeto, QEvent* evento)
     // Going away: the controls' last events are no one's.
     if (!m_gridDadosArq) return false;
     if (objeto == &m_area) {
-        if (evento->type() == QEvent::Resize) AplicaDimensoes(DimensoesDaArea());
+        if (evento->type() == QEvent::Resize) AjustaAArea();
         return false;
     }
     if (objeto == m_gridDadosArq && evento->type() == QEvent::FocusIn) m_gradeEntrando = true;
@@ -676,6 +713,7 @@ void FrmRecebimentoProposta::MostraEstado()
 void FrmRecebimentoProposta::MostraControles()
 {
     m_espelho.Aplica(m_tela.Controles());
+    if (m_confirmarLote) m_confirmarLote->setEnabled(m_tela.Vista() == VistaProposta::LoteAberto);
     for (const char* sobre : {"Frame_Dados", "FrameDescricao", "Frame10"}) {
         QWidget* w = m_espelho.Widget(QString::fromLatin1(sobre));
         if (w && !w->isHidden()) w->raise();

@@ -67,6 +67,9 @@ private:
     void MontaOcupado();
     TelaProposta::Dimensoes DimensoesDaArea() const;
     void AplicaDimensoes(const TelaProposta::Dimensoes& d);
+    // The screen drawn at the scale at which it fits the main window's area, and sized by
+    // the resize rule for it.
+    void AjustaAArea();
     QWidget* W(const char* nome) const;
     void MontaMenu();
     void LigaEventos();
@@ -111,5 +114,6 @@ private:
     QWidget* m_frame10 = nullptr;
     QPlainTextEdit* m_textDescricao = nullptr;
     QMenu* m_menu = nullptr;
+    QAction* m_confirmarLote = nullptr;
     QPointer<JanelaVisualizacao> m_visualizacao;
 };

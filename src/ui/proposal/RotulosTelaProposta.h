@@ -48,6 +48,7 @@ inline const QString MenuSalvar = QStringLiteral("&Salvar");
 inline const QString MenuExcluir = QStringLiteral("&Excluir");
 inline const QString MenuCancelar = QStringLiteral("&Cancelar");
 inline const QString MenuImprimir = QStringLiteral("&Imprimir");
+inline const QString MenuConfirmarLote = QStringLiteral("Confirmar &lote");
 inline const QString MenuSair = QStringLiteral("Sai&r");
 
 } // namespace RotulosTelaProposta

@@ -41,6 +41,9 @@ namespace {
 
 constexpr int kLargura = 13815;
 constexpr int kAltura = 8685;
+// What the child window's frame takes around the screen, as the proposal screen leaves it.
+constexpr int kMargemLargura = 400;
+constexpr int kMargemAltura = 1300;
 // A one-line box, a list box, and the caption above them.
 constexpr int kAlturaCampo = 285;
 constexpr int kAlturaLista = 300;
@@ -99,6 +102,8 @@ FrmCadForDados::FrmCadForDados(QMdiArea& area, IdentificacaoFornecedor& identifi
     connect(&m_tela, &TelaCadastro::mudou, this, &FrmCadForDados::MostraEstado);
     connect(&m_tela, &TelaCadastro::fornecedorLido, this, &FrmCadForDados::fornecedorLido);
     connect(&m_area, &QMdiArea::subWindowActivated, this, &FrmCadForDados::JanelaAtivada);
+    AjustaAArea();
+    m_area.installEventFilter(this);
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
@@ -250,7 +255,6 @@ void FrmCadForDados::MontaTipoPessoa()
 void FrmCadForDados::MontaArquivos()
 {
     auto* arquivos = Quadro(QStringLiteral("Frame_Arquivos"), T::Arquivos, this, 11230, 0, 2525, 1575);
-    const int icone = Twips::Pixels(390, this);
     const QFont negrito = Fontes::Tamanho(QApplication::font().pointSizeF(), true);
     struct Comando {
         ControleCadastro nome;
@@ -270,7 +274,7 @@ void FrmCadForDados::MontaArquivos()
         rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Twips::Posiciona(*rotulo, 90, c.topo, 1590, 555);
         auto* botao = BotaoFigura(c.figura, arquivos, c.dica);
-        botao->setIconSize(QSize(icone, icone));
+        Twips::DefineIcone(*botao, 390);
         Twips::Posiciona(*botao, 1770, c.topo, 600, 555);
         rotulo->setBuddy(botao);
         Registra(botao, c.nome);
@@ -626,6 +630,10 @@ bool FrmCadForDados::TeclaEnter()
 bool FrmCadForDados::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (m_fechando || m_mostrando) return QWidget::eventFilter(objeto, evento);
+    if (objeto == &m_area) {
+        if (evento->type() == QEvent::Resize) AjustaAArea();
+        return false;
+    }
     auto* w = qobject_cast<QWidget*>(objeto);
     if (!w || w->window() != window()) return QWidget::eventFilter(objeto, evento);
     switch (evento->type()) {
@@ -660,6 +668,28 @@ bool FrmCadForDados::eventFilter(QObject* objeto, QEvent* evento)
         break;
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void FrmCadForDados::AjustaAArea()
+{
+    // A main window too small for the design size draws the whole screen smaller; the frame
+    // of its child window is left around it.
+    const double escala = Twips::EscalaParaCaber(QSize(kLargura + kMargemLargura, kAltura + kMargemAltura),
+                                                 m_area.size(), this);
+    if (escala == Twips::Escala(this)) return;
+    Twips::DefineEscala(*this, escala);
+    Fontes::ReajustaRotulos(*this);
+    for (GradeFlexivel* grade : {m_gridAtividade, m_gridProprietario}) {
+        LinhasBaixas(*grade);
+        grade->AplicaColunas();
+    }
+    setFixedSize(Twips::Pixels(kLargura, this), Twips::Pixels(kAltura, this));
+    if (auto* janela = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        janela->setMinimumSize(0, 0);
+        janela->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        janela->adjustSize();
+        janela->setFixedSize(janela->size());
+    }
 }
 
 void FrmCadForDados::Sai()

@@ -73,6 +73,8 @@ private:
     void JanelaAtivada(QMdiSubWindow* janela);
     bool TeclaEnter();
     void Sai();
+    // The screen drawn at the scale at which it fits the main window's area.
+    void AjustaAArea();
 
     QGroupBox* Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda, int topo, int largura,
                       int altura);

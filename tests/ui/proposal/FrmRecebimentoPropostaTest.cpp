@@ -178,14 +178,15 @@ TEST_F(FrmRecebimentoPropostaTest, AbreComOFornecedorIdentificadoEOsQuadrosDoIni
 {
     EXPECT_EQ(tela->windowTitle(), T::Titulo);
     EXPECT_EQ(janela->windowTitle(), T::Titulo);
-    // The main window's area here is narrower than the screen, which keeps its drawn width,
-    // and taller: the screen and its item frame grow by the height left.
+    // The main window's area here is narrower than the screen: the screen is drawn smaller,
+    // at its design width, with the item frame across it; and taller: the screen and its
+    // item frame grow by the height left.
+    ASSERT_LT(Twips::Escala(tela), 1.0);
     const int alturaArea = Twips::DePixels(principal->Area()->height(), tela);
     ASSERT_GT(alturaArea, 7890 + 1300);
-    ASSERT_LT(Twips::DePixels(principal->Area()->width(), tela), 18885);
     EXPECT_EQ(tela->size(), QSize(Twips::Pixels(18885, tela), Twips::Pixels(alturaArea - 1300, tela)));
     EXPECT_EQ(W("Frame6")->height(), Twips::Pixels(5175 + alturaArea - 1300 - 7890, tela));
-    EXPECT_EQ(W("Frame6")->width(), Twips::Pixels(11100, tela));
+    EXPECT_EQ(W("Frame6")->width(), Twips::Pixels(18885 - 300, tela));
     EXPECT_EQ(janela->pos(), QPoint(0, 0));
 
     EXPECT_EQ(Rotulo("Label_RazaoSocial"), id.NomeFornecedor);
@@ -436,6 +437,7 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         {TextosImpressao::MenuVisualizar, QKeySequence(), true},
         {T::MenuExportar, QKeySequence(), true},
         {T::MenuImportar, QKeySequence(), true},
+        {QStringLiteral("Confirmar &lote"), QKeySequence(Qt::Key_F6), true},
         {QString(), QKeySequence(), true},
         {QStringLiteral("Sai&r"), QKeySequence(Qt::Key_F5), true},
     };
@@ -446,7 +448,7 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         EXPECT_EQ(acoes[i]->shortcut(), esperados[i].atalho) << i;
         EXPECT_EQ(acoes[i]->isVisible(), esperados[i].visivel) << i;
     }
-    EXPECT_TRUE(acoes[7]->isSeparator());
+    EXPECT_TRUE(acoes[8]->isSeparator());
     EXPECT_FALSE(acoes[1]->isEnabled());
 
     // The spreadsheet and preview entries reach the model: with nothing loaded it says so.

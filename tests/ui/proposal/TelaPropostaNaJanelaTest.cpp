@@ -229,8 +229,14 @@ TEST_F(TelaPropostaNaJanelaTest, TelefoneCelularSaiNaPaginaComoDigitado)
 
 TEST_F(TelaPropostaNaJanelaTest, AreaDeTrabalhoRolaEATelaSegueAJanelaPrincipal)
 {
-    // 1024 pixels are narrower than the screen's drawn width: the area scrolls to all of it.
+    // 1024 pixels are narrower than the screen's design width: it is drawn smaller to fit.
     QMdiArea* area = principal->Area();
+    EXPECT_LE(janela->width(), area->viewport()->width());
+    EXPECT_LT(Twips::Escala(tela), 1.0);
+
+    // Too small even for the smallest drawing: the area scrolls to all of it.
+    principal->resize(500, 400);
+    QCoreApplication::processEvents();
     ASSERT_GT(janela->width(), area->viewport()->width());
     EXPECT_GE(area->horizontalScrollBar()->maximum(), janela->width() - area->viewport()->width());
 

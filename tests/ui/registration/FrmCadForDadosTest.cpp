@@ -279,7 +279,8 @@ TEST_F(FrmCadForDadosTest, RazaoSocialEmMaiusculasEMenuCancelarLimpa)
 
 TEST_F(FrmCadForDadosTest, TelaMaiorQueAAreaRolaDentroDela)
 {
-    m_principal->resize(600, 420);
+    // Smaller than the screen even drawn at its smallest.
+    m_principal->resize(400, 300);
     QApplication::processEvents();
     auto* area = m_principal->Area();
     EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
