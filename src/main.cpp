@@ -7,6 +7,7 @@
 #include "core/common/PastasTrabalho.h"
 #include "ui/platform/Fontes.h"
 #include "ui/platform/InteracaoQt.h"
+#include "ui/platform/Preferencias.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -62,7 +63,11 @@ int main(int argc, char** argv)
     // The one state shared by the screens, for the whole run.
     IdentificacaoFornecedor identificacao;
     InteracaoQt interacao;
+    // What the person's last runs left: folders, recent quotations, identification, places.
+    Preferencias preferencias;
+    interacao.DefinePreferencias(&preferencias);
     MDIPrincipal principal(identificacao, interacao, pastaTrabalho);
+    principal.DefinePreferencias(&preferencias);
     principal.DefinePastaExecutavel(pastaExecutavel);
     interacao.DefineJanela(&principal);
     principal.MostraMaximizada();

@@ -44,7 +44,7 @@ TEST_F(MDIPrincipalTest, TituloComVersaoEMenusDesabilitados)
     EXPECT_TRUE(m_principal->windowTitle().startsWith(QStringLiteral("MERO - Sistema de Cotação de Preço - Vs: ")));
     EXPECT_TRUE(m_principal->windowTitle().endsWith(QString::fromLatin1(MERO_VERSAO)));
     EXPECT_EQ(m_principal->MnuMov()->objectName(), QStringLiteral("MnuMov"));
-    EXPECT_EQ(MenusDaBarra(), QStringList{"&Movimentação"});
+    EXPECT_EQ(MenusDaBarra(), (QStringList{"&Movimentação", "Aj&uda"}));
     EXPECT_EQ(m_principal->Emissao(1)->text(), QStringLiteral("&Emissão de Proposta"));
     EXPECT_EQ(m_principal->Emissao(2)->text(), QStringLiteral("&Dados Cadastrais do Fornecedor"));
     EXPECT_EQ(m_principal->Emissao(3)->text(), QStringLiteral("&Sair"));
@@ -81,20 +81,20 @@ TEST_F(MDIPrincipalTest, BarraMostraOMenuDaTelaAtiva)
     m_principal->AbreIdentificacao();
     QMdiSubWindow* identificacao = m_principal->JanelaDaTela(QStringLiteral("FrmExercicio"));
     ASSERT_NE(identificacao, nullptr);
-    EXPECT_EQ(MenusDaBarra(), QStringList{"&Movimentação"});
+    EXPECT_EQ(MenusDaBarra(), (QStringList{"&Movimentação", "Aj&uda"}));
 
     QMdiSubWindow* comMenu = m_principal->MostraTela(new TelaComMenuDeTeste);
     EXPECT_EQ(m_principal->Area()->activeSubWindow(), comMenu);
-    EXPECT_EQ(MenusDaBarra(), QStringList{"&Arquivos"});
+    EXPECT_EQ(MenusDaBarra(), (QStringList{"&Arquivos", "Aj&uda"}));
 
     m_principal->Area()->setActiveSubWindow(identificacao);
-    EXPECT_EQ(MenusDaBarra(), QStringList{"&Movimentação"});
+    EXPECT_EQ(MenusDaBarra(), (QStringList{"&Movimentação", "Aj&uda"}));
 
     m_principal->Area()->setActiveSubWindow(comMenu);
-    EXPECT_EQ(MenusDaBarra(), QStringList{"&Arquivos"});
+    EXPECT_EQ(MenusDaBarra(), (QStringList{"&Arquivos", "Aj&uda"}));
     comMenu->close();
     ProcessaExclusoes();
-    EXPECT_EQ(MenusDaBarra(), QStringList{"&Movimentação"});
+    EXPECT_EQ(MenusDaBarra(), (QStringList{"&Movimentação", "Aj&uda"}));
 }
 
 TEST_F(MDIPrincipalTest, FecharAIdentificacaoDeixaTudoComoEstava)

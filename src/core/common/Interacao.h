@@ -22,6 +22,9 @@ struct PedidoArquivo {
     // Pairs of (description, pattern list), e.g. {"Arqs. Textos(*.LCT)", "*.LCT"}; the first is chosen.
     QList<QPair<QString, QString>> filtros;
     QString nomeSugerido; // for save dialogs
+    // The kind of file asked for, under which the dialog remembers its last folder; when
+    // empty, the dialog's mode and first pattern name it.
+    QString tipo;
 };
 
 class Interacao {

@@ -82,6 +82,7 @@
     X(Msk_CepProprietario) \
     X(Cmb_tipoParticipacao) \
     X(Cmd_InserePrp) \
+    X(Cmd_RemoverPrp) \
     X(Grid_Proprietario) \
     /* The folder panel. */ \
     X(Frame_Diretorio) \

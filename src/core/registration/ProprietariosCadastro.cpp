@@ -173,7 +173,7 @@ void ProprietariosCadastro::ClicaJuridica()
 void ProprietariosCadastro::FormataGridProprietario()
 {
     m_grade.ComecaAlteracao();
-    m_grade.LimpaItens();
+    LimpaLista();
     const auto& colunas = Colunas();
     for (int c = 0; c < ColProprietario::Quantas; ++c)
         m_grade.DefineColuna(c, colunas[size_t(c)].cabecalho, colunas[size_t(c)].largura,
@@ -253,6 +253,9 @@ ResultadoComando ProprietariosCadastro::Insere()
         return {ResultadoComando::Desfecho::Recusado, r.texto};
     }
 
+    // The row being edited gives way to the entry now, as if the double click had taken it
+    // out: the entry then overwrites its own other role, or goes to the end of the list.
+    if (m_linhaEmEdicao > 0) m_grade.RemoveLinha(std::exchange(m_linhaEmEdicao, 0));
     // The list's rows as owners of the value; the outcome says which rows the entry fills.
     DadosCadastro lista;
     for (int linha = 1; linha < m_grade.Linhas(); ++linha) lista.proprietarios.append(Socio(linha));
@@ -289,7 +292,8 @@ void ProprietariosCadastro::MontaLinhaProprietario(bool nova, int linha, const Q
         {ColProprietario::Complemento, Aparado(Txt_ComplementoPrp)},
         {ColProprietario::Rg, Aparado(Txt_RgProprietario)},
         {ColProprietario::OrgaoExpedidor, Aparado(Txt_OrgExpProp)},
-        {ColProprietario::EstadoCivil, Aparado(Cmb_EstadoCivil)},
+        // A company has no civil state: its box is hidden and only keeps a leftover.
+        {ColProprietario::EstadoCivil, juridica ? QString() : Aparado(Cmb_EstadoCivil)},
         {ColProprietario::Nacionalidade, Aparado(Txt_NacionalidadePro)},
         {ColProprietario::Cep, Aparado(Msk_CepProprietario)},
     };
@@ -362,10 +366,22 @@ void ProprietariosCadastro::DuploClique()
         AvisoDadosInconsistentes(m_interacao);
         return;
     }
-    if (itens == 1)
-        m_grade.LimpaItens();
-    else
-        m_grade.RemoveLinha(linha);
+    // The row stays listed meanwhile: a person who never inserts it again loses nothing.
+    m_linhaEmEdicao = linha;
+}
+
+ResultadoComando ProprietariosCadastro::RemoveDaLista()
+{
+    if (m_linhaEmEdicao < 1) return {ResultadoComando::Desfecho::Nada, QString()};
+    m_grade.RemoveLinha(std::exchange(m_linhaEmEdicao, 0));
+    ReiniciaEntrada();
+    return {ResultadoComando::Desfecho::Feito, QString()};
+}
+
+void ProprietariosCadastro::LimpaLista()
+{
+    m_grade.LimpaItens();
+    m_linhaEmEdicao = 0;
 }
 
 void ProprietariosCadastro::ReiniciaEntrada()

@@ -51,9 +51,17 @@ public:
     // Row `linha` back into the entry. False, with the entry as it was, when a list box of
     // the entry cannot take the row's value (a UF or a street type read from a file).
     bool CarregaLinhaProprietario(int linha);
-    // Double click on the list: the current row goes back to the entry for editing. A row
-    // the entry cannot take stays in the list, and the common error box says so.
+    // Double click on the list: the current row is copied into the entry for editing and
+    // stays listed until the entry is inserted (it then takes the row's place in the
+    // list's rules) or the row is removed. A row the entry cannot take is not copied, and
+    // the common error box says so.
     void DuploClique();
+    // "Remover da lista": the row being edited leaves the list, and the entry is emptied.
+    ResultadoComando RemoveDaLista();
+    // The data row the entry is editing (0: none).
+    int LinhaEmEdicao() const { return m_linhaEmEdicao; }
+    // The list was emptied: no row is being edited any more.
+    void LimpaLista();
     // Row `linha` as the registration file stores an owner, and an owner read from a file
     // as a new last row (the composed address and the person type rebuilt).
     DadosSocio Socio(int linha) const;
@@ -72,4 +80,5 @@ private:
     std::function<void()> m_mostraAba;
     TabelaTexto m_grade;
     PessoaCadastro m_pessoa = PessoaCadastro::Fisica;
+    int m_linhaEmEdicao = 0;
 };

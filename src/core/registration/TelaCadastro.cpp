@@ -89,6 +89,7 @@ void TelaCadastro::AtualizaDerivados()
     m_ctl.Controle(Tab_Cadastro).pagina = int(m_aba);
     // The CVM frame shows exactly while the company is listed; what was typed in it stays.
     m_ctl.Controle(Frame_ComissaoMobil).visivel = m_ctl.Controle(Chk_CompanhiaAberta).marcado;
+    m_ctl.Controle(Cmd_RemoverPrp).habilitado = m_proprietarios.LinhaEmEdicao() > 0;
 }
 
 // --- loading and activation ---
@@ -130,6 +131,7 @@ ResultadoComando TelaCadastro::Carrega()
     m_proprietarios.CarregaListaEstadoCivil();
 
     Define(Txt_RazaoSocial, m_identificacao.NomeFornecedor);
+    TomaRetrato();
     return {ResultadoComando::Desfecho::Feito, QString()};
 }
 
@@ -159,6 +161,8 @@ void TelaCadastro::Ativa()
 
     // The identification's name wins over the one a file may have brought.
     Define(Txt_RazaoSocial, m_identificacao.NomeFornecedor);
+    // What the screen opened with, the supplier's own file read or not, is nobody's typing.
+    TomaRetrato();
 }
 
 // --- tabs ---
@@ -215,6 +219,12 @@ ResultadoComando TelaCadastro::ClicaCmd_AddAtividade()
     return {ResultadoComando::Desfecho::Feito, QString()};
 }
 
+void TelaCadastro::TeclaTxt_Atividade(int codigo)
+{
+    // Enter adds the line of business, as the button beside the box does.
+    if (codigo == 13) ClicaCmd_AddAtividade();
+}
+
 void TelaCadastro::DblClickGrid_Atividade()
 {
     Evento e(*this);
@@ -251,6 +261,12 @@ void TelaCadastro::DblClickGrid_Proprietario()
 {
     Evento e(*this);
     m_proprietarios.DuploClique();
+}
+
+ResultadoComando TelaCadastro::ClicaCmd_RemoverPrp()
+{
+    Evento e(*this);
+    return m_proprietarios.RemoveDaLista();
 }
 
 // --- highlights and reset ---

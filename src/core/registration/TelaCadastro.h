@@ -2,6 +2,7 @@
 
 #include "core/registration/DadosCadastro.h"
 #include "core/registration/ProprietariosCadastro.h"
+#include "core/registration/RetratoCadastro.h"
 #include "core/registration/ValidacaoCadastro.h"
 #include "core/common/ResultadoComando.h"
 #include "core/registration/ControlesCadastro.h"
@@ -84,10 +85,14 @@ public:
     void FocoCmb_Registro();
     ResultadoComando ClicaCmd_AddAtividade();
     void DblClickGrid_Atividade();
+    // A key typed into Txt_Atividade, as its character code.
+    void TeclaTxt_Atividade(int codigo);
     void ClicaOpt_PessoaFisicaProp();
     void ClicaOpt_PessoaJuridicaProp();
     ResultadoComando ClicaCmd_InserePrp();
     void DblClickGrid_Proprietario();
+    // "Remover da lista": the owner being edited leaves the list.
+    ResultadoComando ClicaCmd_RemoverPrp();
     // Cmd_GerarArq, "&Salvar": asks whether to change the folder first.
     ResultadoComando ClicaCmd_GerarArq();
     // Dir_Arquivo moved to another folder.
@@ -102,6 +107,16 @@ public:
     // --- public commands ---
     ResultadoComando Salvar() { return ClicaCmd_GerarArq(); }
     ResultadoComando Cancelar();
+
+    // --- what the person would lose ---
+    // Something was typed since the screen was loaded, read from a file, generated or
+    // emptied.
+    bool HaAlteracoes() const;
+    // The screen is about to close ("&Menu Principal", its close box): true to let it go.
+    // Only asks when there is something to lose; "Não" keeps the screen.
+    bool ConfirmaSaida();
+    // "&Cancelar" of the menu: the reset, after asking when it would throw typing away.
+    ResultadoComando ClicaMnu_Cancelar();
 
     // --- operations the events are made of ---
     void EscolhePessoaFisica();
@@ -142,6 +157,16 @@ private:
     };
 
     void Pede(ControleCadastro controle) { m_foco = controle; }
+    // The screen as it stands now is what nothing is lost against.
+    // The options and frames that follow from the state are brought up to date first, as
+    // the event's end would.
+    void TomaRetrato()
+    {
+        AtualizaDerivados();
+        m_retrato.Toma(m_ctl, m_atividades, m_proprietarios.Grade());
+    }
+    // Asks the question when something would be lost; true when the command may go on.
+    bool ConfirmaPerda(const QString& pergunta);
     void Mensagem(const QString& texto);
     void AtualizaDerivados();
     void DefineLista(ControleCadastro controle, const QStringList& itens);
@@ -175,6 +200,7 @@ private:
     QString m_pastaExecutavel;
     QString m_arquivoFornecedor;
     QString m_pastaDiretorio;
+    RetratoCadastro m_retrato;
     bool m_jaAtivada = false;
     int m_profundidade = 0;
 };

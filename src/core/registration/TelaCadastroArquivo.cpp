@@ -78,7 +78,10 @@ ResultadoComando TelaCadastro::LeArquivoCadastro(const QString& pasta, const QSt
     if (l.desfecho == LeituraCadastro::Desfecho::Falhou && l.registros == 0) return falhou();
 
     Cancelar();
-    if (l.registrosLidos > 0 && !MostraDados(l.dados)) return falhou();
+    // What a file put on the screen, whole or in part, is what leaving would lose against.
+    const bool mostrou = l.registrosLidos == 0 || MostraDados(l.dados);
+    TomaRetrato();
+    if (!mostrou) return falhou();
     if (l.desfecho == LeituraCadastro::Desfecho::Invalido) {
         Mensagem(T::ArquivoInvalido);
         Pede(Cmd_LocalizarArq);
@@ -292,8 +295,11 @@ ResultadoComando TelaCadastro::ClicaCmd_LocalizarArq()
     pedido.titulo = T::ProcurarArquivos;
     pedido.pastaInicial = m_pastaAtual;
     pedido.filtros = {{T::FiltroLct, QStringLiteral("*.LCT")}, {T::FiltroTodos, QStringLiteral("*.*")}};
+    // Registration files are .LCT as quotations are, and live in other folders.
+    pedido.tipo = QStringLiteral("cadastro");
     const QString caminho = m_interacao.EscolheArquivoAbrir(pedido);
     if (caminho.isEmpty()) return {ResultadoComando::Desfecho::Nada, QString()};
+    if (!ConfirmaPerda(T::PerguntaOutroArquivo)) return {ResultadoComando::Desfecho::Nada, QString()};
     return LeArquivoEscolhido(caminho);
 }
 

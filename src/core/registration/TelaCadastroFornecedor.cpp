@@ -3,6 +3,7 @@
 #include "core/registration/ControlesCadastro.h"
 #include "core/registration/Destaques.h"
 #include "core/registration/ListasCadastro.h"
+#include "core/registration/TextosCadastro.h"
 #include "core/common/FiltroTecla.h"
 #include "core/common/Mascaras.h"
 
@@ -34,7 +35,10 @@ void TelaCadastro::DefineTexto(ControleCadastro controle, const QString& texto)
 void TelaCadastro::PerdeFocoTxt_RazaoSocial()
 {
     Evento e(*this);
+    // The screen's own change to a screen nobody typed in loses nothing.
+    const bool intacta = !HaAlteracoes();
     Define(Txt_RazaoSocial, Texto(Txt_RazaoSocial).toUpper());
+    if (intacta) TomaRetrato();
 }
 
 void TelaCadastro::EscolhePessoaFisica()
@@ -223,9 +227,34 @@ ResultadoComando TelaCadastro::Cancelar()
     Define(Txt_ComplementoPrp, QString());
     Define(Msk_CepProprietario, kCepVazio);
     DefineLista(Cmb_tipoParticipacao, {});
-    m_proprietarios.Grade().LimpaItens();
+    m_proprietarios.LimpaLista();
     LimpaDestaques();
     Habilita(Txt_RazaoSocial, true);
     Pede(Txt_RazaoSocial);
+    TomaRetrato();
     return {ResultadoComando::Desfecho::Feito, QString()};
+}
+
+bool TelaCadastro::HaAlteracoes() const
+{
+    return !m_retrato.Igual(m_ctl, m_atividades, m_proprietarios.Grade());
+}
+
+bool TelaCadastro::ConfirmaPerda(const QString& pergunta)
+{
+    if (!HaAlteracoes()) return true;
+    return m_interacao.Pergunta(pergunta, TextosCadastro::Atencao, Botoes::SimNao, Icone::Pergunta) == Resposta::Sim;
+}
+
+bool TelaCadastro::ConfirmaSaida()
+{
+    Evento e(*this);
+    return ConfirmaPerda(TextosCadastro::PerguntaSair);
+}
+
+ResultadoComando TelaCadastro::ClicaMnu_Cancelar()
+{
+    Evento e(*this);
+    if (!ConfirmaPerda(TextosCadastro::PerguntaCancelar)) return {ResultadoComando::Desfecho::Nada, QString()};
+    return Cancelar();
 }

@@ -219,5 +219,19 @@ inline const QString ColEstadoCivilProp = QStringLiteral("Estado Cívil");
 inline const QString ColNacionalidadeProp = QStringLiteral("Nacionalidade");
 inline const QString ColTipoFornecedorProp = QStringLiteral("TipFrn");
 inline const QString ColCepProp = QStringLiteral("CEP");
+// Editing an owner: the row taken back into the entry stays listed until it is inserted
+// again or taken out with this button.
+inline const QString RemoverDaLista = QStringLiteral("Remover da lista");
+inline const QString DicaRemoverDaLista =
+    QStringLiteral("Remove da lista o Sócio/Proprietário que está sendo alterado");
+
+// Typing not yet written to a registration file: leaving, emptying the screen or reading
+// another file asks first (Yes/No, "Não" the default).
+inline const QString DadosNaoGravados =
+    QStringLiteral("Existem dados digitados no cadastro que ainda não foram gravados em arquivo.");
+inline const QString PerguntaSair = DadosNaoGravados + QStringLiteral(" Deseja sair assim mesmo?");
+inline const QString PerguntaCancelar = DadosNaoGravados + QStringLiteral(" Deseja limpar a tela assim mesmo?");
+inline const QString PerguntaOutroArquivo =
+    DadosNaoGravados + QStringLiteral(" Deseja abrir o arquivo escolhido assim mesmo?");
 
 } // namespace TextosCadastro

@@ -1,10 +1,18 @@
 #include "ui/app/FabricaTelas.h"
 
+#include "ui/app/MenuRecentes.h"
+#include "ui/platform/Preferencias.h"
+
 #include "ui/proposal/FrmRecebimentoProposta.h"
 #include "ui/registration/FrmCadForDados.h"
 
+#include <QAction>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
+
+#include <algorithm>
+#include <memory>
 
 FabricaTelas::FabricaTelas(QMdiArea& area, IdentificacaoFornecedor& identificacao, Interacao& interacao,
                            QObject* parent)
@@ -18,7 +26,31 @@ QWidget* FabricaTelas::CriaTelaProposta(const QString& pastaPrograma)
     m_proposta = tela;
     connect(tela, &FrmRecebimentoProposta::fechada, this, &FabricaTelas::propostaFechada);
     connect(tela, &FrmRecebimentoProposta::cadastroPedido, this, [this, tela] { EsperaCadastro(tela); });
+    if (m_preferencias) LembraCotacoes(*tela);
     return tela;
+}
+
+void FabricaTelas::LembraCotacoes(FrmRecebimentoProposta& tela)
+{
+    Preferencias& preferencias = *m_preferencias;
+    // "Abrir recente" right below "Localizar Arquivo", opening as its dialog would.
+    auto* recentes = new MenuRecentes(preferencias, m_interacao, tela.MenuDaTela());
+    QMenu* menu = tela.MenuDaTela();
+    const QList<QAction*> acoes = menu->actions();
+    const auto localizar = std::find_if(acoes.begin(), acoes.end(), [](const QAction* a) {
+        return a->objectName() == QLatin1String("mnu_LocalizarArq");
+    });
+    QAction* antes = localizar != acoes.end() && std::next(localizar) != acoes.end() ? *std::next(localizar) : nullptr;
+    menu->insertMenu(antes, recentes);
+    connect(recentes, &MenuRecentes::escolhido, &tela, &FrmRecebimentoProposta::CarregaArquivo);
+    // Each quotation the screen loads, by whatever way, joins the list once the command is over.
+    auto ultima = std::make_shared<QString>();
+    connect(&tela.Tela(), &TelaProposta::mudou, &tela, [&tela, &preferencias, ultima] {
+        const QString& caminho = tela.Tela().CaminhoArquivo();
+        if (caminho == *ultima) return;
+        *ultima = caminho;
+        if (!caminho.isEmpty()) preferencias.AcrescentaRecente(caminho);
+    });
 }
 
 void FabricaTelas::EsperaCadastro(QWidget* tela)

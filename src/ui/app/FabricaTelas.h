@@ -6,6 +6,7 @@
 class FrmCadForDados;
 class FrmRecebimentoProposta;
 class Interacao;
+class Preferencias;
 class QMdiArea;
 class QString;
 class QWidget;
@@ -38,6 +39,10 @@ public:
     // proposal screen, if open; when it closes the screens that waited for it take input again.
     QWidget* CriaTelaCadastro(const QString& pastaPrograma, const QString& pastaExecutavel);
 
+    // Where the quotations opened are remembered; the proposal screens made from then on
+    // list them under "Abrir recente".
+    void DefinePreferencias(Preferencias* preferencias) { m_preferencias = preferencias; }
+
     // The screens made here that still exist (nullptr once gone).
     QWidget* TelaProposta() const;
     QWidget* TelaCadastro() const;
@@ -52,10 +57,12 @@ signals:
 
 private:
     void EsperaCadastro(QWidget* tela);
+    void LembraCotacoes(FrmRecebimentoProposta& tela);
 
     QMdiArea& m_area;
     IdentificacaoFornecedor& m_identificacao;
     Interacao& m_interacao;
     QPointer<FrmRecebimentoProposta> m_proposta;
     QPointer<FrmCadForDados> m_cadastro;
+    Preferencias* m_preferencias = nullptr;
 };

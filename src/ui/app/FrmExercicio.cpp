@@ -169,6 +169,21 @@ void FrmExercicio::MontaControles()
         w->installEventFilter(this);
 }
 
+void FrmExercicio::OfereceIdentificacao(const IdentificacaoFornecedor& ultima)
+{
+    const bool cnpj = ultima.TipoDocumento == QLatin1String("1");
+    if (cnpj)
+        m_tela.EscolheJuridica();
+    else
+        m_tela.EscolheFisica();
+    m_tela.DefineNome(ultima.NomeFornecedor);
+    if (cnpj)
+        m_tela.DefineTextoCgc(Mascaras::TextoExibido(Mascaras::MascaraCnpj, ultima.DocumentoFormatado));
+    else
+        m_tela.DefineTextoCpf(Mascaras::TextoExibido(Mascaras::MascaraCpf, ultima.DocumentoFormatado));
+    MostraEstado();
+}
+
 QPoint FrmExercicio::PosicaoInicial() const
 {
     return QPoint(Twips::Pixels(3000, this), Twips::Pixels(2500, this));

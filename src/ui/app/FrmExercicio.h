@@ -28,6 +28,9 @@ public:
     void Confirma();
     // The focus to the field the model asks for (the name, when the form opens).
     void AplicaFoco();
+    // The identification confirmed last time, put in the fields for the person to confirm
+    // or change: nothing is taken as confirmed.
+    void OfereceIdentificacao(const IdentificacaoFornecedor& ultima);
 
 signals:
     // The supplier is identified: the proposal screen opens (the form closes right after).

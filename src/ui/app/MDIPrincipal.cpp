@@ -2,15 +2,22 @@
 
 #include "ui/app/FabricaTelas.h"
 #include "ui/app/FrmExercicio.h"
+#include "ui/app/JanelaAjuda.h"
+#include "ui/platform/Preferencias.h"
 #include "ui/platform/TelaComMenu.h"
 #include "core/app/LinhaComando.h"
+#include "core/app/TextosAjuda.h"
 #include "core/app/TextosPrincipal.h"
+#include "core/common/Interacao.h"
+#include "core/common/PastasTrabalho.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QDataStream>
 
 #include <utility>
 
@@ -22,7 +29,8 @@ MDIPrincipal::MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& in
       m_pastaPrograma(std::move(pastaPrograma)),
       m_area(new QMdiArea(this)),
       m_fabrica(new FabricaTelas(*m_area, identificacao, interacao, this)),
-      m_mnuMov(new QMenu(TextosPrincipal::MenuMovimentacao.toString(), this))
+      m_mnuMov(new QMenu(TextosPrincipal::MenuMovimentacao.toString(), this)),
+      m_mnuAjuda(new QMenu(TextosAjuda::MenuAjuda, this))
 {
     setObjectName(QStringLiteral("MDIPrincipal"));
     setWindowTitle(TextosPrincipal::TituloJanela());
@@ -49,6 +57,17 @@ MDIPrincipal::MDIPrincipal(IdentificacaoFornecedor& identificacao, Interacao& in
 
     menuBar()->addMenu(m_mnuMov);
     m_menuMostrado = m_mnuMov;
+    // Help stays at the right of whichever screen's menu shows, enabled from the start.
+    m_mnuAjuda->setObjectName(QStringLiteral("MnuAjuda"));
+    QAction* comoUsar = m_mnuAjuda->addAction(TextosAjuda::ItemComoUsar);
+    comoUsar->setObjectName(QStringLiteral("mnu_ComoUsar"));
+    comoUsar->setShortcut(Qt::Key_F1);
+    comoUsar->setShortcutContext(Qt::ApplicationShortcut);
+    connect(comoUsar, &QAction::triggered, this, &MDIPrincipal::ComoUsar);
+    QAction* sobre = m_mnuAjuda->addAction(TextosAjuda::ItemSobre);
+    sobre->setObjectName(QStringLiteral("mnu_Sobre"));
+    connect(sobre, &QAction::triggered, this, &MDIPrincipal::Sobre);
+    menuBar()->addMenu(m_mnuAjuda);
     connect(m_area, &QMdiArea::subWindowActivated, this, &MDIPrincipal::MostraMenuDaTela);
 
     DesabilitaMenus();
@@ -79,6 +98,17 @@ QMdiSubWindow* MDIPrincipal::MostraTela(QWidget* tela, bool tamanhoFixo)
         janela->setFixedSize(janela->size());
     }
     janela->move(0, 0);
+    // Where the person left this screen last time, while that still lies in the area.
+    if (m_preferencias) {
+        const QByteArray lugar = m_preferencias->Geometria(tela->objectName());
+        QDataStream leitura(lugar);
+        QPoint ponto;
+        leitura >> ponto;
+        if (!lugar.isEmpty() && leitura.status() == QDataStream::Ok && ponto.x() >= 0 && ponto.y() >= 0
+            && ponto.x() < std::max(m_area->width(), 1) && ponto.y() < std::max(m_area->height(), 1))
+            janela->move(ponto);
+        janela->installEventFilter(this);
+    }
     janela->show();
     m_area->setActiveSubWindow(janela);
     return janela;
@@ -91,8 +121,49 @@ QMdiSubWindow* MDIPrincipal::JanelaDaTela(const QString& nomeTela) const
     return nullptr;
 }
 
+void MDIPrincipal::DefinePreferencias(Preferencias* preferencias)
+{
+    m_preferencias = preferencias;
+    m_fabrica->DefinePreferencias(preferencias);
+}
+
+bool MDIPrincipal::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // A screen closing leaves its place for the next time it opens.
+    if (evento->type() == QEvent::Close && m_preferencias) {
+        if (auto* janela = qobject_cast<QMdiSubWindow*>(objeto); janela && janela->widget()) {
+            QByteArray lugar;
+            QDataStream escrita(&lugar, QIODevice::WriteOnly);
+            escrita << janela->pos();
+            m_preferencias->DefineGeometria(janela->widget()->objectName(), lugar);
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void MDIPrincipal::ComoUsar()
+{
+    if (!m_ajuda) m_ajuda = new JanelaAjuda(this);
+    m_ajuda->show();
+    m_ajuda->raise();
+    m_ajuda->activateWindow();
+}
+
+void MDIPrincipal::Sobre()
+{
+    const QString texto = TextosAjuda::TextoSobre.arg(
+        LinhaComando::TextoVersao(), QDir::toNativeSeparators(PastasTrabalho::PastaArquivos(m_pastaPrograma)),
+        QDir::toNativeSeparators(PastasTrabalho::PastaCadastro(m_pastaPrograma)));
+    m_interacao.Mensagem(texto, TextosAjuda::TituloSobre, Icone::Informacao);
+}
+
 void MDIPrincipal::MostraMaximizada()
 {
+    // The size and place the window had when it last closed, maximised or not.
+    if (m_preferencias && restoreGeometry(m_preferencias->Geometria(objectName()))) {
+        show();
+        return;
+    }
     // move() places the frame, so the title bar stays on the screen.
     if (const QScreen* tela = screen()) {
         move(tela->availableGeometry().topLeft());
@@ -104,6 +175,12 @@ void MDIPrincipal::MostraMaximizada()
 void MDIPrincipal::AbreIdentificacao()
 {
     auto* form = new FrmExercicio(m_identificacao, m_interacao);
+    if (m_preferencias) {
+        if (const auto ultima = m_preferencias->UltimaIdentificacao()) form->OfereceIdentificacao(*ultima);
+        // Remembered before the proposal screen opens, which may read it.
+        connect(form, &FrmExercicio::identificado, this,
+                [this] { m_preferencias->DefineUltimaIdentificacao(m_identificacao); });
+    }
     connect(form, &FrmExercicio::identificado, this, &MDIPrincipal::AbreTelaProposta);
     connect(form, &FrmExercicio::saidaPedida, this, &QWidget::close);
     QMdiSubWindow* janela = MostraTela(form);
@@ -179,7 +256,7 @@ void MDIPrincipal::MostraMenuDaTela(QMdiSubWindow* janela)
     }
     if (menu == m_menuMostrado) return;
     if (m_menuMostrado) menuBar()->removeAction(m_menuMostrado->menuAction());
-    menuBar()->addMenu(menu);
+    menuBar()->insertMenu(m_mnuAjuda->menuAction(), menu);
     m_menuMostrado = menu;
     if (menu != m_mnuMov)
         connect(menu, &QObject::destroyed, this, &MDIPrincipal::MenuDaTelaDestruido, Qt::UniqueConnection);
@@ -189,7 +266,7 @@ void MDIPrincipal::MenuDaTelaDestruido(QObject* menu)
 {
     // The screen is going away with its menu, which has already left the bar.
     if (m_menuMostrado != menu) return;
-    menuBar()->addMenu(m_mnuMov);
+    menuBar()->insertMenu(m_mnuAjuda->menuAction(), m_mnuMov);
     m_menuMostrado = m_mnuMov;
 }
 
@@ -204,4 +281,5 @@ void MDIPrincipal::closeEvent(QCloseEvent* evento)
         }
     }
     evento->accept();
+    if (m_preferencias) m_preferencias->DefineGeometria(objectName(), saveGeometry());
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "ui/app/JanelaAjuda.h"
+
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 class FabricaTelas;
 class Interacao;
+class Preferencias;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -32,7 +36,17 @@ public:
     void DefinePastaExecutavel(const QString& pasta) { m_pastaExecutavel = pasta; }
     const QString& PastaExecutavel() const { return m_pastaExecutavel.isEmpty() ? m_pastaPrograma : m_pastaExecutavel; }
 
+    // What MERO remembers between runs (the windows' places, the last identification, the
+    // recent quotations); without it nothing is remembered.
+    void DefinePreferencias(Preferencias* preferencias);
+
     QMdiArea* Area() const { return m_area; }
+    QMenu* MnuAjuda() const { return m_mnuAjuda; }
+    // "Como usar" (F1): the guide in a window of its own, brought forward when already open.
+    void ComoUsar();
+    JanelaAjuda* Ajuda() const { return m_ajuda; }
+    // "Sobre o MERO": version, licence and the working folders.
+    void Sobre();
     QMenu* MnuMov() const { return m_mnuMov; }
     // The items of MnuMov, 1 to 3 (proposal, registration, exit); nullptr for any other index.
     QAction* Emissao(int indice) const;
@@ -72,6 +86,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void MostraMenuDaTela(QMdiSubWindow* janela);
@@ -90,4 +105,7 @@ private:
     QMenu* m_menuMostrado = nullptr;
     QString m_arquivoInicial;
     QString m_pastaExecutavel;
+    QMenu* m_mnuAjuda;
+    QPointer<JanelaAjuda> m_ajuda;
+    Preferencias* m_preferencias = nullptr;
 };

@@ -1,10 +1,12 @@
 #include "ui/platform/InteracaoQt.h"
 
 #include "ui/platform/ModeloArquivosBrasil.h"
+#include "ui/platform/Preferencias.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QListView>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTreeView>
 #include <QUrl>
@@ -37,18 +40,45 @@ QMessageBox::Icon IconeQt(Icone icone)
     return QMessageBox::NoIcon;
 }
 
-QString EscolheArquivo(QWidget* janela, const PedidoArquivo& pedido, QFileDialog::AcceptMode modo)
+} // namespace
+
+QString InteracaoQt::TipoDialogo(const PedidoArquivo& pedido, bool abrir)
 {
-    QFileDialog dialogo(janela);
-    dialogo.setAcceptMode(modo);
-    dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    InteracaoQt::PreparaDialogo(dialogo, pedido);
-    if (modo == QFileDialog::AcceptSave && !pedido.nomeSugerido.isEmpty()) dialogo.selectFile(pedido.nomeSugerido);
-    if (dialogo.exec() != QDialog::Accepted) return {};
-    return dialogo.selectedFiles().value(0);
+    if (!pedido.tipo.isEmpty()) return pedido.tipo;
+    const QString padrao = pedido.filtros.isEmpty() ? QString() : pedido.filtros.first().second;
+    if (abrir && padrao.compare(QLatin1String("*.LCT"), Qt::CaseInsensitive) == 0) return Preferencias::DialogoCotacao;
+    return (abrir ? QStringLiteral("abrir ") : QStringLiteral("salvar ")) + padrao;
 }
 
-} // namespace
+QString InteracaoQt::PastaInicial(const PedidoArquivo& pedido, bool abrir, const Preferencias* preferencias,
+                                  const QString& baixados)
+{
+    if (!preferencias) return pedido.pastaInicial;
+    const QString tipo = TipoDialogo(pedido, abrir);
+    if (const QString lembrada = preferencias->PastaDialogo(tipo, pedido.pastaInicial); !lembrada.isEmpty()) return lembrada;
+    // Quotations arrive by e-mail or from the public body's site: the first look is where
+    // the browser put them.
+    if (tipo == Preferencias::DialogoCotacao && !baixados.isEmpty() && QFileInfo(baixados).isDir()) return baixados;
+    return pedido.pastaInicial;
+}
+
+QString InteracaoQt::EscolheArquivo(const PedidoArquivo& pedido, bool abrir)
+{
+    PedidoArquivo comPasta = pedido;
+    comPasta.pastaInicial =
+        PastaInicial(pedido, abrir, m_preferencias, QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    QFileDialog dialogo(Janela());
+    dialogo.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialogo.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    InteracaoQt::PreparaDialogo(dialogo, comPasta);
+    if (!abrir && !pedido.nomeSugerido.isEmpty()) dialogo.selectFile(pedido.nomeSugerido);
+    if (dialogo.exec() != QDialog::Accepted) return {};
+    const QString escolhido = dialogo.selectedFiles().value(0);
+    if (m_preferencias && !escolhido.isEmpty())
+        m_preferencias->DefinePastaDialogo(TipoDialogo(pedido, abrir), pedido.pastaInicial,
+                                           QFileInfo(escolhido).absolutePath());
+    return escolhido;
+}
 
 InteracaoQt::InteracaoQt(QWidget* janela) : m_janela(janela) {}
 
@@ -183,15 +213,9 @@ void InteracaoQt::AjustaMedidas(QFileDialog& dialogo)
     }
 }
 
-QString InteracaoQt::EscolheArquivoAbrir(const PedidoArquivo& pedido)
-{
-    return EscolheArquivo(Janela(), pedido, QFileDialog::AcceptOpen);
-}
+QString InteracaoQt::EscolheArquivoAbrir(const PedidoArquivo& pedido) { return EscolheArquivo(pedido, true); }
 
-QString InteracaoQt::EscolheArquivoSalvar(const PedidoArquivo& pedido)
-{
-    return EscolheArquivo(Janela(), pedido, QFileDialog::AcceptSave);
-}
+QString InteracaoQt::EscolheArquivoSalvar(const PedidoArquivo& pedido) { return EscolheArquivo(pedido, false); }
 
 bool InteracaoQt::AbreNavegador(const QString& caminhoArquivo)
 {

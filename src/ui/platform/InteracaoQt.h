@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class Preferencias;
 class QFileDialog;
 class QMessageBox;
 
@@ -16,6 +17,17 @@ public:
     explicit InteracaoQt(QWidget* janela = nullptr);
 
     void DefineJanela(QWidget* janela) { m_janela = janela; }
+    // Where the file dialogs remember the last folder of each kind of file (none: each
+    // starts where its request says).
+    void DefinePreferencias(Preferencias* preferencias) { m_preferencias = preferencias; }
+    // The kind of a request as the folder memory names it (PedidoArquivo::tipo, or the mode
+    // and the first pattern; quotations are Preferencias::DialogoCotacao).
+    static QString TipoDialogo(const PedidoArquivo& pedido, bool abrir);
+    // The folder a dialog of that request starts in: the one last left for its kind, the
+    // first time the person's downloads folder (`baixados`, when it exists) for quotations,
+    // else the request's own.
+    static QString PastaInicial(const PedidoArquivo& pedido, bool abrir, const Preferencias* preferencias,
+                                const QString& baixados);
 
     void Mensagem(const QString& texto, const QString& titulo, Icone icone) override;
     Resposta Pergunta(const QString& texto, const QString& titulo, Botoes botoes,
@@ -38,6 +50,8 @@ public:
 
 private:
     QWidget* Janela() const;
+    QString EscolheArquivo(const PedidoArquivo& pedido, bool abrir);
 
     QPointer<QWidget> m_janela;
+    Preferencias* m_preferencias = nullptr;
 };

@@ -15,6 +15,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -139,6 +140,13 @@ void JanelaVisualizacao::Imprime()
 void JanelaVisualizacao::SalvaPdf()
 {
     if (!m_proposta.papel) return;
+    // The save dialog and the message belong to the main window, which takes the activation
+    // back when they close and would hide the sheets behind it: the preview comes forward
+    // again, whatever the outcome.
+    const auto naFrente = qScopeGuard([this] {
+        raise();
+        activateWindow();
+    });
     PedidoArquivo pedido;
     pedido.titulo = T::TituloSalvarPdf;
     pedido.pastaInicial = m_proposta.pastaPdf;

@@ -44,6 +44,7 @@ inline const QString Fechar = QStringLiteral("Fechar");
 
 // Menu "&Arquivos" of the screen.
 inline const QString MenuArquivo = QStringLiteral("&Arquivos");
+inline const QString MenuLocalizar = QStringLiteral("&Localizar Arquivo...");
 inline const QString MenuSalvar = QStringLiteral("&Salvar");
 inline const QString MenuExcluir = QStringLiteral("&Excluir");
 inline const QString MenuCancelar = QStringLiteral("&Cancelar");

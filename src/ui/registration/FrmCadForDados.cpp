@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
@@ -480,6 +481,12 @@ void FrmCadForDados::MontaProprietario(QWidget* pagina)
     Fontes::AjustaALargura(*rotuloInsere);
     rotuloInsere->setBuddy(insere);
     connect(insere, &QToolButton::clicked, this, [this] { Encaminha([this] { m_tela.ClicaCmd_InserePrp(); }); });
+    // Enabled while an owner taken back from the list is being edited.
+    auto* remove = new QPushButton(T::RemoverDaLista, entrada);
+    remove->setToolTip(T::DicaRemoverDaLista);
+    Twips::Posiciona(*remove, 4560, caixa(3) - 45, 2000, 360);
+    Registra(remove, Cmd_RemoverPrp);
+    connect(remove, &QPushButton::clicked, this, [this] { Encaminha([this] { m_tela.ClicaCmd_RemoverPrp(); }); });
 
     auto* lista = Quadro(QStringLiteral("Frame_Proprietarios"), T::Proprietarios, pagina, 60, 3840, 13500, 2400);
     m_gridProprietario = new GradeFlexivel(lista);
@@ -542,7 +549,7 @@ void FrmCadForDados::MontaMenu()
     connect(m_salvar, &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.Salvar(); }); });
     connect(item("mnu_Cancelar", T::MenuCancelar, Qt::Key_F4), &QAction::triggered, this,
-            [this] { Encaminha([this] { m_tela.Cancelar(); }); });
+            [this] { Encaminha([this] { m_tela.ClicaMnu_Cancelar(); }); });
     m_menu->addSeparator();
     connect(item("mnu_MenuPrincipal", T::MenuPrincipal, Qt::Key_F5), &QAction::triggered, this, &FrmCadForDados::Sai);
 }
@@ -563,7 +570,7 @@ void FrmCadForDados::DefineOrdemTab()
         Txt_NomeProprietario, Txt_NacionalidadePro, Txt_RgProprietario, Txt_OrgExpProp, Cmb_EstadoCivil,
         Cmb_TipoLogradouroProp, Txt_LogradouroProprietario, TxT_NroEndPrp, Txt_BairroProprietario,
         Txt_CidadeSocio, Cmb_UfProprietario, Txt_ComplementoPrp, Msk_CepProprietario, Cmb_tipoParticipacao,
-        Cmd_InserePrp, Grid_Proprietario,
+        Cmd_InserePrp, Cmd_RemoverPrp, Grid_Proprietario,
     };
     QWidget* anterior = nullptr;
     for (const ControleCadastro controle : ordem) {
@@ -661,6 +668,10 @@ bool FrmCadForDados::eventFilter(QObject* objeto, QEvent* evento)
             int codigo = CodigoTecla(*tecla);
             if (codigo != 0 && codigo != 27 && !m_tela.TeclaTxt_NumeroCVM(codigo)) return true;
         }
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && w == Widget(Txt_Atividade)) {
+            Encaminha([this] { m_tela.TeclaTxt_Atividade(13); });
+            return true;
+        }
         if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && TeclaEnter()) return true;
         break;
     }
@@ -702,8 +713,14 @@ void FrmCadForDados::Sai()
 
 void FrmCadForDados::closeEvent(QCloseEvent* evento)
 {
+    // Leaving with typing not yet written asks first; "Não" keeps the screen.
+    bool sai = true;
+    Encaminha([&] { sai = m_tela.ConfirmaSaida(); });
+    if (!sai) {
+        evento->ignore();
+        return;
+    }
     QWidget::closeEvent(evento);
     if (!evento->isAccepted()) return;
-    // Closing asks nothing.
     emit fechada();
 }

@@ -240,8 +240,11 @@ TEST_F(ProprietariosTest, DuploCliqueNumSocioPessoaJuridicaVoltaParaAEntrada)
     EXPECT_EQ(Socio(2, Col::Documento), QStringLiteral("CNPJ. 12.ABC.345/01DE-35"));
     EXPECT_EQ(Socio(2, Col::Documento).size(), 24);
     EXPECT_EQ(Socio(2, Col::TipFrn), QStringLiteral("2"));
-    // Left in its hidden box by the reset of the entry.
-    EXPECT_EQ(Socio(2, Col::EstadoCivil), L::EstadoCivilPadrao);
+    // A company has no civil state: what its hidden box kept from the reset of the entry
+    // ("Solteiro(a)") is not listed.
+    EXPECT_EQ(Texto(Cmb_EstadoCivil), L::EstadoCivilPadrao);
+    EXPECT_EQ(Socio(2, Col::EstadoCivil), QString());
+    EXPECT_EQ(Socio(1, Col::EstadoCivil), QStringLiteral("Casado(a)"));
 
     // Two rows with the header current: nothing happens.
     grade.DefineCelulaAtual(0, 0);
@@ -250,7 +253,9 @@ TEST_F(ProprietariosTest, DuploCliqueNumSocioPessoaJuridicaVoltaParaAEntrada)
 
     grade.DefineCelulaAtual(2, 1);
     tela->DblClickGrid_Proprietario();
-    ASSERT_EQ(grade.LinhasItens(), 1);
+    // The owner stays listed while it is edited.
+    ASSERT_EQ(grade.LinhasItens(), 2);
+    EXPECT_EQ(tela->Proprietarios().LinhaEmEdicao(), 2);
     EXPECT_EQ(tela->PessoaProprietario(), PessoaCadastro::Juridica);
     EXPECT_TRUE(Ctl(Opt_PessoaJuridicaProp).marcado);
     EXPECT_EQ(Texto(Msk_CnpjProp), CnpjSocio);
@@ -263,10 +268,13 @@ TEST_F(ProprietariosTest, DuploCliqueNumSocioPessoaJuridicaVoltaParaAEntrada)
     EXPECT_EQ(Texto(Msk_CepProprietario), QStringLiteral("30.130-010"));
     EXPECT_EQ(Texto(Txt_LogradouroProprietario), QStringLiteral("das Flores"));
 
-    // The only row left goes back whichever row was double-clicked.
+    // The only row left goes back whichever row was double-clicked, and stays listed.
+    ASSERT_TRUE(tela->ClicaCmd_RemoverPrp().Ok());
+    ASSERT_EQ(grade.LinhasItens(), 1);
     grade.DefineCelulaAtual(0, 0);
     tela->DblClickGrid_Proprietario();
-    EXPECT_EQ(grade.Linhas(), 1);
+    EXPECT_EQ(grade.LinhasItens(), 1);
+    EXPECT_EQ(tela->Proprietarios().LinhaEmEdicao(), 1);
     EXPECT_EQ(tela->PessoaProprietario(), PessoaCadastro::Fisica);
     EXPECT_EQ(Texto(Msk_CpfProp), CpfSocio);
     EXPECT_EQ(Texto(Msk_CnpjProp), QStringLiteral("__.___.___/____-__"));
@@ -274,8 +282,12 @@ TEST_F(ProprietariosTest, DuploCliqueNumSocioPessoaJuridicaVoltaParaAEntrada)
     EXPECT_TRUE(Ctl(Frame_PessFisicaPro).visivel);
 
     // No row: nothing.
+    ASSERT_TRUE(tela->ClicaCmd_RemoverPrp().Ok());
+    ASSERT_EQ(grade.LinhasItens(), 0);
+    tela->DefineTexto(Msk_CpfProp, CpfSocio);
     tela->DblClickGrid_Proprietario();
     EXPECT_EQ(Texto(Msk_CpfProp), CpfSocio);
+    EXPECT_EQ(tela->Proprietarios().LinhaEmEdicao(), 0);
 }
 
 // An owner is refused by the name of the box holding a character the file cannot hold, so
@@ -340,7 +352,7 @@ TEST_P(SocioLidoTest, VoltaParaAEntradaSoComValoresDasListas)
     tela->DblClickGrid_Proprietario();
     if (c.cabe) {
         EXPECT_TRUE(pessoa.mensagens.isEmpty());
-        EXPECT_EQ(tela->Grid_Proprietario().LinhasItens(), 0);
+        EXPECT_EQ(tela->Proprietarios().LinhaEmEdicao(), 1);
         EXPECT_EQ(Texto(Txt_NomeProprietario), QStringLiteral("ANA LIMA"));
         EXPECT_EQ(Texto(Cmb_UfProprietario), socio.Campo(CampoCadastro::UfSocio));
         EXPECT_EQ(Texto(Cmb_TipoLogradouroProp), socio.Campo(CampoCadastro::TipoLogradouroSocio));
@@ -406,10 +418,77 @@ TEST_F(ProprietariosTest, ListaDeParticipacaoComRepresentanteJaListado)
 
     grade.DefineCelulaAtual(2, 1);
     tela->DblClickGrid_Proprietario();
+    ASSERT_TRUE(tela->ClicaCmd_RemoverPrp().Ok());
     ASSERT_EQ(grade.LinhasItens(), 1);
     grade.DefineCelulaAtual(1, 1);
     tela->AbreLista(Cmb_tipoParticipacao);
     EXPECT_EQ(Ctl(Cmb_tipoParticipacao).itens, L::Participacao());
+}
+
+// An owner taken back into the entry stays listed, and is what the file would hold, until
+// it is inserted again (then the list's rules place it: at the end, or over its own other
+// role) or removed with "Remover da lista".
+TEST_F(ProprietariosTest, SocioEmEdicaoFicaNaListaAteSerInseridoOuRemovido)
+{
+    TabelaTexto& grade = tela->Grid_Proprietario();
+    PreencheSocio(CpfSocio, QStringLiteral("Ana"), L::MembroQuadro);
+    ASSERT_TRUE(tela->ClicaCmd_InserePrp().Ok());
+    PreencheSocio(QStringLiteral("529.982.247-25"), QStringLiteral("Bruno"), L::MembroQuadro);
+    ASSERT_TRUE(tela->ClicaCmd_InserePrp().Ok());
+    EXPECT_FALSE(Ctl(Cmd_RemoverPrp).habilitado);
+
+    grade.DefineCelulaAtual(1, 1);
+    tela->DblClickGrid_Proprietario();
+    EXPECT_EQ(Texto(Txt_NomeProprietario), QStringLiteral("Ana"));
+    ASSERT_EQ(grade.LinhasItens(), 2);
+    EXPECT_EQ(tela->DadosDaTela().proprietarios.size(), 2);
+    EXPECT_TRUE(Ctl(Cmd_RemoverPrp).habilitado);
+
+    // A refused insertion keeps the row listed.
+    tela->DefineTexto(Txt_CidadeSocio, QString());
+    EXPECT_EQ(tela->ClicaCmd_InserePrp().desfecho, ResultadoComando::Desfecho::Recusado);
+    EXPECT_EQ(grade.LinhasItens(), 2);
+    EXPECT_EQ(Socio(1, Col::Nome), QStringLiteral("Ana"));
+
+    tela->DefineTexto(Txt_CidadeSocio, QStringLiteral("Contagem"));
+    ASSERT_TRUE(tela->ClicaCmd_InserePrp().Ok());
+    ASSERT_EQ(grade.LinhasItens(), 2);
+    EXPECT_EQ(Socio(1, Col::Nome), QStringLiteral("Bruno"));
+    EXPECT_EQ(Socio(2, Col::Nome), QStringLiteral("Ana"));
+    EXPECT_EQ(Socio(2, Col::Cidade), QStringLiteral("Contagem"));
+    EXPECT_FALSE(Ctl(Cmd_RemoverPrp).habilitado);
+
+    // Nothing in edit: the button removes nothing.
+    EXPECT_EQ(tela->ClicaCmd_RemoverPrp().desfecho, ResultadoComando::Desfecho::Nada);
+    EXPECT_EQ(grade.LinhasItens(), 2);
+
+    grade.DefineCelulaAtual(1, 1);
+    tela->DblClickGrid_Proprietario();
+    ASSERT_TRUE(tela->ClicaCmd_RemoverPrp().Ok());
+    ASSERT_EQ(grade.LinhasItens(), 1);
+    EXPECT_EQ(Socio(1, Col::Nome), QStringLiteral("Ana"));
+    EXPECT_TRUE(Texto(Txt_NomeProprietario).isEmpty());
+    EXPECT_FALSE(Ctl(Cmd_RemoverPrp).habilitado);
+}
+
+// Editing one role of an owner listed as both and inserting it unchanged overwrites its
+// other role, as a second entry of the same person would; the edited row is not doubled.
+TEST_F(ProprietariosTest, SocioEmEdicaoReinseridoNaoDuplica)
+{
+    TabelaTexto& grade = tela->Grid_Proprietario();
+    PreencheSocio(CpfSocio, QStringLiteral("Ana"), L::MembroQuadro);
+    ASSERT_TRUE(tela->ClicaCmd_InserePrp().Ok());
+    grade.DefineCelulaAtual(1, 1);
+    tela->DblClickGrid_Proprietario();
+    ASSERT_TRUE(tela->ClicaCmd_InserePrp().Ok());
+    EXPECT_EQ(grade.LinhasItens(), 1);
+
+    // Emptying the screen forgets the row being edited.
+    grade.DefineCelulaAtual(1, 1);
+    tela->DblClickGrid_Proprietario();
+    ASSERT_TRUE(tela->Cancelar().Ok());
+    EXPECT_EQ(tela->Proprietarios().LinhaEmEdicao(), 0);
+    EXPECT_FALSE(Ctl(Cmd_RemoverPrp).habilitado);
 }
 
 } // namespace

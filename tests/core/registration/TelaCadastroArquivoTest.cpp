@@ -238,6 +238,7 @@ TEST_F(TelaCadastroArquivoTest, SegundaEtapaSoDepoisDaPrimeiraNaAbaUm)
     while (tela->Grid_Proprietario().LinhasItens() > 0) {
         tela->Grid_Proprietario().DefineCelulaAtual(1, 0);
         tela->DblClickGrid_Proprietario();
+        ASSERT_TRUE(tela->ClicaCmd_RemoverPrp().Ok());
     }
     tela->ClicaOpt_PessoaJuridicaProp();
     tela->EscolheLista(Cmb_Registro, QString());
@@ -551,12 +552,32 @@ TEST_F(TelaCadastroArquivoTest, AberturaLeOArquivoDoFornecedorMasAVoltaATelaNaoA
     EXPECT_EQ(tela->Grid_Atividade().LinhasItens(), 4);
     EXPECT_EQ(lidos.size(), 3); // read once
 
-    // Asked for, the file is read again.
+    // Asked for, the file is read again, once the person agrees to lose the edits.
+    pessoa.Limpa();
     pessoa.arquivosAbrir = {QDir(tela->PastaAtual()).filePath(NomeArquivoCadastro(true, CnpjFornecedor))};
+    pessoa.respostas = {Resposta::Sim};
     EXPECT_TRUE(tela->ClicaCmd_LocalizarArq().Ok());
+    EXPECT_EQ(pessoa.Textos().value(0), T::PerguntaOutroArquivo);
     EXPECT_EQ(Texto(Txt_NomeFantasia), d.Fornecedor(CampoCadastro::NomeFantasia));
     EXPECT_EQ(Texto(Txt_RazaoSocial), QStringLiteral("PAPELARIA AÇAÍ LTDA"));
     EXPECT_EQ(tela->Grid_Atividade().LinhasItens(), 3);
+}
+
+// The company owner's records hold a blank civil state, though its hidden box kept the
+// "Solteiro(a)" the entry's reset chose.
+TEST_F(TelaCadastroArquivoTest, SocioEmpresaSemEstadoCivilNoArquivo)
+{
+    PreencheEmpresa();
+    ASSERT_EQ(Texto(Cmb_EstadoCivil), L::EstadoCivilPadrao);
+    ASSERT_TRUE(Gera().Ok());
+    const QByteArray bytes = Conteudo(Arquivo());
+    ASSERT_EQ(bytes.size(), 9 * TamRegistroCadastro);
+    // Records 7-9 are the company's (owner after owner, three lines of business each).
+    for (int n = 7; n <= 9; ++n) {
+        EXPECT_TRUE(AmostraCadastro::Campo(bytes, n, CampoCadastro::DocSocio).startsWith("CNPJ. ")) << n;
+        // Positions 1796-1815 of the record.
+        EXPECT_EQ(bytes.mid((n - 1) * TamRegistroCadastro + 1795, 20), QByteArray(20, ' ')) << n;
+    }
 }
 
 } // namespace

@@ -454,4 +454,20 @@ TEST_F(TelaCadastroTest, CancelarLimpaATelaMasNaoAPasta)
     EXPECT_EQ(id.NomeFornecedor, QStringLiteral("Papelaria Boa Vista Ltda"));
 }
 
+// Enter in "Atividade" adds the line as the button does; other keys are the box's.
+TEST_F(TelaCadastroTest, EnterNaAtividadeAdiciona)
+{
+    tela->DefineTexto(Txt_Atividade, QStringLiteral(" Papelaria "));
+    tela->TeclaTxt_Atividade('P');
+    EXPECT_EQ(tela->Grid_Atividade().LinhasItens(), 0);
+    tela->TeclaTxt_Atividade(13);
+    ASSERT_EQ(tela->Grid_Atividade().LinhasItens(), 1);
+    EXPECT_EQ(tela->Grid_Atividade().Texto(1, 0), QStringLiteral("Papelaria"));
+    EXPECT_TRUE(Texto(Txt_Atividade).isEmpty());
+    EXPECT_EQ(tela->Foco(), Txt_Atividade);
+    pessoa.Limpa();
+    tela->TeclaTxt_Atividade(13);
+    EXPECT_EQ(pessoa.Textos(), QStringList{T::AtividadeVazia});
+}
+
 } // namespace

@@ -430,6 +430,7 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         bool visivel;
     };
     const QList<Esperado> esperados = {
+        {QStringLiteral("&Localizar Arquivo..."), QKeySequence(Qt::CTRL | Qt::Key_O), true},
         {QStringLiteral("&Salvar"), QKeySequence(Qt::Key_F2), true},
         {QStringLiteral("&Excluir"), QKeySequence(Qt::Key_F3), false},
         {QStringLiteral("&Cancelar"), QKeySequence(Qt::Key_F4), true},
@@ -448,14 +449,14 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         EXPECT_EQ(acoes[i]->shortcut(), esperados[i].atalho) << i;
         EXPECT_EQ(acoes[i]->isVisible(), esperados[i].visivel) << i;
     }
-    EXPECT_TRUE(acoes[8]->isSeparator());
-    EXPECT_FALSE(acoes[1]->isEnabled());
+    EXPECT_TRUE(acoes[9]->isSeparator());
+    EXPECT_FALSE(acoes[2]->isEnabled());
 
     // The spreadsheet and preview entries reach the model: with nothing loaded it says so.
-    acoes[5]->trigger();
+    acoes[6]->trigger();
     EXPECT_EQ(pessoa.Textos(), QStringList{T::SemCotacao});
     pessoa.Limpa();
-    acoes[4]->trigger();
+    acoes[5]->trigger();
     EXPECT_EQ(pessoa.Textos(), QStringList{TextosImpressao::SemProposta});
 
     // F5 closes the screen, which gives the main window its menu back.
@@ -522,11 +523,13 @@ TEST_F(FrmRecebimentoPropostaTest, TeclasDoMenuFuncionamDaGradeEGeramAProposta)
 TEST_F(FrmRecebimentoPropostaTest, PlanilhaExportadaPreenchidaEImportadaPeloMenu)
 {
     Abre(kSemLotes);
-    const QList<QAction*> acoes = tela->MenuDaTela()->actions();
+    auto* exportar = tela->MenuDaTela()->findChild<QAction*>(QStringLiteral("mnu_ExportarPlanilha"));
+    auto* importar = tela->MenuDaTela()->findChild<QAction*>(QStringLiteral("mnu_ImportarPlanilha"));
+    ASSERT_TRUE(exportar && importar);
     const QString csv = programa.filePath(QStringLiteral("precos.csv"));
     pessoa.Limpa();
     pessoa.arquivosSalvar = {csv};
-    acoes[5]->trigger();
+    exportar->trigger();
     ASSERT_EQ(pessoa.Textos(), QStringList{T::PlanilhaGravada.arg(QDir::toNativeSeparators(csv))});
 
     QFile f(csv);
@@ -542,7 +545,7 @@ TEST_F(FrmRecebimentoPropostaTest, PlanilhaExportadaPreenchidaEImportadaPeloMenu
 
     pessoa.Limpa();
     pessoa.arquivosAbrir = {csv};
-    acoes[6]->trigger();
+    importar->trigger();
     ASSERT_EQ(pessoa.Textos(), QStringList{T::PlanilhaImportada.arg(1)});
     // What the grid on the screen shows, formatted and totalled.
     EXPECT_EQ(Celula(itens, 2, ColItens::Valor), QStringLiteral("2,5000"));
@@ -567,7 +570,7 @@ TEST_F(FrmRecebimentoPropostaTest, PlanilhaDoMenuIgualADoMeroLct)
             const QString doLct = programa.filePath(QStringLiteral("lct") + QLatin1String(extensao));
             pessoa.Limpa();
             pessoa.arquivosSalvar = {daTela};
-            tela->MenuDaTela()->actions()[5]->trigger();
+            tela->MenuDaTela()->findChild<QAction*>(QStringLiteral("mnu_ExportarPlanilha"))->trigger();
             ASSERT_EQ(pessoa.Textos(), QStringList{T::PlanilhaGravada.arg(QDir::toNativeSeparators(daTela))});
             QString saida, erro;
             QTextStream out(&saida), err(&erro);
@@ -620,7 +623,7 @@ TEST_F(FrmRecebimentoPropostaTest, PlanilhaTemAsUnidadesDaCotacaoAberta)
         const QString csv = programa.filePath(QStringLiteral("precos.csv"));
         pessoa.Limpa();
         pessoa.arquivosSalvar = {csv};
-        tela->MenuDaTela()->actions()[5]->trigger();
+        tela->MenuDaTela()->findChild<QAction*>(QStringLiteral("mnu_ExportarPlanilha"))->trigger();
         EXPECT_EQ(pessoa.Textos(), QStringList{T::PlanilhaGravada.arg(QDir::toNativeSeparators(csv))});
         QFile f(csv);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));

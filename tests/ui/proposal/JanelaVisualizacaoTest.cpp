@@ -10,6 +10,7 @@
 #include "ui/proposal/JanelaVisualizacao.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -130,6 +131,78 @@ TEST(JanelaVisualizacao, AbertaPeloMenuMostraAsFolhasSalvaPdfImprimeEAbreONavega
     QTest::keyClick(segunda->findChild<QPushButton*>(u"Cmd_Imprimir"_s), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(segunda.isNull() || !segunda->isVisible());
+}
+
+// The save dialog and the message box belong to the main window, which is active again once
+// they close; the preview comes back to the front after a PDF is saved.
+class PessoaComDialogosDaPrincipal final : public Interacao {
+public:
+    PessoaComDialogosDaPrincipal(InteracaoRoteirizada& roteiro, QWidget& principal)
+        : m_roteiro(roteiro), m_principal(principal)
+    {
+    }
+    void Mensagem(const QString& texto, const QString& titulo, Icone icone) override
+    {
+        m_roteiro.Mensagem(texto, titulo, icone);
+        DevolveAtivacao();
+    }
+    Resposta Pergunta(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) override
+    {
+        return m_roteiro.Pergunta(texto, titulo, botoes, icone);
+    }
+    QString EscolheArquivoAbrir(const PedidoArquivo& pedido) override { return m_roteiro.EscolheArquivoAbrir(pedido); }
+    QString EscolheArquivoSalvar(const PedidoArquivo& pedido) override
+    {
+        const QString escolhido = m_roteiro.EscolheArquivoSalvar(pedido);
+        DevolveAtivacao();
+        return escolhido;
+    }
+    bool AbreNavegador(const QString& caminho) override { return m_roteiro.AbreNavegador(caminho); }
+
+private:
+    void DevolveAtivacao()
+    {
+        m_principal.activateWindow();
+        QApplication::setActiveWindow(&m_principal);
+    }
+    InteracaoRoteirizada& m_roteiro;
+    QWidget& m_principal;
+};
+
+TEST(JanelaVisualizacao, ContinuaNaFrenteDepoisDeSalvarOPdf)
+{
+    QTemporaryDir programa, destino;
+    ASSERT_TRUE(programa.isValid() && destino.isValid());
+    InteracaoRoteirizada roteiro;
+    IdentificacaoFornecedor id = JanelaProposta::Papelaria();
+    MDIPrincipal principal(id, roteiro, programa.path());
+    PessoaComDialogosDaPrincipal comPrincipal(roteiro, principal);
+    principal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    principal.AbreTelaProposta();
+    auto* frm = qobject_cast<FrmRecebimentoProposta*>(principal.JanelaDaTela(u"frm_Recebimento_Proposta"_s)->widget());
+    ASSERT_NE(frm, nullptr);
+    frm->Tela().DefinePastaDestino(destino.path());
+    frm->Tela().CarregaArquivoDe(QDir(QStringLiteral(MERO_EXEMPLOS)).filePath(u"COTACAO_SEM_LOTES.LCT"_s));
+    ASSERT_EQ(frm->Tela().Grid_DadosArq().LinhasItens(), 10);
+    const auto proposta = frm->Tela().VisualizarProposta();
+    ASSERT_TRUE(proposta.has_value());
+    JanelaVisualizacao janela(*proposta, comPrincipal);
+    ASSERT_TRUE(janela.Abre());
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+
+    roteiro.arquivosSalvar = {destino.filePath(u"proposta.pdf"_s)};
+    QTest::mouseClick(janela.findChild<QPushButton*>(u"Cmd_SalvarPdf"_s), Qt::LeftButton);
+    ASSERT_EQ(roteiro.mensagens.size(), 1);
+    EXPECT_TRUE(QFile::exists(destino.filePath(u"proposta.pdf"_s)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &janela; }, 2000));
+
+    // Cancelled, it comes back all the same.
+    roteiro.arquivosSalvar = {QString()};
+    QTest::mouseClick(janela.findChild<QPushButton*>(u"Cmd_SalvarPdf"_s), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &janela; }, 2000));
 }
 
 } // namespace

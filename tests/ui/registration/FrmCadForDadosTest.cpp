@@ -260,7 +260,11 @@ TEST_F(FrmCadForDadosTest, RazaoSocialEmMaiusculasEMenuCancelarLimpa)
     QTest::mouseClick(W<QCheckBox>(Chk_CompanhiaAberta), Qt::LeftButton);
     ASSERT_TRUE(W(Frame_ComissaoMobil)->isVisible());
 
+    // What was typed would be lost: F4 asks first.
+    m_pessoa.Limpa();
+    m_pessoa.respostas = {Resposta::Sim};
     QTest::keyClick(W(Txt_NumeroRegistro), Qt::Key_F4);
+    EXPECT_EQ(m_pessoa.Textos(), QStringList{T::PerguntaCancelar});
     EXPECT_EQ(W<QTabWidget>(Tab_Cadastro)->currentIndex(), 0);
     EXPECT_FALSE(W<QCheckBox>(Chk_EmpresaEstrangeira)->isChecked());
     EXPECT_FALSE(W<QCheckBox>(Chk_CompanhiaAberta)->isChecked());
@@ -304,6 +308,81 @@ TEST_F(FrmCadForDadosTest, CompletarCadastroDaPropostaAbreComFocoNaRazaoSocial)
     ProcessaExclusoes();
     EXPECT_TRUE(cadastro.isNull());
     EXPECT_TRUE(proposta->isEnabled());
+}
+
+// The close box and F5 ask while something typed would be lost; "Não" keeps the screen and
+// what it holds.
+TEST_F(FrmCadForDadosTest, SairComDigitacaoPerguntaENaoMantemATela)
+{
+    auto* cidade = W<QLineEdit>(Txt_CidadeFrn);
+    cidade->setFocus();
+    DigitaTexto(cidade, QStringLiteral("Contagem"));
+    QPointer<QMdiSubWindow> aberta = janela;
+
+    m_pessoa.respostas = {Resposta::Nao};
+    EXPECT_FALSE(janela->close());
+    m_pessoa.respostas = {Resposta::Nao};
+    QTest::keyClick(cidade, Qt::Key_F5);
+    ProcessaExclusoes();
+    ASSERT_FALSE(aberta.isNull());
+    EXPECT_EQ(m_pessoa.Textos(), (QStringList{T::PerguntaSair, T::PerguntaSair}));
+    for (const auto& m : m_pessoa.mensagens) EXPECT_EQ(m.botoes, Botoes::SimNao);
+    EXPECT_EQ(cidade->text(), QStringLiteral("Contagem"));
+
+    m_pessoa.respostas = {Resposta::Sim};
+    QTest::keyClick(cidade, Qt::Key_F5);
+    ProcessaExclusoes();
+    EXPECT_TRUE(aberta.isNull());
+}
+
+// Enter in "Atividade" adds the line, also once the second tab made the owner's insert
+// button the default one.
+TEST_F(FrmCadForDadosTest, EnterNaAtividadeAdiciona)
+{
+    auto* abas = W<QTabWidget>(Tab_Cadastro);
+    abas->setCurrentIndex(1);
+    abas->setCurrentIndex(0);
+    auto* atividade = W<QLineEdit>(Txt_Atividade);
+    atividade->setFocus();
+    DigitaTexto(atividade, QStringLiteral("Papelaria"));
+    m_pessoa.Limpa();
+    QTest::keyClick(atividade, Qt::Key_Return);
+    auto* grade = W<GradeFlexivel>(Grid_Atividade);
+    ASSERT_EQ(grade->model()->rowCount(), 1);
+    EXPECT_EQ(grade->model()->index(0, 0).data().toString(), QStringLiteral("Papelaria"));
+    EXPECT_EQ(atividade->text(), QString());
+    EXPECT_TRUE(m_pessoa.mensagens.isEmpty()) << m_pessoa.Textos().join('|').toStdString();
+    EXPECT_EQ(tela->Tela().Grid_Proprietario().LinhasItens(), 0);
+}
+
+// A double click takes the owner into the entry and leaves it listed; "Remover da lista"
+// takes it out.
+TEST_F(FrmCadForDadosTest, DuploCliqueNoSocioERemoverDaLista)
+{
+    TelaCadastro& modelo = tela->Tela();
+    modelo.MostraAba(TelaCadastro::Aba::InformacoesComplementares);
+    modelo.DefineTexto(Msk_CpfProp, QStringLiteral("111.444.777-35"));
+    for (const auto& [caixa, texto] : {std::pair{Txt_NomeProprietario, "Ana"}, {Txt_NacionalidadePro, "Brasileira"},
+                                       {Txt_LogradouroProprietario, "das Flores"}, {Txt_BairroProprietario, "Centro"},
+                                       {Txt_CidadeSocio, "Contagem"}})
+        modelo.DefineTexto(caixa, QString::fromUtf8(texto));
+    modelo.DefineTexto(Msk_CepProprietario, QStringLiteral("30.130-010"));
+    modelo.EscolheLista(Cmb_tipoParticipacao, ListasCadastro::MembroQuadro);
+    ASSERT_TRUE(modelo.ClicaCmd_InserePrp().Ok()) << m_pessoa.Textos().join('|').toStdString();
+    auto* remover = W<QPushButton>(Cmd_RemoverPrp);
+    EXPECT_EQ(remover->text(), T::RemoverDaLista);
+    EXPECT_FALSE(remover->isEnabled());
+
+    auto* grade = W<GradeFlexivel>(Grid_Proprietario);
+    const QRect celula = grade->visualRect(grade->model()->index(0, 1));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, celula.center());
+    EXPECT_EQ(grade->model()->rowCount(), 1);
+    EXPECT_EQ(W<QLineEdit>(Txt_NomeProprietario)->text(), QStringLiteral("Ana"));
+    ASSERT_TRUE(remover->isEnabled());
+    QTest::mouseClick(remover, Qt::LeftButton);
+    EXPECT_EQ(grade->model()->rowCount(), 0);
+    EXPECT_FALSE(remover->isEnabled());
 }
 
 } // namespace
