@@ -19,6 +19,8 @@ constexpr char32_t kFimTabela = 0x250;
 // Combining marks start here: text from the quotation file holds none of them.
 constexpr char32_t kPrimeiraMarca = 0x300;
 
+using TabelaDobra = std::array<char16_t, kFimTabela>;
+
 char32_t SemAcento(char32_t c)
 {
     while (QChar::decompositionTag(c) == QChar::Canonical) {
@@ -30,10 +32,10 @@ char32_t SemAcento(char32_t c)
     return QChar::toCaseFolded(c);
 }
 
-const std::array<char16_t, kFimTabela>& Tabela()
+const TabelaDobra& Tabela()
 {
-    static const std::array<char16_t, kFimTabela> tabela = [] {
-        std::array<char16_t, kFimTabela> t{};
+    static const TabelaDobra tabela = [] {
+        TabelaDobra t{};
         for (char32_t c = 0; c < kFimTabela; ++c) {
             const char32_t d = SemAcento(c);
             t[c] = d <= 0xFFFF ? char16_t(d) : char16_t(c);
@@ -43,10 +45,10 @@ const std::array<char16_t, kFimTabela>& Tabela()
     return tabela;
 }
 
-char16_t Dobra(QChar c)
+char16_t Dobra(const TabelaDobra& tabela, QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < kFimTabela) return Tabela()[u];
+    if (u < kFimTabela) return tabela[u];
     if (c.isSurrogate()) return u;
     const char32_t d = SemAcento(u);
     return d <= 0xFFFF ? char16_t(d) : u;
@@ -77,8 +79,9 @@ Procura::Procura(QStringView texto)
     m_dobrado.reserve(texto.size());
     // A letter typed with its accent apart (e + combining acute) is the letter too.
     const QString composto = texto.toString().normalized(QString::NormalizationForm_D);
+    const TabelaDobra& tabela = Tabela();
     for (QChar c : composto)
-        if (!EhMarca(c)) m_dobrado.append(QChar(Dobra(c)));
+        if (!EhMarca(c)) m_dobrado.append(QChar(Dobra(tabela, c)));
 }
 
 bool Procura::Em(QStringView texto) const
@@ -89,8 +92,10 @@ bool Procura::Em(QStringView texto) const
     const QChar* h = texto.data();
     const qsizetype n = texto.size();
     const char16_t primeira = p[0].unicode();
+    // Looked up once: the loop below runs over every character of 10,000 descriptions.
+    const TabelaDobra& tabela = Tabela();
     for (qsizetype i = 0; i + m <= n; ++i) {
-        if (Dobra(h[i]) != primeira) continue;
+        if (Dobra(tabela, h[i]) != primeira) continue;
         qsizetype j = 1;
         qsizetype k = i + 1;
         while (j < m && k < n) {
@@ -98,7 +103,7 @@ bool Procura::Em(QStringView texto) const
                 ++k;
                 continue;
             }
-            if (Dobra(h[k]) != p[j].unicode()) break;
+            if (Dobra(tabela, h[k]) != p[j].unicode()) break;
             ++j;
             ++k;
         }

@@ -12,6 +12,7 @@
 #include "ui/platform/PainelDiretorio.h"
 #include "ui/platform/Twips.h"
 #include "core/proposal/ColunasProposta.h"
+#include "core/proposal/ControlesProposta.h"
 #include "core/proposal/TextosProposta.h"
 
 #include <QAction>
@@ -786,6 +787,7 @@ void FrmRecebimentoProposta::Localiza()
 void FrmRecebimentoProposta::LocalizaProximo()
 {
     if (m_textoLocalizado.isEmpty()) return Localiza();
+    FechaDescricao();
     const BuscaGrade::Procura procura(m_textoLocalizado);
     if (m_tela.Vista() == VistaProposta::ListaLotes) {
         const TabelaTexto& lotes = m_tela.Grid_Atualizacao();
@@ -804,6 +806,7 @@ void FrmRecebimentoProposta::LocalizaProximo()
 
 void FrmRecebimentoProposta::ProximoSemValor()
 {
+    FechaDescricao();
     if (m_tela.Vista() == VistaProposta::ListaLotes) {
         const TabelaTexto& lotes = m_tela.Grid_Atualizacao();
         MostraAchado(*m_gridAtualizacao, BuscaGrade::ProximaSemValor(lotes, ColLotes::Valor, lotes.LinhaAtual()),
@@ -815,6 +818,14 @@ void FrmRecebimentoProposta::ProximoSemValor()
     ConfirmaCelulaDigitada();
     MostraAchado(*m_gridDadosArq, BuscaGrade::ProximaSemValor(itens, ColItens::Valor, itens.LinhaAtual()),
                  ColItens::Valor, R::TodosItensComValor);
+}
+
+// The row a search stops on must be seen: the description viewer over the screen closes
+// first, as its own button closes it.
+void FrmRecebimentoProposta::FechaDescricao()
+{
+    if (m_tela.Visivel(ControlesProposta::FrameDescricao))
+        Encaminha([this] { m_tela.ClicaCmd_FecharDescricao(); });
 }
 
 // A jump leaves the cell being typed in as leaving the grid does: its value is formatted and

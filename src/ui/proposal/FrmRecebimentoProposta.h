@@ -93,6 +93,7 @@ private:
     void Localiza();
     void LocalizaProximo();
     void ProximoSemValor();
+    void FechaDescricao();
     void ConfirmaCelulaDigitada();
     void MostraAchado(GradeFlexivel& grade, BuscaGrade::Achado achado, int coluna, const QString& semAchado);
 

@@ -285,9 +285,14 @@ TEST_F(JanelaGrade, ProximoItemSemValor)
     cotacao[3].valor = QStringLiteral("2");
     ASSERT_NO_FATAL_FAILURE(Abre(cotacao));
     ClicaCelula(itens, 3, ColItens::Marca);
+    // From the description viewer: it closes, so the row found is seen.
+    ClicaCelula(itens, 3, ColItens::Descricao, true);
+    ASSERT_TRUE(tela->findChild<QWidget*>(QStringLiteral("FrameDescricao"))->isVisible());
 
     // Past the last row, which has a value, round to the first without one.
     Tecla(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_FALSE(tela->findChild<QWidget*>(QStringLiteral("FrameDescricao"))->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), itens);
     EXPECT_EQ(Linha(), 2);
     EXPECT_EQ(Coluna(), ColItens::Valor);
     EXPECT_EQ(Vistos(), S(R::BuscaDeuVolta));
