@@ -792,12 +792,14 @@ void FrmRecebimentoProposta::LocalizaProximo()
     if (m_tela.Vista() == VistaProposta::ListaLotes) {
         const TabelaTexto& lotes = m_tela.Grid_Atualizacao();
         const auto achado = BuscaGrade::ProximoLote(lotes, ColLotes::Numero, m_tela.Gasparzinho(), ColCopia::Lote,
-                                                    {ColCopia::Codigo, ColCopia::Descricao}, procura, lotes.LinhaAtual());
+                                                    {ColCopia::Codigo, ColCopia::Descricao}, procura,
+                                                    lotes.LinhaAtual());
         MostraAchado(*m_gridAtualizacao, achado, ColLotes::Numero, R::LoteNaoEncontrado.arg(m_textoLocalizado));
         return;
     }
     const TabelaTexto& itens = m_tela.Grid_DadosArq();
-    if (itens.LinhasItens() == 0) return m_pessoa.Mensagem(R::SemItensParaProcurar, TextosProposta::Atencao, Icone::Informacao);
+    if (itens.LinhasItens() == 0)
+        return m_pessoa.Mensagem(R::SemItensParaProcurar, TextosProposta::Atencao, Icone::Informacao);
     ConfirmaCelulaDigitada();
     const auto achado = BuscaGrade::ProximaLinha(itens, {ColItens::Codigo, ColItens::Descricao}, procura,
                                                  itens.LinhaAtual());
@@ -814,7 +816,8 @@ void FrmRecebimentoProposta::ProximoSemValor()
         return;
     }
     const TabelaTexto& itens = m_tela.Grid_DadosArq();
-    if (itens.LinhasItens() == 0) return m_pessoa.Mensagem(R::SemItensParaProcurar, TextosProposta::Atencao, Icone::Informacao);
+    if (itens.LinhasItens() == 0)
+        return m_pessoa.Mensagem(R::SemItensParaProcurar, TextosProposta::Atencao, Icone::Informacao);
     ConfirmaCelulaDigitada();
     MostraAchado(*m_gridDadosArq, BuscaGrade::ProximaSemValor(itens, ColItens::Valor, itens.LinhaAtual()),
                  ColItens::Valor, R::TodosItensComValor);
