@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -192,6 +193,54 @@ TEST_F(GradeFlexivelTest, CorDoTextoENegrito)
     m_grade.DefineNegrito(true);
     EXPECT_TRUE(m_grade.font().bold());
     EXPECT_TRUE(m_grade.horizontalHeader()->font().bold());
+}
+
+// The block as a spreadsheet pastes it: what each cell shows, the hidden key column left
+// out, and a cell's own tabs and line breaks unable to split it.
+TEST_F(GradeFlexivelTest, CtrlCCopiaOBlocoSelecionado)
+{
+    m_grade.DefineSelecaoEmBloco(true);
+    QSignalSpy digitadas(&m_grade, &GradeFlexivel::teclaDigitada);
+    QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+
+    m_grade.selectionModel()->select(QItemSelection(Indice(1, 0), Indice(2, 3)), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(&m_grade, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1\tCaneta\t1,5000\n2\tLápis\t0,2500"));
+    // Copying types nothing into the cell.
+    EXPECT_EQ(digitadas.count(), 0);
+
+    // Shift and the arrows pick the block from the current cell.
+    m_tabela.DefineTexto(3, 2, QStringLiteral("Borracha\tbranca\r\nmacia  "));
+    m_tabela.DefineCelulaAtual(2, 2);
+    QTest::keyClick(&m_grade, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&m_grade, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(m_grade.TextoSelecionado(), QStringLiteral("Lápis\t0,2500\nBorracha branca  macia\t"));
+
+    // Nothing selected: the current cell.
+    m_tabela.DefineCelulaAtual(1, 2);
+    m_grade.selectionModel()->clearSelection();
+    EXPECT_EQ(m_grade.TextoSelecionado(), QStringLiteral("Caneta"));
+}
+
+TEST_F(GradeFlexivelTest, DesceUmaLinhaComoASetaParaBaixo)
+{
+    QSignalSpy mudou(&m_grade, &GradeFlexivel::celulaAtualMudou);
+    m_tabela.DefineCelulaAtual(2, 3);
+    mudou.clear();
+    EXPECT_TRUE(m_grade.DesceUmaLinha());
+    EXPECT_EQ(m_tabela.LinhaAtual(), 3);
+    EXPECT_EQ(m_tabela.ColunaAtual(), 3);
+    ASSERT_EQ(mudou.count(), 1);
+    EXPECT_EQ(mudou.at(0), (QVariantList{3, 3}));
+    // The last row has no row below: nothing moves.
+    EXPECT_FALSE(m_grade.DesceUmaLinha());
+    EXPECT_EQ(m_tabela.LinhaAtual(), 3);
+    EXPECT_EQ(mudou.count(), 1);
+
+    m_grade.VaiPara(1, 2);
+    EXPECT_EQ(m_tabela.LinhaAtual(), 1);
+    EXPECT_EQ(m_tabela.ColunaAtual(), 2);
+    EXPECT_EQ(m_grade.currentIndex(), Indice(1, 2));
 }
 
 } // namespace

@@ -5,12 +5,16 @@
 #include "ui/platform/Twips.h"
 #include "core/common/TabelaTexto.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 GradeFlexivel::GradeFlexivel(QWidget* parent) : QTableView(parent), m_modelo(new ModeloGrade(this))
 {
@@ -73,6 +77,70 @@ void GradeFlexivel::DefineSelecaoPorLinha(bool porLinha)
     setSelectionBehavior(porLinha ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
 
+void GradeFlexivel::DefineSelecaoEmBloco(bool emBloco)
+{
+    setSelectionMode(emBloco ? QAbstractItemView::ContiguousSelection : QAbstractItemView::SingleSelection);
+}
+
+QString GradeFlexivel::TextoSelecionado() const
+{
+    const TabelaTexto* tabela = Tabela();
+    if (!tabela) return {};
+    int topo = INT_MAX, base = -1, esquerda = INT_MAX, direita = -1;
+    for (const QItemSelectionRange& faixa : selectionModel()->selection()) {
+        topo = std::min(topo, faixa.top());
+        base = std::max(base, faixa.bottom());
+        esquerda = std::min(esquerda, faixa.left());
+        direita = std::max(direita, faixa.right());
+    }
+    if (base < 0) {
+        const QModelIndex atual = currentIndex();
+        if (!atual.isValid()) return {};
+        topo = base = atual.row();
+        esquerda = direita = atual.column();
+    }
+    QString texto;
+    for (int r = topo; r <= base; ++r) {
+        if (r > topo) texto.append(u'\n');
+        bool primeira = true;
+        for (int c = esquerda; c <= direita; ++c) {
+            // A hidden column shows nothing, so it copies nothing either.
+            if (isColumnHidden(c)) continue;
+            if (!std::exchange(primeira, false)) texto.append(u'\t');
+            // A tab or a line break inside a cell would split it in the spreadsheet that
+            // takes the block; trailing blanks are not seen in the cell.
+            QString celula = tabela->Texto(r + 1, c);
+            for (QChar& ch : celula)
+                if (ch == u'\t' || ch == u'\n' || ch == u'\r') ch = u' ';
+            while (!celula.isEmpty() && celula.back() == u' ') celula.chop(1);
+            texto.append(celula);
+        }
+    }
+    return texto;
+}
+
+void GradeFlexivel::CopiaSelecao() const
+{
+    if (!Tabela()) return;
+    QGuiApplication::clipboard()->setText(TextoSelecionado());
+}
+
+bool GradeFlexivel::DesceUmaLinha()
+{
+    const QModelIndex atual = currentIndex();
+    if (!atual.isValid() || atual.row() + 1 >= m_modelo->rowCount()) return false;
+    VaiPara(atual.row() + 2, atual.column());
+    return true;
+}
+
+void GradeFlexivel::VaiPara(int linha, int coluna)
+{
+    const QModelIndex alvo = m_modelo->index(linha - 1, coluna);
+    if (!alvo.isValid()) return;
+    setCurrentIndex(alvo);
+    scrollTo(alvo);
+}
+
 void GradeFlexivel::AplicaColunas()
 {
     const TabelaTexto* tabela = Tabela();
@@ -119,6 +187,12 @@ void GradeFlexivel::currentChanged(const QModelIndex& atual, const QModelIndex& 
 void GradeFlexivel::keyPressEvent(QKeyEvent* evento)
 {
     emit teclaAbaixada(evento->key(), evento->modifiers());
+    // Copying is the grid's own: nothing is typed into the cell.
+    if (evento->matches(QKeySequence::Copy)) {
+        CopiaSelecao();
+        evento->accept();
+        return;
+    }
     if (const int codigo = CodigoTecla(*evento)) {
         emit teclaDigitada(codigo);
         evento->accept();

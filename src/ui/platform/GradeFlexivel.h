@@ -35,6 +35,20 @@ public:
     // Widths and hidden columns again from the table (done by itself on every reset).
     void AplicaColunas();
 
+    // A block of cells is picked with Shift and the arrows or by dragging, as in a
+    // spreadsheet; the current cell is still one cell.
+    void DefineSelecaoEmBloco(bool emBloco);
+    // The selected cells as a spreadsheet pastes them: the block's rows one a line, its
+    // shown columns parted by tabs, each cell as it shows (the current cell when nothing is
+    // selected). Ctrl+C puts it on the clipboard.
+    QString TextoSelecionado() const;
+    void CopiaSelecao() const;
+    // Makes the cell below the current one current, as the down arrow does; false on the
+    // last row, where nothing moves.
+    bool DesceUmaLinha();
+    // Makes a cell current as a click there would, and scrolls it into sight.
+    void VaiPara(int linha, int coluna);
+
 signals:
     // The character typed, as its code: 8 Backspace, 13 Enter, 27 Esc, Ctrl+letter 1 to 26
     // (22 is Ctrl+V), otherwise the character's Unicode value.

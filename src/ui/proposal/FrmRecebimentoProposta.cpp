@@ -1,5 +1,6 @@
 #include "ui/proposal/FrmRecebimentoProposta.h"
 
+#include "ui/proposal/DialogoLocalizar.h"
 #include "ui/proposal/JanelaVisualizacao.h"
 #include "ui/proposal/RotulosTelaProposta.h"
 #include "core/document/TextosImpressao.h"
@@ -10,6 +11,8 @@
 #include "ui/platform/GradeFlexivel.h"
 #include "ui/platform/PainelDiretorio.h"
 #include "ui/platform/Twips.h"
+#include "core/proposal/ColunasProposta.h"
+#include "core/proposal/ControlesProposta.h"
 #include "core/proposal/TextosProposta.h"
 
 #include <QAction>
@@ -37,6 +40,7 @@ namespace R = RotulosTelaProposta;
 
 namespace {
 
+constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 constexpr int kDelete = 46;
 constexpr int kCtrlV = 22;
@@ -303,6 +307,7 @@ void FrmRecebimentoProposta::MontaGrades(const TelaProposta::Dimensoes& d)
     m_gridDadosArq->setObjectName(QStringLiteral("Grid_DadosArq"));
     m_gridDadosArq->DefineTabela(&m_tela.Grid_DadosArq());
     m_gridDadosArq->DefineNegrito(true);
+    m_gridDadosArq->DefineSelecaoEmBloco(true);
     PreparaLinhas(*m_gridDadosArq);
     m_visorGrade = m_gridDadosArq->viewport();
     Registra(m_gridDadosArq);
@@ -572,6 +577,15 @@ void FrmRecebimentoProposta::MontaMenu()
         });
     });
     m_menu->addSeparator();
+    connect(item("mnu_Copiar", R::MenuCopiar, QKeySequence(Qt::CTRL | Qt::Key_C)), &QAction::triggered, this,
+            &FrmRecebimentoProposta::Copia);
+    connect(item("mnu_Localizar", R::MenuLocalizar, QKeySequence(Qt::CTRL | Qt::Key_F)), &QAction::triggered, this,
+            &FrmRecebimentoProposta::Localiza);
+    connect(item("mnu_LocalizarProximo", R::MenuLocalizarProximo, QKeySequence(Qt::CTRL | Qt::Key_G)),
+            &QAction::triggered, this, &FrmRecebimentoProposta::LocalizaProximo);
+    connect(item("mnu_ProximoSemValor", R::MenuProximoSemValor, QKeySequence(Qt::CTRL | Qt::Key_E)),
+            &QAction::triggered, this, &FrmRecebimentoProposta::ProximoSemValor);
+    m_menu->addSeparator();
     connect(item("mnu_Sair", R::MenuSair, Qt::Key_F5), &QAction::triggered, this, &FrmRecebimentoProposta::Sai);
 }
 
@@ -639,6 +653,7 @@ void FrmRecebimentoProposta::LigaEventos()
             Encaminha([&] { m_tela.ColaGrid_DadosArq(colado); });
             return;
         }
+        if (codigo == kEnter) return EnterGrid_DadosArq();
         Encaminha([&] { m_tela.TeclaGrid_DadosArq(codigo); });
     });
     connect(m_gridDadosArq, &GradeFlexivel::teclaAbaixada, this, [this](int tecla, Qt::KeyboardModifiers) {
@@ -765,4 +780,117 @@ void FrmRecebimentoProposta::changeEvent(QEvent* evento)
     // While the screen waits, its menu waits too.
     if (evento->type() == QEvent::EnabledChange && m_menu) m_menu->menuAction()->setEnabled(isEnabled());
     QWidget::changeEvent(evento);
+}
+
+// --- the grid as a spreadsheet ---
+
+// Enter reaches the screen's key rules as every key does, and then moves down the column as
+// the down arrow does, which commits the cell left. The last row has nowhere to go: what
+// leaving the grid does commits it there.
+void FrmRecebimentoProposta::EnterGrid_DadosArq()
+{
+    const bool noCabecalho = m_tela.Grid_DadosArq().LinhaAtual() == 0;
+    Encaminha([this] { m_tela.TeclaGrid_DadosArq(kEnter); });
+    // From the header row the key itself has made the first row current: the person lands there.
+    if (noCabecalho) return;
+    if (!m_gridDadosArq->DesceUmaLinha()) Encaminha([this] { m_tela.LostFocusGrid_DadosArq(); });
+}
+
+// The menu's key works wherever the focus is on the screen: a box or the description copies
+// its own selected text, a grid its selected cells.
+void FrmRecebimentoProposta::Copia()
+{
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco || !isAncestorOf(foco)) return;
+    if (auto* grade = qobject_cast<GradeFlexivel*>(foco)) {
+        grade->CopiaSelecao();
+        return;
+    }
+    if (foco->metaObject()->indexOfSlot("copy()") >= 0) QMetaObject::invokeMethod(foco, "copy");
+}
+
+void FrmRecebimentoProposta::Localiza()
+{
+    if (!m_localizar) {
+        m_localizar = new DialogoLocalizar(this);
+        // Not every platform hands the activation back to the screen when the box goes.
+        connect(m_localizar, &QDialog::finished, this, [this] { window()->activateWindow(); });
+        connect(m_localizar, &QDialog::accepted, this, [this] {
+            m_textoLocalizado = m_localizar->Texto();
+            if (!m_textoLocalizado.isEmpty()) LocalizaProximo();
+        });
+    }
+    m_localizar->Abre();
+}
+
+// From the row after the current one: repeating it visits every match in turn. The lot list
+// looks through the items of every lot and stops on the lot that holds one.
+void FrmRecebimentoProposta::LocalizaProximo()
+{
+    if (m_textoLocalizado.isEmpty()) return Localiza();
+    FechaDescricao();
+    const BuscaGrade::Procura procura(m_textoLocalizado);
+    if (m_tela.Vista() == VistaProposta::ListaLotes) {
+        const TabelaTexto& lotes = m_tela.Grid_Atualizacao();
+        const auto achado = BuscaGrade::ProximoLote(lotes, ColLotes::Numero, m_tela.Gasparzinho(), ColCopia::Lote,
+                                                    {ColCopia::Codigo, ColCopia::Descricao}, procura,
+                                                    lotes.LinhaAtual());
+        MostraAchado(*m_gridAtualizacao, achado, ColLotes::Numero, R::LoteNaoEncontrado.arg(m_textoLocalizado));
+        return;
+    }
+    const TabelaTexto& itens = m_tela.Grid_DadosArq();
+    if (itens.LinhasItens() == 0)
+        return m_pessoa.Mensagem(R::SemItensParaProcurar, TextosProposta::Atencao, Icone::Informacao);
+    ConfirmaCelulaDigitada();
+    const auto achado = BuscaGrade::ProximaLinha(itens, {ColItens::Codigo, ColItens::Descricao}, procura,
+                                                 itens.LinhaAtual());
+    MostraAchado(*m_gridDadosArq, achado, ColItens::Valor, R::ItemNaoEncontrado.arg(m_textoLocalizado));
+}
+
+void FrmRecebimentoProposta::ProximoSemValor()
+{
+    FechaDescricao();
+    if (m_tela.Vista() == VistaProposta::ListaLotes) {
+        const TabelaTexto& lotes = m_tela.Grid_Atualizacao();
+        MostraAchado(*m_gridAtualizacao, BuscaGrade::ProximaSemValor(lotes, ColLotes::Valor, lotes.LinhaAtual()),
+                     ColLotes::Numero, R::TodosLotesComValor);
+        return;
+    }
+    const TabelaTexto& itens = m_tela.Grid_DadosArq();
+    if (itens.LinhasItens() == 0)
+        return m_pessoa.Mensagem(R::SemItensParaProcurar, TextosProposta::Atencao, Icone::Informacao);
+    ConfirmaCelulaDigitada();
+    MostraAchado(*m_gridDadosArq, BuscaGrade::ProximaSemValor(itens, ColItens::Valor, itens.LinhaAtual()),
+                 ColItens::Valor, R::TodosItensComValor);
+}
+
+// The row a search stops on must be seen: the description viewer over the screen closes
+// first, as its own button closes it.
+void FrmRecebimentoProposta::FechaDescricao()
+{
+    if (m_tela.Visivel(ControlesProposta::FrameDescricao))
+        Encaminha([this] { m_tela.ClicaCmd_FecharDescricao(); });
+}
+
+// A jump leaves the cell being typed in as leaving the grid does: its value is formatted and
+// the totals follow, whatever row the jump lands on.
+void FrmRecebimentoProposta::ConfirmaCelulaDigitada()
+{
+    Encaminha([this] { m_tela.LostFocusGrid_DadosArq(); });
+}
+
+// The row found becomes current as a click on it would make it, in the column where the
+// person goes on typing; the notice of a search gone round shows over it.
+void FrmRecebimentoProposta::MostraAchado(GradeFlexivel& grade, BuscaGrade::Achado achado, int coluna,
+                                          const QString& semAchado)
+{
+    if (achado.linha == 0) {
+        m_pessoa.Mensagem(semAchado, TextosProposta::Atencao, Icone::Informacao);
+        return;
+    }
+    if (!grade.hasFocus()) grade.setFocus(Qt::OtherFocusReason);
+    // The move is the person's, even when the grid has only just taken the focus.
+    m_gradeEntrando = false;
+    grade.VaiPara(achado.linha, coluna);
+    if (achado.deuVolta) m_pessoa.Mensagem(R::BuscaDeuVolta, TextosProposta::Atencao, Icone::Informacao);
 }

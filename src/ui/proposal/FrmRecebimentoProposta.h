@@ -3,12 +3,14 @@
 #include "ui/platform/EspelhoTela.h"
 #include "ui/platform/InteracaoComTela.h"
 #include "ui/platform/TelaComMenu.h"
+#include "core/proposal/BuscaGrade.h"
 #include "core/proposal/TelaProposta.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class CampoMascarado;
+class DialogoLocalizar;
 class GradeFlexivel;
 class JanelaVisualizacao;
 class PainelDiretorio;
@@ -88,6 +90,16 @@ private:
     void MostraVisualizacao(PropostaImpressa proposta);
     void Sai();
 
+    // The grid as a spreadsheet: Enter, copying, finding an item, the next one without a value.
+    void EnterGrid_DadosArq();
+    void Copia();
+    void Localiza();
+    void LocalizaProximo();
+    void ProximoSemValor();
+    void FechaDescricao();
+    void ConfirmaCelulaDigitada();
+    void MostraAchado(GradeFlexivel& grade, BuscaGrade::Achado achado, int coluna, const QString& semAchado);
+
     QGroupBox* Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda, int topo, int largura,
                       int altura);
     QLabel* Rotulo(const QString& texto, QWidget* pai, int esquerda, int topo, int largura, int altura);
@@ -116,4 +128,6 @@ private:
     QMenu* m_menu = nullptr;
     QAction* m_confirmarLote = nullptr;
     QPointer<JanelaVisualizacao> m_visualizacao;
+    QPointer<DialogoLocalizar> m_localizar;
+    QString m_textoLocalizado;
 };

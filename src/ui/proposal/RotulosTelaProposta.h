@@ -42,6 +42,25 @@ inline const QString TituloRepresentante = QStringLiteral("REPRESENTANTE LEGAL P
 inline const QString DicaFecharDados = QStringLiteral("Para fechar pressione a tecla \"Esc\"");
 inline const QString Fechar = QStringLiteral("Fechar");
 
+// Copying from the grid, finding an item and the next one without a value; the notices
+// are shown as the screen's own messages.
+inline const QString MenuCopiar = QStringLiteral("C&opiar");
+inline const QString MenuLocalizar = QStringLiteral("&Localizar item...");
+inline const QString MenuLocalizarProximo = QStringLiteral("Localizar &próximo");
+inline const QString MenuProximoSemValor = QStringLiteral("Próximo item sem &valor");
+inline const QString TituloLocalizar = QStringLiteral("Localizar item");
+inline const QString RotuloLocalizar = QStringLiteral("Código ou parte da descrição do item:");
+inline const QString BotaoLocalizar = QStringLiteral("Localizar");
+inline const QString BotaoCancelarLocalizar = QStringLiteral("Cancelar");
+// %1: the text looked for.
+inline const QString ItemNaoEncontrado = QStringLiteral("Nenhum item tem \"%1\" no código ou na descrição.");
+inline const QString LoteNaoEncontrado = QStringLiteral("Nenhum lote tem item com \"%1\" no código ou na descrição.");
+inline const QString BuscaDeuVolta = QStringLiteral("A busca chegou ao fim da lista e continuou do início.");
+inline const QString TodosItensComValor = QStringLiteral("Todos os itens têm valor.");
+inline const QString TodosLotesComValor = QStringLiteral("Todos os lotes têm valor.");
+inline const QString SemItensParaProcurar =
+    QStringLiteral("Carregue um arquivo de cotação (\"Localizar Arquivo\") antes de procurar um item.");
+
 // Menu "&Arquivos" of the screen.
 inline const QString MenuArquivo = QStringLiteral("&Arquivos");
 inline const QString MenuLocalizar = QStringLiteral("&Localizar Arquivo...");

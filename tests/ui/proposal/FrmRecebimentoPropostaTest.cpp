@@ -440,6 +440,11 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         {T::MenuImportar, QKeySequence(), true},
         {QStringLiteral("Confirmar &lote"), QKeySequence(Qt::Key_F6), true},
         {QString(), QKeySequence(), true},
+        {QStringLiteral("C&opiar"), QKeySequence(Qt::CTRL | Qt::Key_C), true},
+        {QStringLiteral("&Localizar item..."), QKeySequence(Qt::CTRL | Qt::Key_F), true},
+        {QStringLiteral("Localizar &próximo"), QKeySequence(Qt::CTRL | Qt::Key_G), true},
+        {QStringLiteral("Próximo item sem &valor"), QKeySequence(Qt::CTRL | Qt::Key_E), true},
+        {QString(), QKeySequence(), true},
         {QStringLiteral("Sai&r"), QKeySequence(Qt::Key_F5), true},
     };
     const QList<QAction*> acoes = menu->actions();
@@ -450,6 +455,7 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         EXPECT_EQ(acoes[i]->isVisible(), esperados[i].visivel) << i;
     }
     EXPECT_TRUE(acoes[9]->isSeparator());
+    EXPECT_TRUE(acoes[14]->isSeparator());
     EXPECT_FALSE(acoes[2]->isEnabled());
 
     // The spreadsheet and preview entries reach the model: with nothing loaded it says so.
