@@ -548,7 +548,7 @@ void FrmRecebimentoProposta::MontaMenu()
         return AcrescentaAcaoMenu(*this, *m_menu, nome, texto, atalho);
     };
     // "Localizar Arquivo" from the keyboard; the recent quotations follow it.
-    connect(item("mnu_LocalizarArq", R::MenuLocalizar, QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered,
+    connect(item("mnu_LocalizarArq", R::MenuLocalizarArquivo, QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered,
             this, [this] { Encaminha([this] { m_tela.ClicaCmd_LocalizarArq(); }); });
     connect(item("mnu_Salvar", R::MenuSalvar, Qt::Key_F2), &QAction::triggered, this,
             [this] { ComandoComPapel(&TelaProposta::Salvar); });

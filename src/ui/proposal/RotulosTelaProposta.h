@@ -63,7 +63,7 @@ inline const QString SemItensParaProcurar =
 
 // Menu "&Arquivos" of the screen.
 inline const QString MenuArquivo = QStringLiteral("&Arquivos");
-inline const QString MenuLocalizar = QStringLiteral("&Localizar Arquivo...");
+inline const QString MenuLocalizarArquivo = QStringLiteral("&Localizar Arquivo...");
 inline const QString MenuSalvar = QStringLiteral("&Salvar");
 inline const QString MenuExcluir = QStringLiteral("&Excluir");
 inline const QString MenuCancelar = QStringLiteral("&Cancelar");
