@@ -26,7 +26,8 @@ etapa() { printf '== %s (%s)\n' "$1" "$(date -u +%H:%M:%S)"; }
 # The cross compiler (the posix flavour: Qt needs std::thread), Wine to run what it builds
 # (wine64 alone: everything built here is 64-bit), NSIS for the installer, Xvfb for windows
 # under Wine, zlib for Windows, Wine's fonts, what fetching Debian's sources needs, and what
-# the tests read with: the PDF's text, the window's title, a screenshot of it.
+# the tests read with: the PDF's text, the window's title, a screenshot of it, the workbook's
+# parts.
 instalar_pacotes() {
   local pacotes=(
     g++-mingw-w64-x86-64-posix
@@ -41,6 +42,7 @@ instalar_pacotes() {
     poppler-utils
     xdotool
     imagemagick
+    unzip
   )
   local faltando=() p
   for p in "${pacotes[@]}"; do
@@ -141,6 +143,9 @@ construir_googletest() {
 
 etapa "pacotes do Debian"
 instalar_pacotes
+# What the Linux build needs too (the stylesheet's npm package, for both builds; the Linux
+# compiler and Qt, for the build to compare with): a clean clone has none of it yet.
+scripts/dependencias.sh
 inicio_bibliotecas=$(date +%s)
 construir_qt
 construir_xlsxwriter
@@ -184,10 +189,11 @@ if [ -z "$lct_linux" ]; then
   else
     etapa "mero-lct para Linux (referência)"
     cmake -S . -B "$construcao/linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMERO_TESTS=OFF -DMERO_BENCH=OFF
-    cmake --build "$construcao/linux" -j "$tarefas" --target mero-lct
+    cmake --build "$construcao/linux" -j "$tarefas" --target mero-lct mero
     lct_linux=$construcao/linux/bin/mero-lct
   fi
 fi
+mero_linux=${MERO_LINUX:-$(dirname "$lct_linux")/mero}
 
 # lct <linux|windows> <arguments...>: mero-lct of that build, run from the checkout, so that
 # both see the same relative paths; a leak report of a sanitized Linux build is no output.
@@ -201,13 +207,16 @@ lct() {
   fi
 }
 
-# The same inputs through both builds: each sample quotation's info --json, its price sheet,
-# a proposal priced from that sheet (file, pages, stylesheet, PDF), and a registration file
-# written back from the JSON of a registration file. Every output is compared byte for byte
-# but the PDF, which holds its own creation time: its text is compared, laid out as on paper.
+# The same inputs through both builds: each sample quotation's info --json, its price sheet
+# (CSV and Excel workbook), a proposal priced from that sheet (file, pages, stylesheet, PDF),
+# and a registration file written back from the JSON of a registration file. Every output is
+# compared byte for byte but two that hold their own creation time: the PDF, whose text is
+# compared, laid out as on paper, and the workbook, whose parts are compared unpacked (the
+# sheet's cells and their styles, the workbook, ...) without the one that holds the
+# time (docProps/core.xml).
 etapa "ida e volta: mero-lct.exe contra o mero-lct do Linux"
 comparacao=$(realpath --relative-to=. "$construcao")/ida-e-volta
-rm -rf "$comparacao" "$comparacao-pdf"
+rm -rf "$comparacao" "$comparacao-pdf" "$comparacao-xlsx"
 for lado in linux windows; do
   for cotacao in examples/*.LCT; do
     nome=$(basename "$cotacao" .LCT)
@@ -216,6 +225,12 @@ for lado in linux windows; do
     mkdir -p "$pasta/proposta" "$(dirname "$pdf")"
     lct "$lado" info "$cotacao" --json >"$pasta/info.json"
     lct "$lado" planilha "$cotacao" -o "$pasta/planilha.csv" >/dev/null
+    xlsx=$comparacao-xlsx/$lado/$nome.xlsx
+    mkdir -p "$(dirname "$xlsx")"
+    lct "$lado" planilha "$cotacao" -o "$xlsx" >/dev/null
+    unzip -q "$xlsx" -d "$pasta/planilha.xlsx"
+    [ -s "$pasta/planilha.xlsx/xl/worksheets/sheet1.xml" ] || { echo "$xlsx sem folha" >&2; exit 1; }
+    rm "$pasta/planilha.xlsx/docProps/core.xml"
     # A price and a brand in every line; the brand has letters only the code page holds.
     awk 'BEGIN { FS = OFS = ";" } NR > 1 && $1 != "" { $8 = $1 ",2345"; $9 = "MARCA ÇÃO € " $1 } { print }' \
       "$pasta/planilha.csv" >"$pasta/precos.csv"
@@ -230,6 +245,29 @@ for lado in linux windows; do
 done
 diff -r "$comparacao/linux" "$comparacao/windows"
 echo "ida e volta: $(find "$comparacao/linux" -type f | wc -l) arquivos iguais nas duas builds"
+
+# mero.exe is a window program, which Windows starts with no console: typed in a console
+# (cmd, here on a terminal of its own, as wide as the longest line), it answers --version
+# and --help in that console, with the Linux build's very text, accents too (a console shows
+# UTF-8 bytes in its own code page). What the terminal receives is read as it shows it: the
+# console's cursor moves over blanks, and its other controls show nothing.
+etapa "mero.exe --version e --help num console"
+[ -x "$mero_linux" ] || { echo "sem o mero do Linux em $mero_linux (MERO_LINUX)" >&2; exit 1; }
+mero_exe=$(winepath -w "$construcao/bin/mero.exe")
+no_console() {
+  script -qec "stty cols 200; wine cmd /c '$mero_exe' $1" /dev/null </dev/null \
+    | perl -pe 's/\r//g; s/\e\[(\d*)C/" " x ($1 || 1)/ge; s/\e\[[?0-9;]*[a-zA-Z]//g'
+}
+for opcao in --version --help; do
+  console=$(no_console "$opcao")
+  linux=$(ASAN_OPTIONS=detect_leaks=0 "$mero_linux" "$opcao")
+  if [ "$console" != "$linux" ]; then
+    echo "mero.exe $opcao no console:" >&2
+    diff <(echo "$linux") <(echo "$console") >&2 || true
+    exit 1
+  fi
+done
+echo "mero.exe no console: \"$(no_console --version)\", como o mero do Linux"
 
 # The window program under Wine, on a display of its own (Xvfb): with a sample quotation
 # it opens its main window, found by its title; a screenshot stays for a person to look at.

@@ -1,4 +1,5 @@
 #include "core/app/LinhaComando.h"
+#include "core/app/SaidaPadrao.h"
 #include "ui/app/MDIPrincipal.h"
 #include "ui/app/Traducao.h"
 #include "core/app/TextosPrincipal.h"
@@ -23,9 +24,12 @@ QStringList ArgumentosBrutos(int argc, char** argv)
     return lista;
 }
 
+// What the program answers without a window, in the console it was started from.
 int Escreve(std::FILE* destino, const QString& texto, int status)
 {
-    std::fputs(texto.toUtf8().constData(), destino);
+    SaidaPadrao::UsaConsoleDeQuemChamou();
+    SaidaPadrao::EscreveBytesComoSao();
+    SaidaPadrao::EscreveTexto(destino, texto);
     return status;
 }
 

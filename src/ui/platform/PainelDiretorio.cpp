@@ -1,9 +1,10 @@
 #include "ui/platform/PainelDiretorio.h"
 
+#include "core/common/UnidadesDisco.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -38,14 +39,7 @@ void PainelDiretorio::AtualizaUnidades()
 {
     m_mostrando = true;
     m_unidades->clear();
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid()) continue;
-        const QString raiz = QDir::cleanPath(volume.rootPath());
-        QString texto = QDir::toNativeSeparators(raiz);
-        const QString nome = volume.displayName();
-        if (!nome.isEmpty() && QDir::cleanPath(nome) != raiz) texto += QStringLiteral(" [%1]").arg(nome);
-        m_unidades->addItem(texto, raiz);
-    }
+    for (const UnidadeDisco& unidade : UnidadesDisco::Lista()) m_unidades->addItem(unidade.texto, unidade.raiz);
     m_mostrando = false;
     MostraUnidade();
 }

@@ -8,8 +8,9 @@ class QComboBox;
 class QListWidget;
 class QListWidgetItem;
 
-// The drive-and-folder panel: a drive list (the mounted volumes) above a folder list that
-// shows the current folder's path from its drive down, opened, then its subfolders.
+// The drive-and-folder panel: a drive list (the system's drives: letters on Windows) above
+// a folder list that shows the current folder's path from its drive down, opened, then its
+// subfolders.
 // Double click (or Enter) on a line goes to that folder. Choosing a drive that cannot be
 // read says "Partição inválida." and leaves the folder list where it was.
 class PainelDiretorio final : public QWidget {
