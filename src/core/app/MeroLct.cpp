@@ -239,9 +239,9 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
         json["tipo"] = "cotacao";
         json["tamanhoRegistro"] = tamRegistro;
         json["registros"] = double(registros);
-        json["cnpjCliente"] = t.tela.Texto("Msk_CnpjCliente");
-        json["processo"] = t.tela.Texto("Txt_PrsLct");
-        json["cliente"] = t.tela.Texto("Txt_Nome");
+        json["cnpjCliente"] = t.tela.Texto(ControleProposta::Msk_CnpjCliente);
+        json["processo"] = t.tela.Texto(ControleProposta::Txt_PrsLct);
+        json["cliente"] = t.tela.Texto(ControleProposta::Txt_Nome);
         json["nomeCliente"] = nomeCliente;
         if (!tipoPessoa.isEmpty()) {
             json["tipoPessoa"] = tipoPessoa;
@@ -263,8 +263,8 @@ int Info(const QStringList& args, QTextStream& saida, QTextStream& erro, const Q
     saida << "Tipo: cotação ou proposta\n"
           << "Tamanho do registro: " << tamRegistro << "\n"
           << "Registros: " << registros << "\n"
-          << "CNPJ do cliente: " << valor(t.tela.Texto("Msk_CnpjCliente")) << "\n"
-          << "Processo/Ano: " << valor(t.tela.Texto("Txt_PrsLct")) << "\n"
+          << "CNPJ do cliente: " << valor(t.tela.Texto(ControleProposta::Msk_CnpjCliente)) << "\n"
+          << "Processo/Ano: " << valor(t.tela.Texto(ControleProposta::Txt_PrsLct)) << "\n"
           << "Cliente: " << valor(nomeCliente) << "\n";
     if (!tipoPessoa.isEmpty())
         saida << "Fornecedor: " << (tipoPessoa == u"juridica" ? "CNPJ " : "CPF ") << valor(documentoFornecedor) << "\n";
@@ -392,10 +392,10 @@ QString AplicaDados(const QString& caminho, TelaProposta& tela)
     if (falha.error != QJsonParseError::NoError || !json.isObject())
         return QStringLiteral("O arquivo %1 não é um objeto JSON com os dados pessoais.").arg(nome);
     const QJsonObject dados = json.object();
-    QList<QPair<QString, QString>> textos;
+    QList<QPair<ControleProposta, QString>> textos;
     for (auto i = dados.begin(); i != dados.end(); ++i) {
         const auto campo = std::find_if(std::begin(CamposDadosPessoais), std::end(CamposDadosPessoais),
-                                        [&](const CampoDadosPessoais& c) { return i.key() == QLatin1String(c.nome); });
+                                        [&](const CampoDadosPessoais& c) { return i.key() == ControlesProposta::Nome(c.controle); });
         if (campo == std::end(CamposDadosPessoais))
             return QStringLiteral("O campo %1 de %2 não é um campo dos dados pessoais.").arg(CitaTexto(i.key()), nome);
         if (!i.value().isString())
@@ -417,7 +417,7 @@ QString AplicaDados(const QString& caminho, TelaProposta& tela)
         if (campo->limite == 0)
             texto = campo->mascara == Mascaras::MascaraTelefone ? Mascaras::TelefoneExibido(texto)
                                                                 : Mascaras::TextoExibido(campo->mascara, texto);
-        textos.append({i.key(), texto});
+        textos.append({campo->controle, texto});
     }
     for (const auto& [controle, texto] : textos) tela.DefineTextoCampo(controle, texto);
     return QString();
@@ -500,7 +500,7 @@ int Proposta(QStringList args, QTextStream& saida, QTextStream& erro, const QStr
             return Recusado;
         }
     }
-    t.tela.DefineTextoCampo("Msk_VldProp", o.valores.value("--validade"));
+    t.tela.DefineTextoCampo(ControleProposta::Msk_VldProp, o.valores.value("--validade"));
     // Done only when the proposal file and every page were written; whatever failed has
     // already said so on standard error, in the screen's words.
     const ResultadoComando gravacao = t.tela.Salvar();

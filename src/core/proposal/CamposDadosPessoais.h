@@ -1,33 +1,34 @@
 #pragma once
 
 #include "core/common/Mascaras.h"
+#include "core/proposal/ControlesProposta.h"
 
 #include <QStringView>
 
-// The boxes of the personal-data panel (Frame_Dados), by control name: a text box with its
-// limit of characters, or a masked box with its mask.
+// The boxes of the personal-data panel (Frame_Dados): a text box with its limit of
+// characters, or a masked box with its mask.
 struct CampoDadosPessoais {
-    const char* nome;
+    ControleProposta controle;
     int limite; // 0 for a masked box
     QStringView mascara;
 };
 
 inline constexpr CampoDadosPessoais CamposDadosPessoais[] = {
-    {"Txt_IncEstadual", 25, {}},
-    {"Txt_Endereco", 60, {}},
-    {"Txt_CidFrn", 60, {}},
-    {"Txt_Estado", 36, {}},
-    {"Msk_TelFrn", 0, Mascaras::MascaraTelefone},
-    {"Msk_FaxFrn", 0, Mascaras::MascaraTelefone},
-    {"Txt_Email", 36, {}},
-    {"Txt_Banco", 26, {}},
-    {"Txt_Agencia", 26, {}},
-    {"Txt_Conta", 26, {}},
-    {"Txt_NomRep", 60, {}},
-    {"Txt_RgRep", 60, {}},
-    {"Txt_OrgaoExp", 23, {}},
-    {"Txt_EstadoCivil", 60, {}},
-    {"Txt_Nacionalidade", 26, {}},
-    {"Msk_CpfRep", 0, Mascaras::MascaraCpf},
-    {"Txt_EmailRep", 36, {}},
+    {ControleProposta::Txt_IncEstadual, 25, {}},
+    {ControleProposta::Txt_Endereco, 60, {}},
+    {ControleProposta::Txt_CidFrn, 60, {}},
+    {ControleProposta::Txt_Estado, 36, {}},
+    {ControleProposta::Msk_TelFrn, 0, Mascaras::MascaraTelefone},
+    {ControleProposta::Msk_FaxFrn, 0, Mascaras::MascaraTelefone},
+    {ControleProposta::Txt_Email, 36, {}},
+    {ControleProposta::Txt_Banco, 26, {}},
+    {ControleProposta::Txt_Agencia, 26, {}},
+    {ControleProposta::Txt_Conta, 26, {}},
+    {ControleProposta::Txt_NomRep, 60, {}},
+    {ControleProposta::Txt_RgRep, 60, {}},
+    {ControleProposta::Txt_OrgaoExp, 23, {}},
+    {ControleProposta::Txt_EstadoCivil, 60, {}},
+    {ControleProposta::Txt_Nacionalidade, 26, {}},
+    {ControleProposta::Msk_CpfRep, 0, Mascaras::MascaraCpf},
+    {ControleProposta::Txt_EmailRep, 36, {}},
 };

@@ -32,7 +32,7 @@ void LotesProposta::Abre(int linha)
     // Typing goes where the supplier looks: the first item's unit value.
     if (t.m_itens.LinhasItens() > 0) t.m_itens.DefineCelulaAtual(1, ColItens::Valor);
     // The list that had the focus is gone: the lot's items are what the supplier types in.
-    if (t.m_foco.isEmpty()) t.Pede(C::Grid_DadosArq);
+    if (!t.m_foco) t.Pede(C::Grid_DadosArq);
 }
 
 bool LotesProposta::MostraVistaLote(int linha)
@@ -238,7 +238,7 @@ void LotesProposta::GuardaImportados(const std::vector<LoteImportado>& lotes, co
     VistaListaLotes();
     t.m_itens.LimpaItens();
     t.MostraOcupado(false);
-    if (t.m_foco.isEmpty()) t.Pede(C::Grid_DadosArq);
+    if (!t.m_foco) t.Pede(C::Grid_DadosArq);
 }
 
 bool LotesProposta::ExisteValor() const

@@ -28,9 +28,9 @@ constexpr int kEsc = 27;
 constexpr int kDelete = 46;
 
 // The personal-data panel, with the empty text of each field.
-const QList<QPair<QString, QString>>& CamposDados()
+const QList<QPair<ControleProposta, QString>>& CamposDados()
 {
-    static const QList<QPair<QString, QString>> campos = {
+    static const QList<QPair<ControleProposta, QString>> campos = {
         {C::Txt_IncEstadual, ""},    {C::Txt_Endereco, ""},    {C::Txt_CidFrn, ""},   {C::Txt_Estado, ""},
         {C::Msk_TelFrn, kFoneVazio}, {C::Msk_FaxFrn, kFoneVazio}, {C::Txt_Email, ""}, {C::Txt_Banco, ""},
         {C::Txt_Agencia, ""},        {C::Txt_Conta, ""},       {C::Txt_NomRep, ""},   {C::Txt_RgRep, ""},
@@ -46,7 +46,7 @@ class TelaProposta::Evento {
 public:
     explicit Evento(TelaProposta& tela) : m_tela(tela)
     {
-        if (m_tela.m_profundidade++ == 0) m_tela.m_foco.clear();
+        if (m_tela.m_profundidade++ == 0) m_tela.m_foco.reset();
     }
     ~Evento()
     {
@@ -70,18 +70,16 @@ TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& in
       m_lotes(ColLotes::Quantas),
       m_copia(ColCopia::Quantas)
 {
-    m_ctl.Declara(ControlesProposta::Todos());
     MostraVista(VistaProposta::GradeItens);
     // The regions as the screen opens.
-    for (const QString& f : {C::Frame4, C::Frame1, C::Frame11, C::Frame7, C::Frame_Diretorio, C::Frame3, C::Frame_Nome,
+    for (ControleProposta f : {C::Frame4, C::Frame1, C::Frame11, C::Frame7, C::Frame_Diretorio, C::Frame3, C::Frame_Nome,
                           C::Frame2, C::Frame5})
         m_ctl[f].visivel = true;
-    for (const QString& f : {C::Frame9, C::Frame10, C::Label31, C::Frame_Dados, C::FrameDescricao,
-                          C::Label28, C::Label29})
+    for (ControleProposta f : {C::Frame9, C::Frame10, C::Label31, C::Label28, C::Label29})
         m_ctl[f].visivel = false;
     m_ctl[C::Frame3].habilitado = false;
     m_ctl[C::Frame_Nome].habilitado = false;
-    for (const QString& c : C::DaCotacao()) m_ctl[c].habilitado = false;
+    for (ControleProposta c : C::DaCotacao) m_ctl[c].habilitado = false;
 
     m_ctl.DefineTexto(C::Msk_CnpjCliente, kCnpjVazio);
     m_ctl.DefineTexto(C::Txt_PrsLct, QString());
@@ -157,7 +155,7 @@ ResultadoComando TelaProposta::ResultadoGeracaoArquivo() const
     return r;
 }
 
-void TelaProposta::Pede(const QString& controle) { m_foco = controle; }
+void TelaProposta::Pede(ControleProposta controle) { m_foco = controle; }
 
 void TelaProposta::MostraOcupado(bool mostrar)
 {
@@ -206,7 +204,8 @@ void TelaProposta::FormataGrid()
 void TelaProposta::Carrega()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel(C::FrameDescricao, false);
+    m_descricaoAberta = false;
+    MostraPaineis();
     m_ctl.DefineTexto(C::TextDescricao, QString());
     m_lotes.LimpaItens();
     m_lotes.DefineColuna(ColLotes::Numero, ColNumLote, 1000, Alinhamento::Esquerda);
@@ -226,7 +225,7 @@ void TelaProposta::Carrega()
     MostraOcupado(false);
 }
 
-void TelaProposta::DefineTextoCampo(const QString& controle, const QString& texto)
+void TelaProposta::DefineTextoCampo(ControleProposta controle, const QString& texto)
 {
     Evento e(*this);
     m_ctl.DefineTexto(controle, texto);
@@ -276,7 +275,8 @@ void TelaProposta::ClicaOpt_Cpf()
 void TelaProposta::ClicaCmd_CadDados()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel(C::Frame_Dados, true);
+    m_dadosAbertos = true;
+    MostraPaineis();
     m_ctl.DefineHabilitado(C::Txt_IncEstadual, true);
     Pede(C::Txt_IncEstadual);
 }
@@ -284,7 +284,8 @@ void TelaProposta::ClicaCmd_CadDados()
 void TelaProposta::ClicaCommand2()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel(C::Frame_Dados, false);
+    m_dadosAbertos = false;
+    MostraPaineis();
 }
 
 void TelaProposta::ClicaCmd_FecharDiretorio()
@@ -297,9 +298,18 @@ void TelaProposta::TeclaFormulario(int codigo)
 {
     if (codigo != kEsc) return;
     Evento e(*this);
-    if (m_ctl.Visivel(C::Frame_Dados)) m_ctl.DefineVisivel(C::Frame_Dados, false);
-    // Esc closes the viewer as its own button does, so a lot's back button comes back too.
-    if (m_ctl.Visivel(C::FrameDescricao)) ClicaCmd_FecharDescricao();
+    // A panel over the screen is what Esc closes first: the personal data, and the viewer
+    // as its own button closes it, so a lot's back button comes back too.
+    if (m_dadosAbertos || m_descricaoAberta) {
+        if (m_dadosAbertos) {
+            m_dadosAbertos = false;
+            MostraPaineis();
+        }
+        if (m_descricaoAberta) ClicaCmd_FecharDescricao();
+        return;
+    }
+    // In an open lot Esc leaves it as the back button does, asking about its values first.
+    if (LoteNaGrade()) ConfirmaLote();
 }
 
 // --- item grid ---
@@ -421,16 +431,16 @@ void TelaProposta::DblClickGrid_DadosArq()
     if (linha <= 0) return;
     m_ctl.DefineTexto(C::Label6, TituloDescricao + m_itens.Texto(linha, ColItens::Codigo));
     m_ctl.DefineTexto(C::TextDescricao, m_itens.Texto(linha, ColItens::Descricao));
-    m_ctl.DefineVisivel(C::FrameDescricao, true);
-    m_ctl.DefineVisivel(C::Frame8, false);
+    m_descricaoAberta = true;
+    MostraPaineis();
     Pede(C::Cmd_FecharDescricao);
 }
 
 void TelaProposta::ClicaCmd_FecharDescricao()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel(C::FrameDescricao, false);
-    if (LoteNaGrade()) m_ctl.DefineVisivel(C::Frame8, true);
+    m_descricaoAberta = false;
+    MostraPaineis();
     Pede(C::Grid_DadosArq);
 }
 
@@ -534,8 +544,15 @@ void TelaProposta::MostraVista(VistaProposta vista)
     m_vista = vista;
     m_ctl.DefineVisivel(C::Frame6, vista != VistaProposta::ListaLotes);
     m_ctl.DefineVisivel(C::Frm_lote, vista == VistaProposta::ListaLotes);
+    MostraPaineis();
+}
+
+void TelaProposta::MostraPaineis()
+{
+    m_ctl.DefineVisivel(C::Frame_Dados, m_dadosAbertos);
+    m_ctl.DefineVisivel(C::FrameDescricao, m_descricaoAberta);
     // The lot's command bar; the description panel covers it while it shows.
-    m_ctl.DefineVisivel(C::Frame8, vista == VistaProposta::LoteAberto);
+    m_ctl.DefineVisivel(C::Frame8, m_vista == VistaProposta::LoteAberto && !m_descricaoAberta);
 }
 
 // --- reset ---

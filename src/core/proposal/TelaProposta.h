@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/EstadoControles.h"
+#include "core/proposal/ControlesProposta.h"
 #include "core/common/IdentificacaoFornecedor.h"
 #include "core/common/Interacao.h"
 #include "core/common/ResultadoComando.h"
@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,10 +52,13 @@ public:
     void DefineRelogio(std::function<QDate()> hoje) { m_hoje = std::move(hoje); }
 
     // --- state ---
-    const EstadoControles& Controles() const { return m_ctl; }
+    const EstadoProposta& Controles() const { return m_ctl; }
     VistaProposta Vista() const { return m_vista; }
-    const QString& Texto(const QString& controle) const { return m_ctl.Texto(controle); }
-    bool Visivel(const QString& controle) const { return m_ctl.Visivel(controle); }
+    // The panels shown over the screen: the personal data and the description viewer.
+    bool DadosPessoaisAbertos() const { return m_dadosAbertos; }
+    bool DescricaoAberta() const { return m_descricaoAberta; }
+    const QString& Texto(ControleProposta controle) const { return m_ctl.Texto(controle); }
+    bool Visivel(ControleProposta controle) const { return m_ctl.Visivel(controle); }
     TabelaTexto& Grid_DadosArq() { return m_itens; }
     TabelaTexto& Grid_Atualizacao() { return m_lotes; }
     TabelaTexto& Gasparzinho() { return m_copia; }
@@ -83,8 +87,8 @@ public:
     // Where the proposal pages and their stylesheet go: the program folder, unless a caller
     // (the command-line companion) puts them elsewhere.
     void DefinePastaDocumentos(const QString& pasta) { m_pastaDocumentos = pasta; }
-    // The control that should have the focus after the last event ("" when unchanged).
-    const QString& Foco() const { return m_foco; }
+    // The control that should have the focus after the last event (nothing when unchanged).
+    const std::optional<ControleProposta>& Foco() const { return m_foco; }
 
     struct Dimensoes {
         int larguraTela, alturaTela;   // twips
@@ -96,7 +100,7 @@ public:
 
     // --- events of the window ---
     void Carrega();                                   // Load
-    void DefineTextoCampo(const QString& controle, const QString& texto); // typed by the person
+    void DefineTextoCampo(ControleProposta controle, const QString& texto); // typed by the person
     void DefinePastaDestino(const QString& pasta);    // Dir1 changed
     // A registration file read on the registration screen names the supplier: its name
     // shows here, and its document in the box of its person type, which becomes the chosen one.
@@ -204,10 +208,11 @@ private:
     ResultadoComando Resultado(ResultadoComando::Desfecho desfecho) const;
     // The outcome of a command that writes the proposal file (and its pages).
     ResultadoComando ResultadoGeracaoArquivo() const;
-    void Pede(const QString& controle);
+    void Pede(ControleProposta controle);
     void Avisa();
     void MostraOcupado(bool mostrar);
     void MostraVista(VistaProposta vista);
+    void MostraPaineis();
     void EscolheTipoPessoa(bool juridica);
     bool LoteNaGrade() const;
     // How the item grid keeps its unit values: three decimals while it shows a lot's items.
@@ -224,8 +229,10 @@ private:
     QString m_pastaDocumentos;
     std::function<QDate()> m_hoje;
 
-    EstadoControles m_ctl;
+    EstadoProposta m_ctl;
     VistaProposta m_vista = VistaProposta::GradeItens;
+    bool m_dadosAbertos = false;
+    bool m_descricaoAberta = false;
     TabelaTexto m_itens;
     TabelaTexto m_lotes;
     TabelaTexto m_copia;
@@ -247,7 +254,7 @@ private:
     std::optional<PropostaImpressa> m_ultimaProposta;
     QString m_pastaPadrao;
     QString m_pastaDestino;
-    QString m_foco;
+    std::optional<ControleProposta> m_foco;
     int m_profundidade = 0;
     CargaProposta m_carga{*this};
     ComandosPlanilha m_planilha{*this};

@@ -67,7 +67,7 @@ private:
     void MontaOcupado();
     TelaProposta::Dimensoes DimensoesDaArea() const;
     void AplicaDimensoes(const TelaProposta::Dimensoes& d);
-    QWidget* W(const char* nome) const;
+    QWidget* W(ControleProposta controle) const;
     void MontaMenu();
     void LigaEventos();
     void PreparaTeclas();
@@ -85,12 +85,12 @@ private:
     void MostraVisualizacao(PropostaImpressa proposta);
     void Sai();
 
-    QGroupBox* Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda, int topo, int largura,
+    QGroupBox* Quadro(ControleProposta nome, const QString& titulo, QWidget* pai, int esquerda, int topo, int largura,
                       int altura);
     QLabel* Rotulo(const QString& texto, QWidget* pai, int esquerda, int topo, int largura, int altura);
-    QLineEdit* Texto(const QString& nome, QWidget* pai, int esquerda, int topo, int largura, int limite);
-    CampoMascarado* Mascara(const QString& nome, QStringView mascara, QWidget* pai, int esquerda, int topo, int largura);
-    QWidget* Registra(QWidget* widget);
+    QLineEdit* Texto(ControleProposta nome, QWidget* pai, int esquerda, int topo, int largura, int limite);
+    CampoMascarado* Mascara(ControleProposta nome, QStringView mascara, QWidget* pai, int esquerda, int topo, int largura);
+    QWidget* Registra(QWidget* widget, ControleProposta controle);
 
     QWidget& m_area;
     InteracaoComTela m_pessoa;
