@@ -631,10 +631,13 @@ bool FrmRecebimentoProposta::eventFilter(QObject* objeto, QEvent* evento)
             || evento->type() == QEvent::MouseButtonDblClick))
         m_gradeEntrando = false;
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
-        // A key climbs from the focused control to its frames: it is seen once, where it
-        // was typed (a control that takes the focus, or the screen itself).
+        // A key a control leaves alone climbs to its frames and to the screen: it is seen once,
+        // where it was typed (the control that has the focus, or the screen itself when none
+        // of its controls has it), or Esc would go back from a lot right after closing a panel.
         auto* w = qobject_cast<QWidget*>(objeto);
-        if (w && (w == this || w->focusPolicy() != Qt::NoFocus)) Encaminha([this] { m_tela.TeclaFormulario(kEsc); });
+        QWidget* foco = QApplication::focusWidget();
+        const bool digitadaAqui = w && (w == foco || (w == this && (!foco || !isAncestorOf(foco))));
+        if (digitadaAqui) Encaminha([this] { m_tela.TeclaFormulario(kEsc); });
     }
     return QWidget::eventFilter(objeto, evento);
 }

@@ -752,6 +752,34 @@ TEST_F(FrmRecebimentoPropostaTest, ValorDoLoteDigitadoNaGradeArredondaParaTresCa
     EXPECT_EQ(Celula(itens, 2, ColItens::Valor), QStringLiteral("0,0000"));
 }
 
+// Esc in an open lot goes back as the back button does, asking about its values; with the
+// personal-data panel over it, Esc closes the panel first and the lot stays.
+TEST_F(FrmRecebimentoPropostaTest, EscNoLoteAbertoPerguntaComoVoltar)
+{
+    Abre(kComLotes);
+    DuploCliqueCelula(lotes, 1, ColLotes::Numero);
+    ASSERT_TRUE(Mostrado("Frame8"));
+    Clica("Cmd_CadDados");
+    ASSERT_TRUE(Mostrado("Frame_Dados"));
+    pessoa.Limpa();
+    Tecla(Qt::Key_Escape);
+    EXPECT_TRUE(pessoa.mensagens.isEmpty());
+    EXPECT_FALSE(Mostrado("Frame_Dados"));
+    EXPECT_TRUE(Mostrado("Frame8"));
+
+    ClicaCelula(itens, 1, ColItens::Valor);
+    QTest::keyClicks(itens, QStringLiteral("2"));
+    QTest::keyClick(itens, Qt::Key_Down);
+    pessoa.Limpa();
+    pessoa.respostas = {Resposta::Sim};
+    Tecla(Qt::Key_Escape);
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_TRUE(pessoa.mensagens[0].texto.startsWith(T::ConfirmaValorLote));
+    EXPECT_TRUE(Mostrado("Frm_lote"));
+    EXPECT_FALSE(Mostrado("Frame8"));
+    EXPECT_FALSE(Celula(lotes, 1, ColLotes::Valor).startsWith(QStringLiteral("0,0000")));
+}
+
 TEST_F(FrmRecebimentoPropostaTest, CaixasDeCnpjMostramOCnpjAlfanumerico)
 {
     principal.reset();
