@@ -110,7 +110,7 @@ void TeclaESomaTotal(benchmark::State& estado, const QString& caminho)
     }
     medida.ComparaCom("passagem_valores");
     estado.counters["ms_por_tecla"] = medida.SegundosPorIteracao() * 1e3;
-    if (grade.LinhasItens() != 10000 || t.tela->Texto("Label_Total").isEmpty())
+    if (grade.LinhasItens() != 10000 || t.tela->Texto(ControleProposta::Label_Total).isEmpty())
         estado.SkipWithError("the grid is not the 10,000-row grid");
 }
 

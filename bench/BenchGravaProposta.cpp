@@ -38,7 +38,7 @@ void CarregaEPrecifica(TelaBench& t, const QString& caminho)
         grade.DefineTexto(l, ColItens::Marca, QStringLiteral("MARCA %1").arg(l % 50));
     }
     t.tela->RecalculaTotais();
-    t.tela->DefineTextoCampo("Msk_VldProp", QStringLiteral("31/12/2026"));
+    t.tela->DefineTextoCampo(ControleProposta::Msk_VldProp, QStringLiteral("31/12/2026"));
 }
 
 // The raw baseline with the data sent to the disk before closing, as a safe replace does.

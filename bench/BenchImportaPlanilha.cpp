@@ -23,7 +23,7 @@ constexpr int Itens = 3000;
 // The screen's own spreadsheet, every item priced.
 QByteArray PlanilhaPreenchida(TelaBench& t)
 {
-    QList<LinhaPlanilha> linhas = PlanilhaTela::LinhasDaTela(*t.tela);
+    QList<LinhaPlanilha> linhas = PlanilhaTela::LinhasDaTela(t.tela->Proposta());
     for (LinhaPlanilha& l : linhas) {
         l.valorUnitario = l.registro + QStringLiteral(",25");
         l.marca = QStringLiteral("Marca ") + l.registro;
@@ -41,7 +41,9 @@ void Importa(benchmark::State& estado, const QString& caminho, bool base)
     for (auto _ : estado) {
         t.tela->CarregaArquivoDe(caminho); // fresh values each time, untimed
         PlanilhaTela::ResultadoImportacao r;
-        medida.Cronometra([&] { r = PlanilhaTela::Importa(*t.tela, planilha); });
+        medida.Cronometra([&] {
+            r = PlanilhaTela::Importa(t.tela->Proposta(), t.tela->InteracaoDaTela(), t.tela->Operacoes().lotes, planilha);
+        });
         importou = importou && r.ok && r.itens == Itens;
     }
     if (base) medida.GuardaComoBase(Base);

@@ -35,7 +35,7 @@ bool PreparaLotePrecificado(TelaBench& t, const QString& caminho)
     t.tela->RecalculaTotais();
     t.interacao.resposta = Resposta::Sim;
     t.tela->ConfirmaLote();
-    return t.tela->Visivel("Frm_lote") && t.tela->Grid_Atualizacao().Texto(1, ColLotes::Valor) != u"0,000";
+    return t.tela->Visivel(ControleProposta::Frm_lote) && t.tela->Grid_Atualizacao().Texto(1, ColLotes::Valor) != u"0,000";
 }
 
 void AbreLote(benchmark::State& estado, const QString& caminho)
@@ -74,7 +74,7 @@ void ConfirmaLote(benchmark::State& estado, const QString& caminho)
         t.tela->AbreLote(1);
         t.interacao.resposta = Resposta::Sim;
         medida.Cronometra([&] { t.tela->ConfirmaLote(); });
-        confirmou = confirmou && t.interacao.perguntas == perguntas + 1 && t.tela->Visivel("Frm_lote");
+        confirmou = confirmou && t.interacao.perguntas == perguntas + 1 && t.tela->Visivel(ControleProposta::Frm_lote);
         perguntas = t.interacao.perguntas;
     }
     medida.ComparaCom(Base);

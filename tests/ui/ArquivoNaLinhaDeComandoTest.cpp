@@ -72,10 +72,10 @@ TEST_P(ArquivoNaLinhaDeComandoTest, IdentificacaoPrimeiroDepoisACotacao)
     FrmRecebimentoProposta* proposta = Proposta();
     ASSERT_NE(proposta, nullptr);
     TelaProposta& tela = proposta->Tela();
-    EXPECT_EQ(tela.Texto("Label_RazaoSocial"), QStringLiteral("PAPELARIA BOA VISTA LTDA"));
+    EXPECT_EQ(tela.Texto(ControleProposta::Label_RazaoSocial), QStringLiteral("PAPELARIA BOA VISTA LTDA"));
     EXPECT_EQ(tela.Grid_DadosArq().LinhasItens(), c.linhasItens);
     EXPECT_EQ(tela.Grid_Atualizacao().LinhasItens(), c.linhasLotes);
-    EXPECT_EQ(tela.Texto("Txt_PrsLct"), QString::fromUtf8(c.processo));
+    EXPECT_EQ(tela.Texto(ControleProposta::Txt_PrsLct), QString::fromUtf8(c.processo));
     if (c.linhasItens + c.linhasLotes > 0) {
         EXPECT_EQ(tela.CaminhoArquivo(), caminho);
         EXPECT_EQ(m_pessoa.Textos(), c.pedeLote ? QStringList{TextosProposta::EscolhaLote} : QStringList{});

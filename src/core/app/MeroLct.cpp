@@ -5,12 +5,14 @@
 #include "core/app/InfoCadastro.h"
 #include "core/app/InteracaoTerminal.h"
 #include "core/app/LinhaComando.h"
-#include "core/app/TelaExercicio.h"
+#include "core/app/ConfirmacaoIdentificacao.h"
 #include "core/app/TextoTerminal.h"
+#include "core/common/Avisos.h"
 #include "core/common/CodigoPagina.h"
 #include "core/common/IdentificacaoFornecedor.h"
 #include "core/common/Mascaras.h"
 #include "core/common/NumeroTexto.h"
+#include "core/common/PastasTrabalho.h"
 #include "core/document/DocumentoImpressao.h"
 #include "core/document/GeradorPdf.h"
 #include "core/document/GravacaoPdf.h"
@@ -26,7 +28,7 @@
 #include "core/proposal/CamposDadosPessoais.h"
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/PlanilhaTela.h"
-#include "core/proposal/TelaProposta.h"
+#include "core/proposal/OperacoesProposta.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/document/TextosImpressao.h"
 #include "core/registration/ArquivoCadastro.h"
@@ -103,26 +105,34 @@ private:
     QString m_texto, m_titulo;
 };
 
-// A screen with nobody identified: enough to read a quotation.
-struct TelaSemJanela {
+// A proposal and its operations, with nobody identified unless told: enough to read a
+// quotation.
+struct PropostaSemTela {
     IdentificacaoFornecedor identificacao;
     TerminalDaLeitura pessoa;
-    TelaProposta tela;
+    PropostaCotacao proposta;
+    OperacoesProposta operacoes;
 
-    // `abre`: run the screen's Load, which also creates the working folders beside the
-    // program. Describing a file writes nothing, so `info` goes without it.
-    TelaSemJanela(QTextStream& erro, const QString& pastaPrograma, const IdentificacaoFornecedor& id = {},
-                  bool soErros = false, bool abre = true)
-        : identificacao(id), pessoa(erro, soErros), tela(identificacao, pessoa, pastaPrograma)
+    // `abre`: the identified supplier answers, and the working folders beside the program
+    // are created, as the screen's Load does. Describing a file writes nothing, so `info`
+    // goes without it.
+    PropostaSemTela(QTextStream& erro, const QString& pastaPrograma, const IdentificacaoFornecedor& id = {},
+                    bool soErros = false, bool abre = true)
+        : identificacao(id), pessoa(erro, soErros), proposta(identificacao, pastaPrograma), operacoes(proposta, pessoa)
     {
-        if (abre) tela.Carrega();
+        if (!abre) return;
+        proposta.PoeFornecedorIdentificado();
+        const QString pastaArquivos = PastasTrabalho::CriaPatasProposta(pastaPrograma);
+        proposta.pastaPadrao = pastaArquivos;
+        proposta.pastaDestino = pastaArquivos;
     }
 
-    // The screen's own outcome: refused or failed with its message on standard error, or
+    // The loading's own outcome: refused or failed with its message on standard error, or
     // read without any item (Nada), which the caller words for its command.
     ResultadoComando Carrega(const QString& caminho)
     {
-        const ResultadoComando r = tela.CarregaArquivoDe(caminho);
+        operacoes.pessoa.Esquece();
+        const ResultadoComando r = operacoes.carga.CarregaDe(caminho);
         if (r.desfecho == ResultadoComando::Desfecho::Recusado) pessoa.DizAUltima();
         return r;
     }
@@ -160,12 +170,12 @@ int Info(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& erro, c
     // Any other file is read exactly as the proposal screen reads it, through its checks,
     // its layout detection and its loader: what the screen refuses is refused here with
     // the screen's own message.
-    TelaSemJanela t(erro, pastaPrograma, {}, true, false);
+    PropostaSemTela t(erro, pastaPrograma, {}, true, false);
     if (const ResultadoComando carga = t.Carrega(caminho); !carga.Ok()) {
         if (carga.desfecho == ResultadoComando::Desfecho::Nada) erro << kTipoDesconhecido.arg(QDir::toNativeSeparators(caminho)) << Qt::endl;
         return Recusado;
     }
-    const int tamRegistro = t.tela.TamRegistroLido();
+    const int tamRegistro = t.proposta.tamRegistro;
     const qint64 registros = LeitorArquivoItens::ContaRegistros(tamanhoArquivo, tamRegistro);
 
     // The public body's name and, in a proposal file, who answered: from the first record.
@@ -185,9 +195,9 @@ int Info(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& erro, c
         }
     }
 
-    TabelaTexto& lista = t.tela.Grid_Atualizacao();
-    TabelaTexto& copia = t.tela.Gasparzinho();
-    TabelaTexto& itens = copia.LinhasItens() > 0 ? copia : t.tela.Grid_DadosArq();
+    TabelaTexto& lista = t.proposta.lotes;
+    TabelaTexto& copia = t.proposta.copia;
+    TabelaTexto& itens = copia.LinhasItens() > 0 ? copia : t.proposta.itens;
     QHash<qint64, int> itensDoLote;
     for (int k = 1; k < copia.Linhas(); ++k) ++itensDoLote[NumeroTexto::LeInteiroInicial(copia.Texto(k, ColCopia::Lote))];
     const auto quantosNoLote = [&](int linha) {
@@ -199,9 +209,9 @@ int Info(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& erro, c
         json["tipo"] = "cotacao";
         json["tamanhoRegistro"] = tamRegistro;
         json["registros"] = double(registros);
-        json["cnpjCliente"] = t.tela.Texto("Msk_CnpjCliente");
-        json["processo"] = t.tela.Texto("Txt_PrsLct");
-        json["cliente"] = t.tela.Texto("Txt_Nome");
+        json["cnpjCliente"] = t.proposta.cnpjCliente;
+        json["processo"] = t.proposta.processo;
+        json["cliente"] = t.proposta.nomeCliente;
         json["nomeCliente"] = nomeCliente;
         if (!tipoPessoa.isEmpty()) {
             json["tipoPessoa"] = tipoPessoa;
@@ -223,8 +233,8 @@ int Info(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& erro, c
     saida << "Tipo: cotação ou proposta\n"
           << "Tamanho do registro: " << tamRegistro << "\n"
           << "Registros: " << registros << "\n"
-          << "CNPJ do cliente: " << valor(t.tela.Texto("Msk_CnpjCliente")) << "\n"
-          << "Processo/Ano: " << valor(t.tela.Texto("Txt_PrsLct")) << "\n"
+          << "CNPJ do cliente: " << valor(t.proposta.cnpjCliente) << "\n"
+          << "Processo/Ano: " << valor(t.proposta.processo) << "\n"
           << "Cliente: " << valor(nomeCliente) << "\n";
     if (!tipoPessoa.isEmpty())
         saida << "Fornecedor: " << (tipoPessoa == u"juridica" ? "CNPJ " : "CPF ") << valor(documentoFornecedor) << "\n";
@@ -283,7 +293,7 @@ int Planilha(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& err
     const QFileInfo info(cotacao);
     const QString destino = o.valores.value(QStringLiteral("-o"),
                                             info.dir().filePath(info.completeBaseName() + QStringLiteral(".csv")));
-    TelaSemJanela t(erro, pastaPrograma, {}, true);
+    PropostaSemTela t(erro, pastaPrograma, {}, true);
     if (const ResultadoComando carga = t.Carrega(cotacao); !carga.Ok()) {
         if (carga.desfecho == ResultadoComando::Desfecho::Nada) erro << kSemItens.arg(QDir::toNativeSeparators(cotacao)) << Qt::endl;
         return Recusado;
@@ -293,7 +303,7 @@ int Planilha(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& err
         erro << PlanilhaTextos::OdsNaoGravada.arg(QDir::toNativeSeparators(destino)) << Qt::endl;
         return Recusado;
     }
-    const auto bytes = PlanilhaTela::Exporta(t.tela, destino);
+    const auto bytes = PlanilhaTela::Exporta(t.proposta, destino);
     if (QString motivo; !bytes || !GravacaoDocumento::Grava(alvo.absolutePath(), alvo.fileName(), *bytes, &motivo)) {
         erro << TextosProposta::PlanilhaNaoGravada.arg(QDir::toNativeSeparators(destino));
         if (!motivo.isEmpty()) erro << "\n\n" << motivo;
@@ -309,7 +319,7 @@ constexpr qint64 TamanhoMaximoDados = 1024 * 1024;
 // DADOS.json: one text per box of the personal-data panel, keyed by the box's control name;
 // masked boxes take their digits (or the text as the box shows it). Returns an empty text
 // when every box was filled, else what is wrong with the file.
-QString AplicaDados(const QString& caminho, TelaProposta& tela)
+QString AplicaDados(const QString& caminho, PropostaCotacao& proposta)
 {
     const QString nome = QDir::toNativeSeparators(caminho);
     QFile f(caminho);
@@ -320,10 +330,10 @@ QString AplicaDados(const QString& caminho, TelaProposta& tela)
     if (falha.error != QJsonParseError::NoError || !json.isObject())
         return QStringLiteral("O arquivo %1 não é um objeto JSON com os dados pessoais.").arg(nome);
     const QJsonObject dados = json.object();
-    QList<QPair<QString, QString>> textos;
+    QList<QPair<QString DadosPessoaisProposta::*, QString>> textos;
     for (auto i = dados.begin(); i != dados.end(); ++i) {
         const auto campo = std::find_if(std::begin(CamposDadosPessoais), std::end(CamposDadosPessoais),
-                                        [&](const CampoDadosPessoais& c) { return i.key() == QLatin1String(c.nome); });
+                                        [&](const CampoDadosPessoais& c) { return i.key() == ControlesProposta::Nome(c.controle); });
         if (campo == std::end(CamposDadosPessoais))
             return QStringLiteral("O campo %1 de %2 não é um campo dos dados pessoais.").arg(CitaTexto(i.key()), nome);
         if (!i.value().isString())
@@ -345,9 +355,9 @@ QString AplicaDados(const QString& caminho, TelaProposta& tela)
         if (campo->limite == 0)
             texto = campo->mascara == Mascaras::MascaraTelefone ? Mascaras::TelefoneExibido(texto)
                                                                 : Mascaras::TextoExibido(campo->mascara, texto);
-        textos.append({i.key(), texto});
+        textos.append({campo->campo, texto});
     }
-    for (const auto& [controle, texto] : textos) tela.DefineTextoCampo(controle, texto);
+    for (const auto& [campo, texto] : textos) proposta.dados.*campo = texto;
     return QString();
 }
 
@@ -375,27 +385,20 @@ int Proposta(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& err
         return Recusado;
     }
 
-    // The identification form's checks, as the window makes them.
+    // The identification form's checks, as the window makes them (the name in capitals, as
+    // it keeps it).
     IdentificacaoFornecedor id;
-    {
+    const QString documento = cnpj ? Mascaras::TextoExibido(Mascaras::MascaraCnpj, o.valores.value("--cnpj"))
+                                   : Mascaras::TextoExibido(Mascaras::MascaraCpf, o.valores.value("--cpf"));
+    if (const auto recusa = ConfirmaIdentificacao(o.valores.value("--nome").toUpper(), cnpj, documento, id)) {
         InteracaoTerminal pessoa(erro);
-        TelaExercicio exercicio(id, pessoa);
-        exercicio.Carrega();
-        exercicio.DefineNome(o.valores.value("--nome"));
-        exercicio.NomePerdeFoco();
-        if (cnpj) {
-            exercicio.EscolheJuridica();
-            exercicio.DefineTextoCgc(Mascaras::TextoExibido(Mascaras::MascaraCnpj, o.valores.value("--cnpj")));
-        } else {
-            exercicio.EscolheFisica();
-            exercicio.DefineTextoCpf(Mascaras::TextoExibido(Mascaras::MascaraCpf, o.valores.value("--cpf")));
-        }
-        if (exercicio.Confirma() != TelaExercicio::Resultado::AbreProposta) return Recusado;
+        Mostra(pessoa, recusa->aviso);
+        return Recusado;
     }
 
-    TelaSemJanela t(erro, pastaPrograma, id);
-    t.tela.DefinePastaDestino(pasta);
-    t.tela.DefinePastaDocumentos(pasta);
+    PropostaSemTela t(erro, pastaPrograma, id);
+    t.proposta.pastaDestino = pasta;
+    t.proposta.pastaDocumentos = pasta;
     if (const ResultadoComando carga = t.Carrega(cotacao); !carga.Ok()) {
         if (carga.desfecho == ResultadoComando::Desfecho::Nada) erro << kSemItens.arg(QDir::toNativeSeparators(cotacao)) << Qt::endl;
         return Recusado;
@@ -410,7 +413,7 @@ int Proposta(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& err
         erro << TextosProposta::PlanilhaIlegivel.arg(QDir::toNativeSeparators(planilha)) << Qt::endl;
         return Recusado;
     }
-    const auto importacao = PlanilhaTela::Importa(t.tela, f.readAll());
+    const auto importacao = PlanilhaTela::Importa(t.proposta, t.operacoes.pessoa, t.operacoes.lotes, f.readAll());
     if (!importacao.ok) {
         erro << importacao.mensagem << Qt::endl;
         return Recusado;
@@ -419,23 +422,24 @@ int Proposta(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& err
     if (const QString aviso = PlanilhaTela::AvisoMarcasNumericas(importacao.marcasNumericas); !aviso.isEmpty())
         erro << aviso << Qt::endl;
     if (o.valores.contains("--dados")) {
-        const QString falha = AplicaDados(o.valores.value("--dados"), t.tela);
+        const QString falha = AplicaDados(o.valores.value("--dados"), t.proposta);
         if (!falha.isEmpty()) {
             erro << falha << Qt::endl;
             return Recusado;
         }
     }
-    t.tela.DefineTextoCampo("Msk_VldProp", o.valores.value("--validade"));
+    t.proposta.validade = o.valores.value("--validade");
     // Done only when the proposal file and every page were written; whatever failed has
     // already said so on standard error, in the screen's words.
-    const ResultadoComando gravacao = t.tela.Salvar();
+    t.operacoes.pessoa.Esquece();
+    const ResultadoComando gravacao = t.operacoes.geracao.Salva();
     if (!gravacao.Ok()) return Recusado;
-    for (const QString& p : t.tela.UltimaGeracao().paginas) saida << QDir::toNativeSeparators(p) << '\n';
+    for (const QString& p : t.proposta.ultimaGeracao.paginas) saida << QDir::toNativeSeparators(p) << '\n';
     if (!pdf.pedido) return Sucesso;
 
     // The PDF of the proposal just written, beside its pages unless a file was named: the
     // paper made from the same grids, never the pages read back.
-    const auto& proposta = t.tela.UltimaProposta();
+    const auto& proposta = t.proposta.ultimaProposta;
     QString falha = TextosImpressao::FalhaPreparo;
     const auto bytes = proposta && proposta->papel ? gerador->Pdf(*proposta->papel, falha) : std::nullopt;
     if (!bytes) {

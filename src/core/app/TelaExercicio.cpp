@@ -1,8 +1,8 @@
 #include "core/app/TelaExercicio.h"
 
+#include "core/app/ConfirmacaoIdentificacao.h"
 #include "core/app/TextosExercicio.h"
-#include "core/common/DigitosVerificadores.h"
-#include "core/common/DocumentoContribuinte.h"
+#include "core/common/Avisos.h"
 #include "core/common/Mascaras.h"
 
 TelaExercicio::TelaExercicio(IdentificacaoFornecedor& identificacao, Interacao& interacao)
@@ -44,36 +44,18 @@ void TelaExercicio::NomePerdeFoco()
 
 TelaExercicio::Resultado TelaExercicio::Confirma()
 {
-    const QString titulo = TextosExercicio::TituloDocumento.toString();
-    if (m_opcao == Opcao::Juridica) {
-        // The whole document: a CNPJ root would be padded into another company's CNPJ.
-        if (!CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, m_textoCgc))) {
-            m_interacao.Mensagem(TextosExercicio::CnpjInvalido.toString(), titulo, Icone::Informacao);
-            EscolheJuridica();
-            m_foco = Campo::msk_CGC;
-            return Resultado::Recusada;
-        }
-    } else if (!CheckCPF(Mascaras::Digitos(m_textoCpf))) {
-        m_interacao.Mensagem(TextosExercicio::CpfInvalido.toString(), titulo, Icone::Informacao);
+    const bool juridica = m_opcao == Opcao::Juridica;
+    const auto recusa = ConfirmaIdentificacao(m_nome, juridica, juridica ? m_textoCgc : m_textoCpf, m_identificacao);
+    if (!recusa) return Resultado::AbreProposta;
+    Mostra(m_interacao, recusa->aviso);
+    if (recusa->campo == RecusaIdentificacao::Campo::Nome) {
+        m_foco = Campo::Text1;
+    } else if (juridica) {
+        EscolheJuridica();
+        m_foco = Campo::msk_CGC;
+    } else {
         EscolheFisica();
         m_foco = Campo::msk_CPF;
-        return Resultado::Recusada;
     }
-
-    if (m_nome.trimmed().isEmpty()) {
-        m_interacao.Mensagem(TextosExercicio::RazaoSocialFalta.toString(),
-                             TextosExercicio::TituloRazaoSocial.toString(), Icone::Informacao);
-        m_foco = Campo::Text1;
-        return Resultado::Recusada;
-    }
-
-    m_identificacao.NomeFornecedor = m_nome;
-    if (m_opcao == Opcao::Juridica) {
-        m_identificacao.TipoDocumento = QStringLiteral("1");
-        m_identificacao.DocumentoFormatado = m_textoCgc;
-    } else {
-        m_identificacao.TipoDocumento = QStringLiteral("2");
-        m_identificacao.DocumentoFormatado = m_textoCpf;
-    }
-    return Resultado::AbreProposta;
+    return Resultado::Recusada;
 }

@@ -2,14 +2,18 @@
 
 #include "core/common/ResultadoComando.h"
 
-class TelaProposta;
+class InteracaoObservada;
+class LotesProposta;
+class PropostaCotacao;
 
-// The proposal screen's price spreadsheet commands: exporting the grids' prices through the
-// save dialog and importing them back through the open dialog. The screen keeps the state
-// (the grids, the folders, the file read) and opens the event; these read and change it.
+// The price spreadsheet commands of a proposal: exporting its prices through the save
+// dialog and importing them back through the open dialog.
 class ComandosPlanilha final {
 public:
-    explicit ComandosPlanilha(TelaProposta& tela) : m_tela(tela) {}
+    ComandosPlanilha(PropostaCotacao& proposta, InteracaoObservada& pessoa, LotesProposta& lotes)
+        : m_proposta(proposta), m_pessoa(pessoa), m_lotes(lotes)
+    {
+    }
     ComandosPlanilha(const ComandosPlanilha&) = delete;
     ComandosPlanilha& operator=(const ComandosPlanilha&) = delete;
 
@@ -17,5 +21,7 @@ public:
     ResultadoComando Importa();
 
 private:
-    TelaProposta& m_tela;
+    PropostaCotacao& m_proposta;
+    InteracaoObservada& m_pessoa;
+    LotesProposta& m_lotes;
 };

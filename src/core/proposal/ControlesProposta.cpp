@@ -1,67 +1,25 @@
 #include "core/proposal/ControlesProposta.h"
 
-QStringList ControlesProposta::Todos()
+#include <iterator>
+
+namespace ControlesProposta {
+
+namespace {
+
+const QString* Nomes()
 {
-    return {
-        Frame1,
-        Frame10,
-        Frame11,
-        Frame2,
-        Frame3,
-        Frame4,
-        Frame5,
-        Frame6,
-        Frame7,
-        Frame8,
-        Frame9,
-        FrameDescricao,
-        Frame_Dados,
-        Frame_Diretorio,
-        Frame_Nome,
-        Frm_lote,
-        Label28,
-        Label29,
-        Label3,
-        Label31,
-        Label32,
-        Label6,
-        Label_RazaoSocial,
-        Label_Total,
-        Label_Total_Gasparzinho,
-        Msk_CnpjCliente,
-        Txt_PrsLct,
-        Msk_DatMovimento,
-        Msk_VldProp,
-        Txt_Nome,
-        Opt_Cnpj,
-        Opt_Cpf,
-        Msk_CnpjFrn,
-        Msk_CpfFrn,
-        Txt_IncEstadual,
-        Txt_Endereco,
-        Txt_CidFrn,
-        Txt_Estado,
-        Msk_TelFrn,
-        Msk_FaxFrn,
-        Txt_Email,
-        Txt_Banco,
-        Txt_Agencia,
-        Txt_Conta,
-        Txt_NomRep,
-        Txt_RgRep,
-        Txt_OrgaoExp,
-        Txt_EstadoCivil,
-        Txt_Nacionalidade,
-        Msk_CpfRep,
-        Txt_EmailRep,
-        TextDescricao,
-        Cmd_FecharDescricao,
-        Grid_DadosArq,
-        Grid_Atualizacao,
-    };
+#define MERO_CONTROLE(nome) QStringLiteral(#nome),
+    static const QString nomes[] = {MERO_CONTROLES_PROPOSTA(MERO_CONTROLE)};
+#undef MERO_CONTROLE
+    static_assert(std::size(nomes) == size_t(Quantos));
+    return nomes;
 }
 
-QStringList ControlesProposta::DaCotacao()
+} // namespace
+
+QString Nome(ControleProposta controle)
 {
-    return {Msk_CnpjCliente, Txt_PrsLct, Txt_Nome};
+    return Nomes()[int(controle)];
 }
+
+} // namespace ControlesProposta

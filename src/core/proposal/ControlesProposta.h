@@ -1,84 +1,135 @@
 #pragma once
 
+#include "core/common/EstadoControles.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
 
-// The proposal screen's controls the model holds, each name declared once: the model's
-// state, the window's object names and the tests all use these.
+// The proposal screen's controls, each declared once, here: the model's state is indexed by
+// them, the window names its widgets after them and the tests use them. A control the list
+// does not hold does not compile.
+#define MERO_CONTROLES_PROPOSTA(X) \
+    /* Frames, as the screen lays them out. */ \
+    X(Frame1) \
+    X(Frame10) \
+    X(Frame11) \
+    X(Frame2) \
+    X(Frame3) \
+    X(Frame4) \
+    X(Frame5) \
+    X(Frame6) \
+    X(Frame7) \
+    X(Frame8) \
+    X(Frame9) \
+    X(FrameDescricao) \
+    X(Frame_Dados) \
+    X(Frame_Diretorio) \
+    X(Frame_Nome) \
+    X(Frm_lote) \
+    /* Captions the model writes. */ \
+    X(Label28) \
+    X(Label29) \
+    X(Label3) \
+    X(Label31) \
+    X(Label32) \
+    X(Label6) \
+    X(Label_RazaoSocial) \
+    X(Label_Total) \
+    X(Label_Total_Gasparzinho) \
+    /* Header and supplier boxes. */ \
+    X(Msk_CnpjCliente) \
+    X(Txt_PrsLct) \
+    X(Msk_DatMovimento) \
+    X(Msk_VldProp) \
+    X(Txt_Nome) \
+    X(Opt_Cnpj) \
+    X(Opt_Cpf) \
+    X(Msk_CnpjFrn) \
+    X(Msk_CpfFrn) \
+    /* The personal-data panel (Frame_Dados). */ \
+    X(Txt_IncEstadual) \
+    X(Txt_Endereco) \
+    X(Txt_CidFrn) \
+    X(Txt_Estado) \
+    X(Msk_TelFrn) \
+    X(Msk_FaxFrn) \
+    X(Txt_Email) \
+    X(Txt_Banco) \
+    X(Txt_Agencia) \
+    X(Txt_Conta) \
+    X(Txt_NomRep) \
+    X(Txt_RgRep) \
+    X(Txt_OrgaoExp) \
+    X(Txt_EstadoCivil) \
+    X(Txt_Nacionalidade) \
+    X(Msk_CpfRep) \
+    X(Txt_EmailRep) \
+    /* The description panel. */ \
+    X(TextDescricao) \
+    X(Cmd_FecharDescricao) \
+    /* The grids (focus only: their cells are tables of their own). */ \
+    X(Grid_DadosArq) \
+    X(Grid_Atualizacao) \
+    X(Gasparzinho) \
+    /* Buttons and the folder panel: the model keeps them shown and enabled. */ \
+    X(Cmd_LocalizarArq) \
+    X(Cmd_GerarArq) \
+    X(Cmd_CadastroFornecedor) \
+    X(Cmd_CadDados) \
+    X(Command2) \
+    X(Cmd_Voltar) \
+    X(Cmd_FecharDiretorio) \
+    X(PainelDiretorio) \
+    X(Drive1) \
+    X(Dir1)
+
+enum class ControleProposta : int {
+#define MERO_CONTROLE(nome) nome,
+    MERO_CONTROLES_PROPOSTA(MERO_CONTROLE)
+#undef MERO_CONTROLE
+};
+
 namespace ControlesProposta {
 
-#define MERO_CONTROLE(nome) inline const QString nome = QStringLiteral(#nome)
-
-// Frames, as the screen lays them out.
-MERO_CONTROLE(Frame1);
-MERO_CONTROLE(Frame10);
-MERO_CONTROLE(Frame11);
-MERO_CONTROLE(Frame2);
-MERO_CONTROLE(Frame3);
-MERO_CONTROLE(Frame4);
-MERO_CONTROLE(Frame5);
-MERO_CONTROLE(Frame6);
-MERO_CONTROLE(Frame7);
-MERO_CONTROLE(Frame8);
-MERO_CONTROLE(Frame9);
-MERO_CONTROLE(FrameDescricao);
-MERO_CONTROLE(Frame_Dados);
-MERO_CONTROLE(Frame_Diretorio);
-MERO_CONTROLE(Frame_Nome);
-MERO_CONTROLE(Frm_lote);
-// Captions the model writes.
-MERO_CONTROLE(Label28);
-MERO_CONTROLE(Label29);
-MERO_CONTROLE(Label3);
-MERO_CONTROLE(Label31);
-MERO_CONTROLE(Label32);
-MERO_CONTROLE(Label6);
-MERO_CONTROLE(Label_RazaoSocial);
-MERO_CONTROLE(Label_Total);
-MERO_CONTROLE(Label_Total_Gasparzinho);
-// Header and supplier boxes.
-MERO_CONTROLE(Msk_CnpjCliente);
-MERO_CONTROLE(Txt_PrsLct);
-MERO_CONTROLE(Msk_DatMovimento);
-MERO_CONTROLE(Msk_VldProp);
-MERO_CONTROLE(Txt_Nome);
-MERO_CONTROLE(Opt_Cnpj);
-MERO_CONTROLE(Opt_Cpf);
-MERO_CONTROLE(Msk_CnpjFrn);
-MERO_CONTROLE(Msk_CpfFrn);
-// The personal-data panel (Frame_Dados).
-MERO_CONTROLE(Txt_IncEstadual);
-MERO_CONTROLE(Txt_Endereco);
-MERO_CONTROLE(Txt_CidFrn);
-MERO_CONTROLE(Txt_Estado);
-MERO_CONTROLE(Msk_TelFrn);
-MERO_CONTROLE(Msk_FaxFrn);
-MERO_CONTROLE(Txt_Email);
-MERO_CONTROLE(Txt_Banco);
-MERO_CONTROLE(Txt_Agencia);
-MERO_CONTROLE(Txt_Conta);
-MERO_CONTROLE(Txt_NomRep);
-MERO_CONTROLE(Txt_RgRep);
-MERO_CONTROLE(Txt_OrgaoExp);
-MERO_CONTROLE(Txt_EstadoCivil);
-MERO_CONTROLE(Txt_Nacionalidade);
-MERO_CONTROLE(Msk_CpfRep);
-MERO_CONTROLE(Txt_EmailRep);
-// The description panel.
-MERO_CONTROLE(TextDescricao);
-MERO_CONTROLE(Cmd_FecharDescricao);
-// The grids (focus only: their cells are tables of their own).
-MERO_CONTROLE(Grid_DadosArq);
-MERO_CONTROLE(Grid_Atualizacao);
-
+#define MERO_CONTROLE(nome) inline constexpr ControleProposta nome = ControleProposta::nome;
+MERO_CONTROLES_PROPOSTA(MERO_CONTROLE)
 #undef MERO_CONTROLE
 
-// Every control above, for EstadoControles::Declara.
-QStringList Todos();
+#define MERO_CONTROLE(nome) +1
+inline constexpr int Quantos = 0 MERO_CONTROLES_PROPOSTA(MERO_CONTROLE);
+#undef MERO_CONTROLE
+
+// The object name of the control's widget ("Msk_VldProp").
+QString Nome(ControleProposta controle);
 
 // The quotation's own header boxes: filled from the file, never typed. The proposal file
 // keeps the quotation's key, so an edited box would only make the screen disagree with
 // what is written.
-QStringList DaCotacao();
+inline constexpr std::array<ControleProposta, 3> DaCotacao = {Msk_CnpjCliente, Txt_PrsLct, Txt_Nome};
 
 } // namespace ControlesProposta
+
+// What the proposal screen holds of each of its controls, by control.
+class EstadoProposta final {
+public:
+    using Tipados = EstadoControlesTipados<ControleProposta, ControlesProposta::Quantos>;
+
+    EstadoControle& operator[](ControleProposta c) { return m_estado.Controle(c); }
+    const EstadoControle& operator[](ControleProposta c) const { return m_estado.Controle(c); }
+
+    const QString& Texto(ControleProposta c) const { return m_estado.Controle(c).texto; }
+    void DefineTexto(ControleProposta c, const QString& texto) { m_estado.Controle(c).texto = texto; }
+    bool Visivel(ControleProposta c) const { return m_estado.Controle(c).visivel; }
+    void DefineVisivel(ControleProposta c, bool visivel) { m_estado.Controle(c).visivel = visivel; }
+    bool Habilitado(ControleProposta c) const { return m_estado.Controle(c).habilitado; }
+    void DefineHabilitado(ControleProposta c, bool habilitado) { m_estado.Controle(c).habilitado = habilitado; }
+    bool Marcado(ControleProposta c) const { return m_estado.Controle(c).marcado; }
+    void DefineMarcado(ControleProposta c, bool marcado) { m_estado.Controle(c).marcado = marcado; }
+
+    // For the window's mirror, which shows every control by its value.
+    const Tipados& Tipado() const { return m_estado; }
+
+private:
+    Tipados m_estado;
+};

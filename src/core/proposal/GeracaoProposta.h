@@ -7,14 +7,18 @@
 #include <QString>
 #include <optional>
 
+class CargaProposta;
 class GravacaoConjunta;
-class TelaProposta;
+class InteracaoObservada;
+class LotesProposta;
+class PropostaCotacao;
+class ValidacaoProposta;
 
-// The proposal screen's generation: the commands that write (Salvar, "Gerar arquivo para
-// enviar", Imprimir, the preview), the proposal file (the quotation checked again, the
-// supplier's document and the process number checked, the records written) and the printed
-// pages with their totals. The screen keeps the state and opens the event; these read and
-// change it.
+// Writing a proposal: the commands that write (Salvar, "Gerar arquivo para enviar",
+// Imprimir, the preview), the proposal file (the quotation checked again, the supplier's
+// document and the process number checked, the records written) and the printed pages with
+// their totals. What was written is noted in PropostaCotacao::ultimaGeracao and
+// ultimaProposta.
 //
 // The pages, their stylesheet and the proposal file change together or not at all: each is
 // first written whole beside its target, and only when all are complete do they take the
@@ -22,11 +26,17 @@ class TelaProposta;
 // old file as it was.
 class GeracaoProposta final {
 public:
-    explicit GeracaoProposta(TelaProposta& tela) : m_tela(tela) {}
+    GeracaoProposta(PropostaCotacao& proposta, InteracaoObservada& pessoa, ValidacaoProposta& validacao,
+                    CargaProposta& carga, LotesProposta& lotes)
+        : m_proposta(proposta), m_pessoa(pessoa), m_validacao(validacao), m_carga(carga), m_lotes(lotes)
+    {
+    }
     GeracaoProposta(const GeracaoProposta&) = delete;
     GeracaoProposta& operator=(const GeracaoProposta&) = delete;
 
     ResultadoComando Salva();
+    // The outcome of a command that writes the proposal file (and its pages).
+    ResultadoComando ResultadoGeracaoArquivo() const;
     ResultadoComando GeraArquivo();
     ResultadoComando Imprime();
     std::optional<PropostaImpressa> Visualiza();
@@ -52,5 +62,9 @@ private:
     bool VerificaProcesso(QString& nomeArquivo);
     QString ObservacoesDaCotacao();
 
-    TelaProposta& m_tela;
+    PropostaCotacao& m_proposta;
+    InteracaoObservada& m_pessoa;
+    ValidacaoProposta& m_validacao;
+    CargaProposta& m_carga;
+    LotesProposta& m_lotes;
 };

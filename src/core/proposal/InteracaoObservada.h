@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Interacao.h"
+#include "core/common/ResultadoComando.h"
 
 #include <QStringList>
 
@@ -21,6 +22,14 @@ public:
     bool HouveFalha() const { return m_falhou; }
     // The text of the last message shown, for the outcome of the command that showed it.
     const QString& UltimaMensagem() const { return m_ultimaMensagem; }
+    // The outcome of a command that ended so, with the last message it showed.
+    ResultadoComando Resultado(ResultadoComando::Desfecho desfecho) const
+    {
+        ResultadoComando r;
+        r.desfecho = desfecho;
+        r.mensagem = m_ultimaMensagem;
+        return r;
+    }
     // A new command starts with nothing noted.
     void Esquece();
 

@@ -2,16 +2,14 @@
 
 #include "core/proposal/CarregadorCotacao.h"
 #include "core/proposal/ColunasProposta.h"
-#include "core/proposal/ControlesProposta.h"
-#include "core/proposal/TelaProposta.h"
+#include "core/proposal/PropostaCotacao.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/common/Avisos.h"
 #include "core/common/NumeroTexto.h"
 #include "core/proposal/TotaisGrade.h"
+#include "core/proposal/ValidacaoProposta.h"
 
 using namespace TextosProposta;
-
-namespace C = ControlesProposta;
 
 namespace {
 
@@ -24,37 +22,34 @@ bool MesmoCabecalho(const CabecalhoCotacao& a, const CabecalhoCotacao& b)
 
 } // namespace
 
-void LotesProposta::Abre(int linha)
+bool LotesProposta::Abre(int linha)
 {
-    TelaProposta& t = m_tela;
-    if (!MostraVistaLote(linha)) return;
-    t.CarregaLote();
+    PropostaCotacao& p = m_proposta;
+    if (!MostraVistaLote(linha)) return false;
+    Carrega();
     // Typing goes where the supplier looks: the first item's unit value.
-    if (t.m_itens.LinhasItens() > 0) t.m_itens.DefineCelulaAtual(1, ColItens::Valor);
-    // The list that had the focus is gone: the lot's items are what the supplier types in.
-    if (t.m_foco.isEmpty()) t.Pede(C::Grid_DadosArq);
+    if (p.itens.LinhasItens() > 0) p.itens.DefineCelulaAtual(1, ColItens::Valor);
+    return true;
 }
 
 bool LotesProposta::MostraVistaLote(int linha)
 {
-    TelaProposta& t = m_tela;
-    if (t.m_lotes.LinhasItens() == 0 || linha < 1 || linha >= t.m_lotes.Linhas()) return false;
-    t.m_ctl.DefineVisivel(C::Label28, true);
-    t.m_ctl.DefineVisivel(C::Label29, true);
-    t.m_loteSelecionado = int(NumeroTexto::LeInteiroInicial(t.m_lotes.Texto(linha, ColLotes::Numero)));
-    t.m_linhaLote = linha;
-    t.m_ctl.DefineTexto(C::Label29, t.m_lotes.Texto(linha, ColLotes::Numero));
-    t.MostraVista(VistaProposta::LoteAberto);
+    PropostaCotacao& p = m_proposta;
+    if (p.lotes.LinhasItens() == 0 || linha < 1 || linha >= p.lotes.Linhas()) return false;
+    p.loteSelecionado = int(NumeroTexto::LeInteiroInicial(p.lotes.Texto(linha, ColLotes::Numero)));
+    p.linhaLote = linha;
+    p.numeroLote = p.lotes.Texto(linha, ColLotes::Numero);
+    p.vista = VistaProposta::LoteAberto;
     return true;
 }
 
 void LotesProposta::Carrega()
 {
-    TelaProposta& t = m_tela;
-    t.m_ctl.DefineTexto(C::Msk_DatMovimento, t.m_hoje().toString(QStringLiteral("dd/MM/yyyy")));
-    t.m_itens.ComecaAlteracao();
-    const ResultadoCarga r = CarregaItensLote(t.m_caminhoArquivo, t.m_loteSelecionado, t.m_interacao, t.m_itens);
-    t.m_itens.TerminaAlteracao();
+    PropostaCotacao& p = m_proposta;
+    p.dataMovimento = p.hoje().toString(QStringLiteral("dd/MM/yyyy"));
+    p.itens.ComecaAlteracao();
+    const ResultadoCarga r = CarregaItensLote(p.caminhoArquivo, p.loteSelecionado, m_pessoa, p.itens);
+    p.itens.TerminaAlteracao();
     MostraLoteCarregado(r);
 }
 
@@ -62,22 +57,22 @@ void LotesProposta::Carrega()
 // and the values confirmed earlier over the file's.
 void LotesProposta::MostraLoteCarregado(const ResultadoCarga& r)
 {
-    TelaProposta& t = m_tela;
-    t.m_tamRegistro = r.tamRegistro;
-    if (!r.ultimoRegistro.isEmpty()) t.m_ultimoRegistro = r.ultimoRegistro;
-    t.m_carga.AplicaCabecalho(r.cabecalho);
-    if (r.versaoIncompativel) t.Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
+    PropostaCotacao& p = m_proposta;
+    p.tamRegistro = r.tamRegistro;
+    if (!r.ultimoRegistro.isEmpty()) p.ultimoRegistro = r.ultimoRegistro;
+    p.AplicaCabecalho(r.cabecalho, m_pessoa);
+    if (r.versaoIncompativel) m_pessoa.Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
 
     if (const int l = LinhaDoLoteSelecionado(); l > 0) {
-        if (!NumeroTexto::LeDinheiroOuZero(t.m_lotes.Texto(l, ColLotes::Valor)).EhZero()) {
-            t.MostraOcupado(true);
-            t.RestauraLote();
-            t.MostraOcupado(false);
-            t.m_itens.ComecaAlteracao();
-            t.SomaTotal();
-            t.m_itens.TerminaAlteracao();
+        if (!NumeroTexto::LeDinheiroOuZero(p.lotes.Texto(l, ColLotes::Valor)).EhZero()) {
+            Ocupado(true);
+            Restaura();
+            Ocupado(false);
+            p.itens.ComecaAlteracao();
+            p.SomaTotal(m_pessoa);
+            p.itens.TerminaAlteracao();
         } else {
-            t.m_ctl.DefineTexto(C::Label_Total, NumeroTexto::Formata(Dinheiro{}, 4));
+            p.total = NumeroTexto::Formata(Dinheiro{}, 4);
         }
     }
 }
@@ -87,12 +82,12 @@ void LotesProposta::MostraLoteCarregado(const ResultadoCarga& r)
 // which thousands of lots opened one after another would pay for each.
 int LotesProposta::LinhaDoLoteSelecionado() const
 {
-    const TelaProposta& t = m_tela;
-    if (t.m_linhaLote > 0 && t.m_linhaLote < t.m_lotes.Linhas()
-        && NumeroTexto::LeInteiroInicial(t.m_lotes.Texto(t.m_linhaLote, ColLotes::Numero)) == t.m_loteSelecionado)
-        return t.m_linhaLote;
-    for (int l = 1; l < t.m_lotes.Linhas(); ++l)
-        if (NumeroTexto::LeInteiroInicial(t.m_lotes.Texto(l, ColLotes::Numero)) == t.m_loteSelecionado) return l;
+    const PropostaCotacao& p = m_proposta;
+    if (p.linhaLote > 0 && p.linhaLote < p.lotes.Linhas()
+        && NumeroTexto::LeInteiroInicial(p.lotes.Texto(p.linhaLote, ColLotes::Numero)) == p.loteSelecionado)
+        return p.linhaLote;
+    for (int l = 1; l < p.lotes.Linhas(); ++l)
+        if (NumeroTexto::LeInteiroInicial(p.lotes.Texto(l, ColLotes::Numero)) == p.loteSelecionado) return l;
     return 0;
 }
 
@@ -121,53 +116,51 @@ void PoeValoresConfirmados(TabelaTexto& itens, const TabelaTexto& copia, int pri
 
 void LotesProposta::Restaura()
 {
-    TelaProposta& t = m_tela;
-    t.m_itens.ComecaAlteracao();
-    PoeValoresConfirmados(t.m_itens, t.m_copia);
-    t.m_itens.TerminaAlteracao();
+    PropostaCotacao& p = m_proposta;
+    p.itens.ComecaAlteracao();
+    PoeValoresConfirmados(p.itens, p.copia);
+    p.itens.TerminaAlteracao();
 }
 
 void LotesProposta::Atualiza() { AtualizaCom(TotalDoLote()); }
 
 void LotesProposta::AtualizaCom(const QString& total)
 {
-    TelaProposta& t = m_tela;
-    t.m_copia.ComecaAlteracao();
-    for (int l = 1; l < t.m_itens.Linhas(); ++l) {
-        const int c = LinhaDaCopia(t.m_itens, l, t.m_copia);
+    PropostaCotacao& p = m_proposta;
+    p.copia.ComecaAlteracao();
+    for (int l = 1; l < p.itens.Linhas(); ++l) {
+        const int c = LinhaDaCopia(p.itens, l, p.copia);
         if (c == 0) continue;
-        t.m_copia.DefineTexto(c, ColCopia::Valor, t.m_itens.Texto(l, ColItens::Valor));
-        t.m_copia.DefineTexto(c, ColCopia::Marca, t.m_itens.Texto(l, ColItens::Marca));
-        t.m_copia.DefineTexto(c, ColCopia::Total, t.m_itens.Texto(l, ColItens::Total));
+        p.copia.DefineTexto(c, ColCopia::Valor, p.itens.Texto(l, ColItens::Valor));
+        p.copia.DefineTexto(c, ColCopia::Marca, p.itens.Texto(l, ColItens::Marca));
+        p.copia.DefineTexto(c, ColCopia::Total, p.itens.Texto(l, ColItens::Total));
     }
-    t.m_copia.TerminaAlteracao();
+    p.copia.TerminaAlteracao();
     if (const int l = LinhaDoLoteSelecionado(); l > 0)
-        t.m_lotes.DefineTexto(l, ColLotes::Valor, total);
+        p.lotes.DefineTexto(l, ColLotes::Valor, total);
 }
 
 QString LotesProposta::TotalDoLote() const
 {
-    const auto soma = TotaisGrade::SomaDosTotais(m_tela.m_itens, ColItens::Total);
+    const auto soma = TotaisGrade::SomaDosTotais(m_proposta.itens, ColItens::Total);
     return soma ? NumeroTexto::Formata(*soma, 4) : QString();
 }
 
 void LotesProposta::VistaListaLotes()
 {
-    TelaProposta& t = m_tela;
-    t.MostraVista(VistaProposta::ListaLotes);
-    t.m_ctl.DefineVisivel(C::Label28, false);
-    t.m_ctl.DefineVisivel(C::Label29, false);
+    PropostaCotacao& p = m_proposta;
+    p.vista = VistaProposta::ListaLotes;
 }
 
 void LotesProposta::Confirma()
 {
-    TelaProposta& t = m_tela;
+    PropostaCotacao& p = m_proposta;
     // A lot whose total cannot be held is neither kept nor dropped: it stays open to be mended.
-    if (!t.m_validacao.TotaisNoLimite(false)) return;
+    if (!m_validacao.TotaisNoLimite(false)) return;
     // The items' totals decide, as the last totalling left them: the label only shows them.
     const QString total = TotalDoLote();
     if (!NumeroTexto::LeDinheiroOuZero(total).EhZero()) {
-        const Resposta r = t.m_interacao.Pergunta(ConfirmaValorLote + total, AtencaoExclamacao, Botoes::SimNaoCancelar,
+        const Resposta r = m_pessoa.Pergunta(ConfirmaValorLote + total, AtencaoExclamacao, Botoes::SimNaoCancelar,
                                                   Icone::Pergunta);
         if (r == Resposta::Cancelar) return;
         if (r == Resposta::Sim) {
@@ -176,75 +169,67 @@ void LotesProposta::Confirma()
         }
     }
     VistaListaLotes();
-    t.m_itens.LimpaItens();
+    p.itens.LimpaItens();
 }
 
 void LotesProposta::GuardaEVolta() { GuardaEVoltaCom(TotalDoLote()); }
 
 void LotesProposta::GuardaEVoltaCom(const QString& total)
 {
-    TelaProposta& t = m_tela;
-    t.MostraOcupado(true);
+    PropostaCotacao& p = m_proposta;
+    Ocupado(true);
     AtualizaCom(total);
-    t.MostraOcupado(false);
+    Ocupado(false);
     VistaListaLotes();
-    t.m_ctl.DefineTexto(C::Label_Total, QString());
-    t.m_itens.LimpaItens();
+    p.total.clear();
+    p.itens.LimpaItens();
 }
 
 void LotesProposta::GuardaImportados(const std::vector<LoteImportado>& lotes, const ResultadoLotes& leitura)
 {
-    TelaProposta& t = m_tela;
+    PropostaCotacao& p = m_proposta;
     if (lotes.empty()) return;
-    t.MostraOcupado(true);
-    t.m_copia.ComecaAlteracao();
-    t.m_lotes.ComecaAlteracao();
+    Ocupado(true);
+    p.copia.ComecaAlteracao();
+    p.lotes.ComecaAlteracao();
     const CabecalhoCotacao* anterior = nullptr;
     for (const LoteImportado& lote : lotes) {
         // What opening each lot says, in the order it says it.
-        if (!leitura.aberto || leitura.falhou) AvisoDadosInconsistentes(t.m_interacao);
+        if (!leitura.aberto || leitura.falhou) AvisoDadosInconsistentes(m_pessoa);
         // The lots of a quotation mostly repeat one header; one that names no supplier only
         // sets fields, so setting it again after itself changes nothing.
         const CabecalhoCotacao& cabecalho = lote.lido->cabecalho;
         if (!(anterior && cabecalho.tipoPessoa < 0 && MesmoCabecalho(*anterior, cabecalho)))
-            t.m_carga.AplicaCabecalho(cabecalho);
+            p.AplicaCabecalho(cabecalho, m_pessoa);
         anterior = &cabecalho;
-        if (lote.lido->versaoIncompativel) t.Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
-        if (lote.somaAoAbrirFalhou) AvisoDadosInconsistentes(t.m_interacao);
+        if (lote.lido->versaoIncompativel) m_pessoa.Mensagem(VersaoIncompativel, Importante, Icone::Informacao);
+        if (lote.somaAoAbrirFalhou) AvisoDadosInconsistentes(m_pessoa);
         // A lot of total zero keeps what it had, as going back from it does.
         if (!lote.guardado) continue;
         for (const LoteImportado::Linha& l : lote.linhas) {
-            t.m_copia.DefineTexto(l.copia, ColCopia::Valor, l.valor);
-            t.m_copia.DefineTexto(l.copia, ColCopia::Marca, l.marca);
-            t.m_copia.DefineTexto(l.copia, ColCopia::Total, l.total);
+            p.copia.DefineTexto(l.copia, ColCopia::Valor, l.valor);
+            p.copia.DefineTexto(l.copia, ColCopia::Marca, l.marca);
+            p.copia.DefineTexto(l.copia, ColCopia::Total, l.total);
         }
-        t.m_lotes.DefineTexto(lote.linhaLista, ColLotes::Valor, lote.total);
+        p.lotes.DefineTexto(lote.linhaLista, ColLotes::Valor, lote.total);
     }
-    t.m_lotes.TerminaAlteracao();
-    t.m_copia.TerminaAlteracao();
+    p.lotes.TerminaAlteracao();
+    p.copia.TerminaAlteracao();
 
     // The screen as the last lot, confirmed or left, leaves it: the list shows, that lot is
     // the one selected, its total stays in the working copy's label.
     const LoteImportado& ultimo = lotes.back();
-    t.m_tamRegistro = leitura.tamRegistro;
-    if (!leitura.ultimoRegistro.isEmpty()) t.m_ultimoRegistro = leitura.ultimoRegistro;
-    const QString& numero = t.m_lotes.Texto(ultimo.linhaLista, ColLotes::Numero);
-    t.m_loteSelecionado = int(NumeroTexto::LeInteiroInicial(numero));
-    t.m_linhaLote = ultimo.linhaLista;
-    t.m_ctl.DefineTexto(C::Label29, numero);
-    t.m_ctl.DefineTexto(C::Msk_DatMovimento, t.HojeTexto());
-    t.m_ctl.DefineTexto(C::Label_Total_Gasparzinho, ultimo.total);
-    t.m_ctl.DefineTexto(C::Label_Total, ultimo.guardado ? QString() : ultimo.total);
+    p.tamRegistro = leitura.tamRegistro;
+    if (!leitura.ultimoRegistro.isEmpty()) p.ultimoRegistro = leitura.ultimoRegistro;
+    const QString& numero = p.lotes.Texto(ultimo.linhaLista, ColLotes::Numero);
+    p.loteSelecionado = int(NumeroTexto::LeInteiroInicial(numero));
+    p.linhaLote = ultimo.linhaLista;
+    p.numeroLote = numero;
+    p.dataMovimento = p.HojeTexto();
+    p.totalLote = ultimo.total;
+    p.total = ultimo.guardado ? QString() : ultimo.total;
     VistaListaLotes();
-    t.m_itens.LimpaItens();
-    t.MostraOcupado(false);
-    if (t.m_foco.isEmpty()) t.Pede(C::Grid_DadosArq);
-}
-
-bool LotesProposta::ExisteValor() const
-{
-    const TelaProposta& t = m_tela;
-    for (int l = 1; l < t.m_lotes.Linhas(); ++l)
-        if (!NumeroTexto::LeDinheiroOuZero(t.m_lotes.Texto(l, ColLotes::Valor)).EhZero()) return true;
-    return false;
+    p.itens.LimpaItens();
+    Ocupado(false);
+    if (!p.campoPedido) p.campoPedido = CampoProposta::GradeItens;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
+class Interacao;
+class PropostaCotacao;
 class TabelaTexto;
+class ValidacaoProposta;
 struct LoteLido;
 struct ResultadoLotes;
 struct ResultadoCarga;
-class TelaProposta;
 
 // The working-copy row of row `linhaItem` of a lot's item grid; 0 when there is none. Row n
 // of the copy is record n of the file, and the item grid keeps the record's number: the
@@ -33,28 +36,31 @@ struct LoteImportado {
     std::vector<Linha> linhas;      // the lot's rows that reach the copy, when kept
 };
 
-// The proposal screen's lots: opening a lot of the list, restoring the values confirmed
-// earlier into its items, confirming it back into the working copy and the lot list,
-// keeping the lots an import worked out, and whether any lot holds a value. The screen
-// keeps the state (the three grids, the lot opened, the view) and opens the event; these
-// read and change it.
+// The lots of a proposal: opening a lot of the list, restoring the values confirmed earlier
+// into its items, confirming it back into the working copy and the lot list, and keeping
+// the lots an import worked out. `ocupado` shows and hides the busy indicator around the
+// long copies (nothing to do without a screen).
 class LotesProposta final {
 public:
-    explicit LotesProposta(TelaProposta& tela) : m_tela(tela) {}
+    LotesProposta(PropostaCotacao& proposta, Interacao& pessoa, ValidacaoProposta& validacao,
+                  std::function<void(bool)> ocupado = {})
+        : m_proposta(proposta), m_pessoa(pessoa), m_validacao(validacao), m_ocupado(std::move(ocupado))
+    {
+    }
     LotesProposta(const LotesProposta&) = delete;
     LotesProposta& operator=(const LotesProposta&) = delete;
 
-    void Abre(int linha);
+    // False when that row holds no lot.
+    bool Abre(int linha);
     void Carrega();
     void Restaura();
     void Atualiza();
     void Confirma();
     void GuardaEVolta();
     // The lots of an import, in the lot list's order: their values go straight into the
-    // working copy and the list, and the screen ends as opening, filling and confirming
+    // working copy and the list, and the proposal ends as opening, filling and confirming
     // each would leave it, with the same messages on the way.
     void GuardaImportados(const std::vector<LoteImportado>& lotes, const ResultadoLotes& leitura);
-    bool ExisteValor() const;
 
 private:
     bool MostraVistaLote(int linha);
@@ -68,5 +74,13 @@ private:
     void AtualizaCom(const QString& total);
     void GuardaEVoltaCom(const QString& total);
 
-    TelaProposta& m_tela;
+    void Ocupado(bool mostrar)
+    {
+        if (m_ocupado) m_ocupado(mostrar);
+    }
+
+    PropostaCotacao& m_proposta;
+    Interacao& m_pessoa;
+    ValidacaoProposta& m_validacao;
+    std::function<void(bool)> m_ocupado;
 };

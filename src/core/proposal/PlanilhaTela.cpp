@@ -2,7 +2,7 @@
 
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/LotesProposta.h"
-#include "core/proposal/TelaProposta.h"
+#include "core/proposal/PropostaCotacao.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/TotaisGrade.h"
 #include "core/common/Avisos.h"
@@ -21,9 +21,9 @@ namespace PlanilhaTela {
 
 namespace {
 
-bool ComLotes(TelaProposta& tela) { return tela.Gasparzinho().LinhasItens() > 0; }
+bool ComLotes(const PropostaCotacao& p) { return p.copia.LinhasItens() > 0; }
 
-qint64 RegistroDaLinha(TabelaTexto& itens, int l) { return itens.Texto(l, ColItens::Seq).toLongLong(); }
+qint64 RegistroDaLinha(const TabelaTexto& itens, int l) { return itens.Texto(l, ColItens::Seq).toLongLong(); }
 
 // Whether a checked line changes an item that shows this value and brand (a value equal to
 // the one shown, "12,5" over "12,5000", is no change).
@@ -96,15 +96,15 @@ QString AvisoMarcasNumericas(const QList<int>& linhas)
     return PlanilhaTextos::MarcasNumericas.arg(numeros.join(QStringLiteral(", ")));
 }
 
-QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela)
+QList<LinhaPlanilha> LinhasDaTela(const PropostaCotacao& p)
 {
     QList<LinhaPlanilha> linhas;
-    const std::vector<QString>& unidades = tela.UnidadesCarregadas();
+    const std::vector<QString>& unidades = p.unidades;
     const auto unidade = [&](qint64 registro, const QString& daGrade) {
         return registro >= 1 && registro <= qint64(unidades.size()) ? unidades[size_t(registro - 1)] : daGrade;
     };
-    TabelaTexto& itens = tela.Grid_DadosArq();
-    if (!ComLotes(tela)) {
+    const TabelaTexto& itens = p.itens;
+    if (!ComLotes(p)) {
         for (int l = 1; l < itens.Linhas(); ++l)
             linhas.append({itens.Texto(l, ColItens::Seq), QString(), itens.Texto(l, ColItens::Sequencia),
                            itens.Texto(l, ColItens::Codigo),
@@ -113,14 +113,14 @@ QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela)
                            itens.Texto(l, ColItens::Valor), itens.Texto(l, ColItens::Marca)});
         return linhas;
     }
-    TabelaTexto& copia = tela.Gasparzinho();
+    const TabelaTexto& copia = p.copia;
     for (int n = 1; n < copia.Linhas(); ++n)
         linhas.append({QString::number(n), copia.Texto(n, ColCopia::Lote), QString(), copia.Texto(n, ColCopia::Codigo),
                        unidade(n, copia.Texto(n, ColCopia::Unidade)), copia.Texto(n, ColCopia::Descricao),
                        copia.Texto(n, ColCopia::Quantidade), copia.Texto(n, ColCopia::Valor),
                        copia.Texto(n, ColCopia::Marca)});
     // A lot open on the screen shows values the copy does not have yet.
-    if (tela.Vista() == VistaProposta::LoteAberto && tela.LoteSelecionado() > 0) {
+    if (p.vista == VistaProposta::LoteAberto && p.loteSelecionado > 0) {
         for (int l = 1; l < itens.Linhas(); ++l) {
             const qint64 n = RegistroDaLinha(itens, l);
             if (n < 1 || n > linhas.size()) continue;
@@ -132,20 +132,20 @@ QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela)
     return linhas;
 }
 
-std::optional<QByteArray> Exporta(TelaProposta& tela, const QString& nomeArquivo)
+std::optional<QByteArray> Exporta(const PropostaCotacao& proposta, const QString& nomeArquivo)
 {
-    const QList<LinhaPlanilha> linhas = LinhasDaTela(tela);
+    const QList<LinhaPlanilha> linhas = LinhasDaTela(proposta);
     if (PedeXlsx(nomeArquivo)) return EscrevePlanilhaXlsx(linhas);
     return EscrevePlanilha(linhas);
 }
 
-ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
+ResultadoImportacao Importa(PropostaCotacao& p, Interacao& pessoa, LotesProposta& operacoesLotes, QByteArrayView bytes)
 {
     ResultadoImportacao resultado;
-    const bool comLotes = ComLotes(tela);
-    TabelaTexto& itens = tela.Grid_DadosArq();
-    TabelaTexto& copia = tela.Gasparzinho();
-    TabelaTexto& lotes = tela.Grid_Atualizacao();
+    const bool comLotes = ComLotes(p);
+    TabelaTexto& itens = p.itens;
+    TabelaTexto& copia = p.copia;
+    TabelaTexto& lotes = p.lotes;
     const ResultadoPlanilha lida = LeArquivoPlanilha(bytes, comLotes ? copia.LinhasItens() : itens.LinhasItens());
     resultado.marcasNumericas = lida.marcasNumericas;
 
@@ -213,15 +213,15 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
         for (int l = 1; l < itens.Linhas(); ++l)
             if (const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(itens, l)))
                 resultado.itens += Preenche(itens, l, *linha, TotaisGrade::Casas::Quatro) ? 1 : 0;
-        tela.RecalculaTotais();
+        p.RecalculaTotais(pessoa);
         resultado.ok = true;
         return resultado;
     }
 
     // Every lot with lines read in one pass over the quotation.
-    ResultadoLotes leitura = CarregaItensLotes(tela.CaminhoArquivo(), lotesComLinhas, tela.InteracaoDaTela());
+    ResultadoLotes leitura = CarregaItensLotes(p.caminhoArquivo, lotesComLinhas, pessoa);
     if (!leitura.aberto) {
-        resultado.mensagem = TextosProposta::ArquivoIlegivel.arg(QDir::toNativeSeparators(tela.CaminhoArquivo()));
+        resultado.mensagem = TextosProposta::ArquivoIlegivel.arg(QDir::toNativeSeparators(p.caminhoArquivo));
         return resultado;
     }
 
@@ -295,7 +295,7 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
 
     // The values go straight into the working copy and the lot list, every lot in one change
     // for the grids' views.
-    tela.GuardaLotesImportados(calculados, leitura);
+    operacoesLotes.GuardaImportados(calculados, leitura);
     resultado.ok = true;
     return resultado;
 }

@@ -7,22 +7,24 @@
 #include <QString>
 #include <optional>
 
-class TelaProposta;
+class Interacao;
+class LotesProposta;
+class PropostaCotacao;
 
-// The price spreadsheet on the proposal screen: what it exports from the grids, and a
-// spreadsheet brought back applied with the very rules typing follows (the grid's
-// formatting and totals), so no rule exists twice.
+// The price spreadsheet of a proposal: what it exports from the rows, and a spreadsheet
+// brought back applied with the very rules typing follows (the rows' formatting and
+// totals), so no rule exists twice.
 namespace PlanilhaTela {
 
-// The quotation's items with the values the screen holds: the item grid without lots; the
+// The quotation's items with the values the proposal holds: the item rows without lots; the
 // working copy with lots, with the open lot's unconfirmed values over it. "Unidade" is the
 // unit as the quotation held it when it was loaded (the grids keep only its last two
 // characters), so the file changing on disk since changes nothing here.
-QList<LinhaPlanilha> LinhasDaTela(TelaProposta& tela);
+QList<LinhaPlanilha> LinhasDaTela(const PropostaCotacao& proposta);
 
-// The spreadsheet of the screen in the format the name asks for: a workbook for ".xlsx",
+// The spreadsheet of the proposal in the format the name asks for: a workbook for ".xlsx",
 // else CSV. Nullopt when the workbook could not be made.
-std::optional<QByteArray> Exporta(TelaProposta& tela, const QString& nomeArquivo);
+std::optional<QByteArray> Exporta(const PropostaCotacao& proposta, const QString& nomeArquivo);
 
 struct ResultadoImportacao {
     bool ok = false;
@@ -47,6 +49,7 @@ QString AvisoMarcasNumericas(const QList<int>& linhas);
 // whose total would leave the money range (the common error text too), and a lot that
 // would get brands but no value (a lot of value zero is not kept). `itens` counts the
 // items whose change was kept.
-ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes);
+// What reading the quotation again says goes to `pessoa`; the lots are kept through `lotes`.
+ResultadoImportacao Importa(PropostaCotacao& proposta, Interacao& pessoa, LotesProposta& lotes, QByteArrayView bytes);
 
 } // namespace PlanilhaTela

@@ -1,15 +1,12 @@
 #include "core/proposal/TelaProposta.h"
 
+#include "core/common/Mascaras.h"
+#include "core/common/PastasTrabalho.h"
+#include "core/proposal/CamposDadosPessoais.h"
 #include "core/proposal/ColunasProposta.h"
-#include "core/proposal/ControlesProposta.h"
 #include "core/proposal/TeclasGrade.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/TotaisGrade.h"
-#include "core/common/Avisos.h"
-#include "core/common/Mascaras.h"
-#include "core/common/NumeroTexto.h"
-#include "core/common/PastasTrabalho.h"
-#include "core/proposal/InteracaoObservada.h"
 
 #include <QRegularExpression>
 
@@ -19,26 +16,29 @@ namespace {
 
 namespace C = ControlesProposta;
 
-const QString kCnpjVazio = Mascaras::VazioCnpj.toString();
-const QString kCpfVazio = Mascaras::VazioCpf.toString();
-const QString kDataVazia = Mascaras::VazioData.toString();
-const QString kFoneVazio = Mascaras::VazioTelefone.toString();
-
 constexpr int kEsc = 27;
 constexpr int kDelete = 46;
 
-// The personal-data panel, with the empty text of each field.
-const QList<QPair<QString, QString>>& CamposDados()
+// The boxes that show a field of the proposal: what is typed there goes into it.
+QString* CampoDaProposta(PropostaCotacao& p, ControleProposta controle)
 {
-    static const QList<QPair<QString, QString>> campos = {
-        {C::Txt_IncEstadual, ""},    {C::Txt_Endereco, ""},    {C::Txt_CidFrn, ""},   {C::Txt_Estado, ""},
-        {C::Msk_TelFrn, kFoneVazio}, {C::Msk_FaxFrn, kFoneVazio}, {C::Txt_Email, ""}, {C::Txt_Banco, ""},
-        {C::Txt_Agencia, ""},        {C::Txt_Conta, ""},       {C::Txt_NomRep, ""},   {C::Txt_RgRep, ""},
-        {C::Txt_OrgaoExp, ""},       {C::Txt_EstadoCivil, ""}, {C::Txt_Nacionalidade, ""},
-        {C::Msk_CpfRep, kCpfVazio},  {C::Txt_EmailRep, ""},
-    };
-    return campos;
+    switch (controle) {
+    case C::Msk_CnpjCliente: return &p.cnpjCliente;
+    case C::Txt_PrsLct: return &p.processo;
+    case C::Txt_Nome: return &p.nomeCliente;
+    case C::Msk_DatMovimento: return &p.dataMovimento;
+    case C::Msk_VldProp: return &p.validade;
+    case C::Msk_CnpjFrn: return &p.cnpjFornecedor;
+    case C::Msk_CpfFrn: return &p.cpfFornecedor;
+    default:
+        for (const CampoDadosPessoais& c : CamposDadosPessoais)
+            if (c.controle == controle) return &(p.dados.*c.campo);
+        return nullptr;
+    }
 }
+
+constexpr ControleProposta kCabecalhoEFornecedor[] = {C::Msk_CnpjCliente, C::Txt_PrsLct,  C::Txt_Nome,  C::Msk_DatMovimento,
+                                                      C::Msk_VldProp,     C::Msk_CnpjFrn, C::Msk_CpfFrn};
 
 } // namespace
 
@@ -46,69 +46,78 @@ class TelaProposta::Evento {
 public:
     explicit Evento(TelaProposta& tela) : m_tela(tela)
     {
-        if (m_tela.m_profundidade++ == 0) m_tela.m_foco.clear();
+        if (m_tela.m_profundidade++ == 0) {
+            m_tela.m_foco.reset();
+            m_tela.m_proposta.campoPedido.reset();
+        }
     }
     ~Evento()
     {
-        if (--m_tela.m_profundidade == 0) emit m_tela.mudou();
+        if (--m_tela.m_profundidade == 0) {
+            m_tela.Apresenta();
+            emit m_tela.mudou();
+        }
     }
 
 private:
     TelaProposta& m_tela;
 };
 
+void TelaProposta::Apresentada::Mensagem(const QString& texto, const QString& titulo, Icone icone)
+{
+    m_tela.Apresenta();
+    m_pessoa.Mensagem(texto, titulo, icone);
+}
+
+Resposta TelaProposta::Apresentada::Pergunta(const QString& texto, const QString& titulo, Botoes botoes, Icone icone)
+{
+    m_tela.Apresenta();
+    return m_pessoa.Pergunta(texto, titulo, botoes, icone);
+}
+
+QString TelaProposta::Apresentada::EscolheArquivoAbrir(const PedidoArquivo& pedido)
+{
+    m_tela.Apresenta();
+    return m_pessoa.EscolheArquivoAbrir(pedido);
+}
+
+QString TelaProposta::Apresentada::EscolheArquivoSalvar(const PedidoArquivo& pedido)
+{
+    m_tela.Apresenta();
+    return m_pessoa.EscolheArquivoSalvar(pedido);
+}
+
+bool TelaProposta::Apresentada::AbreNavegador(const QString& caminhoArquivo)
+{
+    return m_pessoa.AbreNavegador(caminhoArquivo);
+}
+
 TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
                            QObject* parent)
     : QObject(parent),
-      m_identificacao(identificacao),
-      m_observada(interacao),
-      m_interacao(m_observada),
-      m_pastaPrograma(std::move(pastaPrograma)),
-      m_pastaDocumentos(m_pastaPrograma),
-      m_hoje([] { return QDate::currentDate(); }),
-      m_itens(ColItens::Quantas),
-      m_lotes(ColLotes::Quantas),
-      m_copia(ColCopia::Quantas)
+      m_apresentada(interacao, *this),
+      m_proposta(identificacao, std::move(pastaPrograma)),
+      m_ops(m_proposta, m_apresentada, [this](bool mostrar) { MostraOcupado(mostrar); })
 {
-    m_ctl.Declara(ControlesProposta::Todos());
-    MostraVista(VistaProposta::GradeItens);
     // The regions as the screen opens.
-    for (const QString& f : {C::Frame4, C::Frame1, C::Frame11, C::Frame7, C::Frame_Diretorio, C::Frame3, C::Frame_Nome,
-                          C::Frame2, C::Frame5})
+    for (ControleProposta f : {C::Frame4, C::Frame1, C::Frame11, C::Frame7, C::Frame_Diretorio, C::Frame3, C::Frame_Nome,
+                               C::Frame2, C::Frame5})
         m_ctl[f].visivel = true;
-    for (const QString& f : {C::Frame9, C::Frame10, C::Label31, C::Frame_Dados, C::FrameDescricao,
-                          C::Label28, C::Label29})
+    for (ControleProposta f : {C::Frame9, C::Frame10, C::Label31})
         m_ctl[f].visivel = false;
     m_ctl[C::Frame3].habilitado = false;
     m_ctl[C::Frame_Nome].habilitado = false;
-    for (const QString& c : C::DaCotacao()) m_ctl[c].habilitado = false;
+    for (ControleProposta c : C::DaCotacao) m_ctl[c].habilitado = false;
 
-    m_ctl.DefineTexto(C::Msk_CnpjCliente, kCnpjVazio);
-    m_ctl.DefineTexto(C::Txt_PrsLct, QString());
-    m_ctl.DefineTexto(C::Msk_DatMovimento, kDataVazia);
-    m_ctl.DefineTexto(C::Msk_VldProp, kDataVazia);
-    m_ctl.DefineTexto(C::Txt_Nome, QString());
-    m_ctl.DefineTexto(C::Msk_CnpjFrn, kCnpjVazio);
-    m_ctl.DefineTexto(C::Msk_CpfFrn, kCpfVazio);
-    m_ctl.DefineMarcado(C::Opt_Cnpj, true);
-    m_ctl.DefineMarcado(C::Opt_Cpf, false);
-    m_ctl.DefineTexto(C::Label3, RotuloTotalProposta);
     m_ctl.DefineTexto(C::Label32, RotuloTotalProposta);
-    m_ctl.DefineTexto(C::Label_Total, QString());
-    m_ctl.DefineTexto(C::Label_Total_Gasparzinho, QString());
     m_ctl.DefineTexto(C::Label28, RotuloLote);
     m_ctl.DefineTexto(C::Label31, Ocupado);
-    m_ctl.DefineTexto(C::Label29, QString());
     m_ctl.DefineTexto(C::Label6, TituloDescricao);
     m_ctl.DefineTexto(C::TextDescricao, QString());
-    for (const auto& [nome, vazio] : CamposDados()) m_ctl.DefineTexto(nome, vazio);
-
-    m_lotes.DefineColuna(ColLotes::Numero, ColNumLote, 1000, Alinhamento::Esquerda);
-    m_lotes.DefineColuna(ColLotes::Valor, ColValorLote, 1500, Alinhamento::Esquerda);
-    FormataGrid();
     // Every change of current cell makes the next key replace the cell: the person's moves
     // and the screen's own (the header row left for the first item, the zero value shown).
-    connect(&m_itens, &TabelaTexto::celulaAtualMudou, this, [this] { m_celulaNova = true; });
+    connect(&m_proposta.itens, &TabelaTexto::celulaAtualMudou, this, [this] { m_proposta.celulaNova = true; });
+    Apresenta();
 }
 
 TelaProposta::~TelaProposta() = default;
@@ -130,153 +139,116 @@ TelaProposta::Dimensoes TelaProposta::CalculaDimensoes(int larguraPrincipal, int
     return d;
 }
 
+void TelaProposta::Apresenta()
+{
+    const PropostaCotacao& p = m_proposta;
+    for (ControleProposta c : kCabecalhoEFornecedor) m_ctl.DefineTexto(c, *CampoDaProposta(m_proposta, c));
+    for (const CampoDadosPessoais& c : CamposDadosPessoais) m_ctl.DefineTexto(c.controle, p.dados.*c.campo);
+    m_ctl.DefineMarcado(C::Opt_Cnpj, p.pessoaJuridica);
+    m_ctl.DefineMarcado(C::Opt_Cpf, !p.pessoaJuridica);
+    m_ctl.DefineHabilitado(C::Msk_CnpjFrn, p.pessoaJuridica);
+    m_ctl.DefineHabilitado(C::Msk_CpfFrn, !p.pessoaJuridica);
+    m_ctl.DefineTexto(C::Label_RazaoSocial, p.razaoSocial);
+    m_ctl.DefineTexto(C::Label_Total, p.total);
+    m_ctl.DefineTexto(C::Label_Total_Gasparzinho, p.totalLote);
+    m_ctl.DefineTexto(C::Label3, p.comLotes ? RotuloTotalLote : RotuloTotalProposta);
+    m_ctl.DefineTexto(C::Label29, p.numeroLote);
+    const bool legenda = p.vista == VistaProposta::LoteAberto && !m_legendaOculta;
+    m_ctl.DefineVisivel(C::Label28, legenda);
+    m_ctl.DefineVisivel(C::Label29, legenda);
+    m_ctl.DefineVisivel(C::Frame6, p.vista != VistaProposta::ListaLotes);
+    m_ctl.DefineVisivel(C::Frm_lote, p.vista == VistaProposta::ListaLotes);
+    // The lot's command bar; the description panel covers it while it shows.
+    m_ctl.DefineVisivel(C::Frame8, p.vista == VistaProposta::LoteAberto && !m_descricaoAberta);
+    m_ctl.DefineVisivel(C::Frame_Dados, m_dadosAbertos);
+    m_ctl.DefineVisivel(C::FrameDescricao, m_descricaoAberta);
+    if (p.campoPedido) {
+        switch (*p.campoPedido) {
+        case CampoProposta::Validade: m_foco = C::Msk_VldProp; break;
+        case CampoProposta::DataMovimento: m_foco = C::Msk_DatMovimento; break;
+        case CampoProposta::DocumentoFornecedor: m_foco = p.pessoaJuridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn; break;
+        case CampoProposta::ListaLotes: m_foco = C::Grid_Atualizacao; break;
+        case CampoProposta::GradeItens: m_foco = C::Grid_DadosArq; break;
+        }
+    }
+}
+
 void TelaProposta::Mensagem(const QString& texto, const QString& titulo, Icone icone)
 {
-    m_interacao.Mensagem(texto, titulo, icone);
+    m_ops.pessoa.Mensagem(texto, titulo, icone);
 }
 
-void TelaProposta::ComecaComando() { m_observada.Esquece(); }
+void TelaProposta::ComecaComando() { m_ops.pessoa.Esquece(); }
 
-ResultadoComando TelaProposta::Resultado(ResultadoComando::Desfecho desfecho) const
-{
-    ResultadoComando r;
-    r.desfecho = desfecho;
-    r.mensagem = m_observada.UltimaMensagem();
-    return r;
-}
-
-ResultadoComando TelaProposta::ResultadoGeracaoArquivo() const
-{
-    using D = ResultadoComando::Desfecho;
-    const ResultadoGeracao& g = m_ultimaGeracao;
-    ResultadoComando r = Resultado(g.falhouPagina || g.falhouArquivo ? D::Falhou
-                                   : g.arquivoProposta.isEmpty()     ? D::Recusado
-                                                                     : D::Feito);
-    r.arquivos = g.paginas;
-    if (!g.arquivoProposta.isEmpty()) r.arquivos.append(g.arquivoProposta);
-    return r;
-}
-
-void TelaProposta::Pede(const QString& controle) { m_foco = controle; }
+void TelaProposta::Pede(ControleProposta controle) { m_foco = controle; }
 
 void TelaProposta::MostraOcupado(bool mostrar)
 {
     m_ctl.DefineVisivel(C::Frame10, mostrar);
     m_ctl.DefineVisivel(C::Label31, mostrar);
+    Apresenta();
     emit ocupado(mostrar);
 }
 
 // --- opening, fields, panels ---
 
-void TelaProposta::FormataGrid()
-{
-    struct Col {
-        const QString& cabecalho;
-        int largura;
-        Alinhamento alinhamento;
-    };
-    const QString vazio;
-    const Col itens[] = {
-        {vazio, 0, Alinhamento::Esquerda},         {ColSequencia, 1200, Alinhamento::Centro},
-        {ColCodigo, 1200, Alinhamento::Centro},     {ColUnidade, 1200, Alinhamento::Centro},
-        {ColDescricao, 5000, Alinhamento::Esquerda}, {ColQuantidade, 1800, Alinhamento::Direita},
-        {ColValor, 2400, Alinhamento::Direita},     {ColMarca, 4200, Alinhamento::Esquerda},
-        {ColTotal, 2100, Alinhamento::Centro},      {ColLote, 1200, Alinhamento::Esquerda},
-        {ColSeq, 0, Alinhamento::Esquerda},
-    };
-    const Col copia[] = {
-        {vazio, 0, Alinhamento::Esquerda},          {ColCodigo, 1200, Alinhamento::Centro},
-        {ColUnidade, 1200, Alinhamento::Centro},     {ColDescricao, 5000, Alinhamento::Esquerda},
-        {ColQuantidade, 1800, Alinhamento::Direita}, {ColValor, 2400, Alinhamento::Direita},
-        {ColMarca, 4200, Alinhamento::Esquerda},     {ColTotal, 2100, Alinhamento::Centro},
-        {ColLote, 1200, Alinhamento::Esquerda},      {ColSeq, 1200, Alinhamento::Esquerda},
-    };
-    m_itens.ComecaAlteracao();
-    m_itens.LimpaItens();
-    for (int c = 0; c < ColItens::Quantas; ++c)
-        m_itens.DefineColuna(c, itens[c].cabecalho, itens[c].largura, itens[c].alinhamento);
-    m_itens.TerminaAlteracao();
-    m_copia.ComecaAlteracao();
-    m_copia.LimpaItens();
-    for (int c = 0; c < ColCopia::Quantas; ++c)
-        m_copia.DefineColuna(c, copia[c].cabecalho, copia[c].largura, copia[c].alinhamento);
-    m_copia.TerminaAlteracao();
-}
+void TelaProposta::FormataGrid() { m_proposta.FormataGrades(); }
 
 void TelaProposta::Carrega()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel(C::FrameDescricao, false);
+    m_descricaoAberta = false;
     m_ctl.DefineTexto(C::TextDescricao, QString());
-    m_lotes.LimpaItens();
-    m_lotes.DefineColuna(ColLotes::Numero, ColNumLote, 1000, Alinhamento::Esquerda);
-    m_lotes.DefineColuna(ColLotes::Valor, ColValorLote, 1500, Alinhamento::Esquerda);
-    FormataGrid();
-    m_ctl.DefineTexto(C::Label_Total, QString());
-
-    const bool juridica = m_identificacao.TipoDocumento != QLatin1String("2");
-    EscolheTipoPessoa(juridica);
-    m_ctl.DefineTexto(juridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn, m_identificacao.DocumentoFormatado);
+    m_proposta.FormataGrades();
+    m_proposta.total.clear();
+    m_proposta.PoeFornecedorIdentificado();
     m_ctl.DefineHabilitado(C::Frame3, false);
-    m_ctl.DefineTexto(C::Label_RazaoSocial, m_identificacao.NomeFornecedor);
-
-    const QString pastaArquivos = PastasTrabalho::CriaPatasProposta(m_pastaPrograma);
-    m_pastaPadrao = pastaArquivos;
-    m_pastaDestino = pastaArquivos;
+    const QString pastaArquivos = PastasTrabalho::CriaPatasProposta(m_proposta.pastaPrograma);
+    m_proposta.pastaPadrao = pastaArquivos;
+    m_proposta.pastaDestino = pastaArquivos;
     MostraOcupado(false);
 }
 
-void TelaProposta::DefineTextoCampo(const QString& controle, const QString& texto)
+void TelaProposta::DefineTextoCampo(ControleProposta controle, const QString& texto)
 {
     Evento e(*this);
-    m_ctl.DefineTexto(controle, texto);
+    if (QString* campo = CampoDaProposta(m_proposta, controle))
+        *campo = texto;
+    else
+        m_ctl.DefineTexto(controle, texto);
 }
 
 void TelaProposta::MostraFornecedorCadastro(const QString& razaoSocial, bool pessoaJuridica,
                                             const QString& documentoExibido)
 {
     Evento e(*this);
-    m_ctl.DefineTexto(C::Label_RazaoSocial, razaoSocial);
-    // One document shows, and it is the one a generation writes.
-    EscolheTipoPessoa(pessoaJuridica);
-    m_ctl.DefineTexto(pessoaJuridica ? C::Msk_CnpjFrn : C::Msk_CpfFrn, documentoExibido);
+    m_proposta.razaoSocial = razaoSocial;
+    m_proposta.EscolheTipoPessoa(pessoaJuridica);
+    (pessoaJuridica ? m_proposta.cnpjFornecedor : m_proposta.cpfFornecedor) = documentoExibido;
 }
 
 void TelaProposta::DefinePastaDestino(const QString& pasta)
 {
     Evento e(*this);
-    m_pastaDestino = pasta;
-}
-
-void TelaProposta::EscolheTipoPessoa(bool juridica)
-{
-    m_ctl.DefineMarcado(C::Opt_Cnpj, juridica);
-    m_ctl.DefineMarcado(C::Opt_Cpf, !juridica);
-    if (juridica) {
-        m_ctl.DefineTexto(C::Msk_CpfFrn, kCpfVazio);
-    } else {
-        m_ctl.DefineTexto(C::Msk_CnpjFrn, kCnpjVazio);
-    }
-    m_ctl.DefineHabilitado(C::Msk_CpfFrn, !juridica);
-    m_ctl.DefineHabilitado(C::Msk_CnpjFrn, juridica);
+    m_proposta.pastaDestino = pasta;
 }
 
 void TelaProposta::ClicaOpt_Cnpj()
 {
     Evento e(*this);
-    EscolheTipoPessoa(true);
+    m_proposta.EscolheTipoPessoa(true);
 }
 
 void TelaProposta::ClicaOpt_Cpf()
 {
     Evento e(*this);
-    EscolheTipoPessoa(false);
+    m_proposta.EscolheTipoPessoa(false);
 }
 
 void TelaProposta::ClicaCmd_CadDados()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel(C::Frame_Dados, true);
+    m_dadosAbertos = true;
     m_ctl.DefineHabilitado(C::Txt_IncEstadual, true);
     Pede(C::Txt_IncEstadual);
 }
@@ -284,7 +256,7 @@ void TelaProposta::ClicaCmd_CadDados()
 void TelaProposta::ClicaCommand2()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel(C::Frame_Dados, false);
+    m_dadosAbertos = false;
 }
 
 void TelaProposta::ClicaCmd_FecharDiretorio()
@@ -297,9 +269,15 @@ void TelaProposta::TeclaFormulario(int codigo)
 {
     if (codigo != kEsc) return;
     Evento e(*this);
-    if (m_ctl.Visivel(C::Frame_Dados)) m_ctl.DefineVisivel(C::Frame_Dados, false);
-    // Esc closes the viewer as its own button does, so a lot's back button comes back too.
-    if (m_ctl.Visivel(C::FrameDescricao)) ClicaCmd_FecharDescricao();
+    // A panel over the screen is what Esc closes first: the personal data, and the viewer
+    // as its own button closes it, so a lot's back button comes back too.
+    if (m_dadosAbertos || m_descricaoAberta) {
+        m_dadosAbertos = false;
+        if (m_descricaoAberta) ClicaCmd_FecharDescricao();
+        return;
+    }
+    // In an open lot Esc leaves it as the back button does, asking about its values first.
+    if (m_proposta.LoteNaGrade()) ConfirmaLote();
 }
 
 // --- item grid ---
@@ -307,16 +285,16 @@ void TelaProposta::TeclaFormulario(int codigo)
 void TelaProposta::TeclaGrid_DadosArq(int codigo)
 {
     Evento e(*this);
-    if (m_itens.LinhasItens() > 0 && m_itens.LinhaAtual() == 0) m_itens.DefineCelulaAtual(1, m_itens.ColunaAtual());
-    const int linha = m_itens.LinhaAtual();
-    const int coluna = m_itens.ColunaAtual();
+    if (m_proposta.itens.LinhasItens() > 0 && m_proposta.itens.LinhaAtual() == 0) m_proposta.itens.DefineCelulaAtual(1, m_proposta.itens.ColunaAtual());
+    const int linha = m_proposta.itens.LinhaAtual();
+    const int coluna = m_proposta.itens.ColunaAtual();
     if (linha > 0 && (coluna == ColItens::Valor || coluna == ColItens::Marca)) {
-        QString celula = m_itens.Texto(linha, coluna);
-        const auto efeito = coluna == ColItens::Valor ? TeclasGrade::TeclaValor(celula, codigo, m_celulaNova)
-                                                      : TeclasGrade::TeclaMarca(celula, codigo, m_celulaNova);
+        QString celula = m_proposta.itens.Texto(linha, coluna);
+        const auto efeito = coluna == ColItens::Valor ? TeclasGrade::TeclaValor(celula, codigo, m_proposta.celulaNova)
+                                                      : TeclasGrade::TeclaMarca(celula, codigo, m_proposta.celulaNova);
         if (efeito == TeclasGrade::Efeito::Alterou) {
-            m_itens.DefineTexto(linha, coluna, celula);
-            m_valoresNaoGravados = true;
+            m_proposta.itens.DefineTexto(linha, coluna, celula);
+            m_proposta.valoresNaoGravados = true;
         }
         if (efeito == TeclasGrade::Efeito::Excedeu) {
             Mensagem(TamanhoExcedido, Atencao, Icone::Informacao);
@@ -330,20 +308,20 @@ void TelaProposta::TeclaBaixoGrid_DadosArq(int tecla)
 {
     if (tecla != kDelete) return;
     Evento e(*this);
-    const int coluna = m_itens.ColunaAtual();
-    if (m_itens.LinhaAtual() > 0 && (coluna == ColItens::Valor || coluna == ColItens::Marca)
-        && !m_itens.Texto(m_itens.LinhaAtual(), coluna).isEmpty()) {
-        m_itens.DefineTexto(m_itens.LinhaAtual(), coluna, QString());
-        m_valoresNaoGravados = true;
+    const int coluna = m_proposta.itens.ColunaAtual();
+    if (m_proposta.itens.LinhaAtual() > 0 && (coluna == ColItens::Valor || coluna == ColItens::Marca)
+        && !m_proposta.itens.Texto(m_proposta.itens.LinhaAtual(), coluna).isEmpty()) {
+        m_proposta.itens.DefineTexto(m_proposta.itens.LinhaAtual(), coluna, QString());
+        m_proposta.valoresNaoGravados = true;
     }
 }
 
 void TelaProposta::ColaGrid_DadosArq(const QString& texto)
 {
     Evento e(*this);
-    if (m_itens.LinhasItens() > 0 && m_itens.LinhaAtual() == 0) m_itens.DefineCelulaAtual(1, m_itens.ColunaAtual());
-    const int coluna = m_itens.ColunaAtual();
-    const int primeira = m_itens.LinhaAtual();
+    if (m_proposta.itens.LinhasItens() > 0 && m_proposta.itens.LinhaAtual() == 0) m_proposta.itens.DefineCelulaAtual(1, m_proposta.itens.ColunaAtual());
+    const int coluna = m_proposta.itens.ColunaAtual();
+    const int primeira = m_proposta.itens.LinhaAtual();
     if (primeira <= 0 || (coluna != ColItens::Valor && coluna != ColItens::Marca)) return;
     static const QRegularExpression fimDeLinha(QStringLiteral("\\r\\n|\\n|\\r"));
     QStringList linhas = texto.split(fimDeLinha);
@@ -351,20 +329,20 @@ void TelaProposta::ColaGrid_DadosArq(const QString& texto)
     if (linhas.size() > 1 && linhas.back().isEmpty()) linhas.removeLast();
     bool avisou = false;
     int linha = primeira;
-    for (qsizetype i = 0; i < linhas.size() && linha < m_itens.Linhas(); ++i, ++linha) {
+    for (qsizetype i = 0; i < linhas.size() && linha < m_proposta.itens.Linhas(); ++i, ++linha) {
         if (i > 0) {
             // As the person going down one row: the row left is formatted.
-            TotaisGrade::FormataLinha(m_itens, linha - 1, CasasDaGrade());
-            m_itens.DefineCelulaAtual(linha, coluna);
+            TotaisGrade::FormataLinha(m_proposta.itens, linha - 1, m_proposta.CasasDaGrade());
+            m_proposta.itens.DefineCelulaAtual(linha, coluna);
         }
         // One cell of a spreadsheet's row: what follows a tab belongs to the next column.
         const QString colado = linhas[i].section(u'\t', 0, 0);
-        QString celula = m_itens.Texto(linha, coluna);
+        QString celula = m_proposta.itens.Texto(linha, coluna);
         bool alterou = false;
         for (QChar c : colado) {
             if (c.unicode() < 32) continue;
-            const auto efeito = coluna == ColItens::Valor ? TeclasGrade::TeclaValor(celula, c.unicode(), m_celulaNova)
-                                                          : TeclasGrade::TeclaMarca(celula, c.unicode(), m_celulaNova);
+            const auto efeito = coluna == ColItens::Valor ? TeclasGrade::TeclaValor(celula, c.unicode(), m_proposta.celulaNova)
+                                                          : TeclasGrade::TeclaMarca(celula, c.unicode(), m_proposta.celulaNova);
             if (efeito == TeclasGrade::Efeito::Alterou) alterou = true;
             if (efeito == TeclasGrade::Efeito::Excedeu) {
                 if (!std::exchange(avisou, true)) {
@@ -375,34 +353,34 @@ void TelaProposta::ColaGrid_DadosArq(const QString& texto)
             }
         }
         if (alterou) {
-            m_itens.DefineTexto(linha, coluna, celula);
-            m_valoresNaoGravados = true;
+            m_proposta.itens.DefineTexto(linha, coluna, celula);
+            m_proposta.valoresNaoGravados = true;
         }
     }
-    m_linhaGrid1 = m_itens.LinhaAtual();
+    m_linhaGrid1 = m_proposta.itens.LinhaAtual();
     if (linhas.size() > 1) SomaTotal();
 }
 
 void TelaProposta::RowColChangeGrid_DadosArq()
 {
     Evento e(*this);
-    m_celulaNova = true;
+    m_proposta.celulaNova = true;
 }
 
 void TelaProposta::SelChangeGrid_DadosArq()
 {
     Evento e(*this);
-    const int linha = m_itens.LinhaAtual();
+    const int linha = m_proposta.itens.LinhaAtual();
     if (linha > 0) {
-        if (m_itens.ColunaAtual() == ColItens::Valor) {
+        if (m_proposta.itens.ColunaAtual() == ColItens::Valor) {
             if (m_linhaGrid1 != 0) {
                 if (m_linhaGrid1 < linha)
-                    TotaisGrade::FormataLinha(m_itens, linha - 1, CasasDaGrade());
-                else if (m_linhaGrid1 > linha && linha + 1 < m_itens.Linhas())
-                    TotaisGrade::FormataLinha(m_itens, linha + 1, CasasDaGrade());
+                    TotaisGrade::FormataLinha(m_proposta.itens, linha - 1, m_proposta.CasasDaGrade());
+                else if (m_linhaGrid1 > linha && linha + 1 < m_proposta.itens.Linhas())
+                    TotaisGrade::FormataLinha(m_proposta.itens, linha + 1, m_proposta.CasasDaGrade());
             }
         } else {
-            TotaisGrade::FormataLinha(m_itens, linha, CasasDaGrade());
+            TotaisGrade::FormataLinha(m_proposta.itens, linha, m_proposta.CasasDaGrade());
         }
     }
     SomaTotal();
@@ -417,47 +395,31 @@ void TelaProposta::LostFocusGrid_DadosArq()
 void TelaProposta::DblClickGrid_DadosArq()
 {
     Evento e(*this);
-    const int linha = m_itens.LinhaAtual();
+    const int linha = m_proposta.itens.LinhaAtual();
     if (linha <= 0) return;
-    m_ctl.DefineTexto(C::Label6, TituloDescricao + m_itens.Texto(linha, ColItens::Codigo));
-    m_ctl.DefineTexto(C::TextDescricao, m_itens.Texto(linha, ColItens::Descricao));
-    m_ctl.DefineVisivel(C::FrameDescricao, true);
-    m_ctl.DefineVisivel(C::Frame8, false);
+    m_ctl.DefineTexto(C::Label6, TituloDescricao + m_proposta.itens.Texto(linha, ColItens::Codigo));
+    m_ctl.DefineTexto(C::TextDescricao, m_proposta.itens.Texto(linha, ColItens::Descricao));
+    m_descricaoAberta = true;
     Pede(C::Cmd_FecharDescricao);
 }
 
 void TelaProposta::ClicaCmd_FecharDescricao()
 {
     Evento e(*this);
-    m_ctl.DefineVisivel(C::FrameDescricao, false);
-    if (LoteNaGrade()) m_ctl.DefineVisivel(C::Frame8, true);
+    m_descricaoAberta = false;
     Pede(C::Grid_DadosArq);
 }
 
 bool TelaProposta::SomaTotal()
 {
     Evento e(*this);
-    const auto total = TotaisGrade::SomaTotal(m_itens, CasasDaGrade());
-    if (!total) {
-        // No smaller figure stands in for one that cannot be held.
-        m_ctl.DefineTexto(C::Label_Total, QString());
-        if (m_loteSelecionado > 0) m_ctl.DefineTexto(C::Label_Total_Gasparzinho, QString());
-        AvisoDadosInconsistentes(m_interacao);
-        return false;
-    }
-    m_ctl.DefineTexto(C::Label_Total, *total);
-    if (m_loteSelecionado > 0) m_ctl.DefineTexto(C::Label_Total_Gasparzinho, *total);
-    return true;
+    return m_proposta.SomaTotal(m_ops.pessoa);
 }
 
 bool TelaProposta::RecalculaTotais()
 {
     Evento e(*this);
-    if (m_itens.LinhasItens() == 0) return true;
-    m_itens.ComecaAlteracao();
-    TotaisGrade::RecalculaLinhas(m_itens, CasasDaGrade());
-    m_itens.TerminaAlteracao();
-    return SomaTotal();
+    return m_proposta.RecalculaTotais(m_ops.pessoa);
 }
 
 // --- lots ---
@@ -465,104 +427,67 @@ bool TelaProposta::RecalculaTotais()
 void TelaProposta::RowColChangeGrid_Atualizacao()
 {
     Evento e(*this);
-    m_celulaNova = true;
+    m_proposta.celulaNova = true;
 }
 
 void TelaProposta::DblClickGrid_Atualizacao()
 {
-    AbreLote(std::max(m_lotes.LinhaAtual(), 1));
+    AbreLote(std::max(m_proposta.lotes.LinhaAtual(), 1));
 }
 
 void TelaProposta::AbreLote(int linha)
 {
     Evento e(*this);
-    m_operacoesLotes.Abre(linha);
+    if (!m_ops.lotes.Abre(linha)) return;
+    m_legendaOculta = false;
+    // The list that had the focus is gone: the lot's items are what the supplier types in.
+    if (!m_foco && !m_proposta.campoPedido) Pede(C::Grid_DadosArq);
 }
 
 void TelaProposta::GuardaLotesImportados(const std::vector<LoteImportado>& lotes, const ResultadoLotes& leitura)
 {
     Evento e(*this);
-    m_operacoesLotes.GuardaImportados(lotes, leitura);
+    m_ops.lotes.GuardaImportados(lotes, leitura);
 }
 
 void TelaProposta::CarregaLote()
 {
     Evento e(*this);
-    m_operacoesLotes.Carrega();
+    m_ops.lotes.Carrega();
 }
 
 void TelaProposta::RestauraLote()
 {
     Evento e(*this);
-    m_operacoesLotes.Restaura();
+    m_ops.lotes.Restaura();
 }
 
 void TelaProposta::AtualizaLote()
 {
     Evento e(*this);
-    m_operacoesLotes.Atualiza();
+    m_ops.lotes.Atualiza();
 }
 
 void TelaProposta::ConfirmaLote()
 {
     Evento e(*this);
-    m_operacoesLotes.Confirma();
+    m_ops.lotes.Confirma();
 }
 
 void TelaProposta::GuardaLoteEVolta()
 {
     Evento e(*this);
-    m_operacoesLotes.GuardaEVolta();
+    m_ops.lotes.GuardaEVolta();
 }
 
-bool TelaProposta::ExisteValorLote() const { return m_operacoesLotes.ExisteValor(); }
-
-// Today as the date field shows it, made again only when the day changes: thousands of
-// lots opened by one import would format it once each.
-const QString& TelaProposta::HojeTexto()
-{
-    const QDate hoje = m_hoje();
-    if (hoje != m_hojeData || m_hojeTexto.isEmpty()) {
-        m_hojeData = hoje;
-        m_hojeTexto = hoje.toString(QStringLiteral("dd/MM/yyyy"));
-    }
-    return m_hojeTexto;
-}
-
-void TelaProposta::MostraVista(VistaProposta vista)
-{
-    m_vista = vista;
-    m_ctl.DefineVisivel(C::Frame6, vista != VistaProposta::ListaLotes);
-    m_ctl.DefineVisivel(C::Frm_lote, vista == VistaProposta::ListaLotes);
-    // The lot's command bar; the description panel covers it while it shows.
-    m_ctl.DefineVisivel(C::Frame8, vista == VistaProposta::LoteAberto);
-}
+bool TelaProposta::ExisteValorLote() const { return m_proposta.ExisteValorLote(); }
 
 // --- reset ---
 
 void TelaProposta::Cancelar()
 {
     Evento e(*this);
-    m_ctl.DefineTexto(C::Msk_CnpjCliente, kCnpjVazio);
-    m_ctl.DefineTexto(C::Txt_PrsLct, QString());
-    m_ctl.DefineTexto(C::Msk_DatMovimento, kDataVazia);
-    m_ctl.DefineTexto(C::Msk_VldProp, kDataVazia);
-    m_ctl.DefineTexto(C::Txt_Nome, QString());
-    m_itens.LimpaItens();
-    m_lotes.LimpaItens();
-    m_copia.LimpaItens();
-    m_unidades.clear();
-    m_valoresNaoGravados = false;
-    MostraVista(VistaProposta::GradeItens);
-    m_ctl.DefineTexto(C::Label_Total_Gasparzinho, QStringLiteral("0.0000"));
-    // Nothing of the quotation that was there may stay on the screen: no total, no lot
-    // caption, no lot left open behind a back button that would ask about it.
-    m_ctl.DefineTexto(C::Label_Total, NumeroTexto::Formata(Dinheiro{}, 4));
-    m_ctl.DefineTexto(C::Label3, RotuloTotalProposta);
-    m_loteSelecionado = 0;
-    m_ctl.DefineVisivel(C::Label28, false);
-    m_ctl.DefineVisivel(C::Label29, false);
-    m_ctl.DefineTexto(C::Label29, QString());
+    m_proposta.Limpa();
 }
 
 // --- loading ---
@@ -570,33 +495,24 @@ void TelaProposta::Cancelar()
 void TelaProposta::ClicaCmd_LocalizarArq()
 {
     Evento e(*this);
-    m_carga.Localiza();
+    m_legendaOculta = true;
+    m_ops.carga.Localiza();
 }
 
 ResultadoComando TelaProposta::CarregaArquivoDe(const QString& caminho)
 {
     Evento e(*this);
     ComecaComando();
-    return m_carga.CarregaDe(caminho);
+    return m_ops.carga.CarregaDe(caminho);
 }
 
 ResultadoComando TelaProposta::CarregaArquivo()
 {
     Evento e(*this);
-    return m_carga.Carrega();
+    return m_ops.carga.Carrega();
 }
 
 // --- generating ---
-
-bool TelaProposta::LoteNaGrade() const
-{
-    return m_loteSelecionado > 0 && m_vista == VistaProposta::LoteAberto;
-}
-
-TotaisGrade::Casas TelaProposta::CasasDaGrade() const
-{
-    return LoteNaGrade() ? TotaisGrade::Casas::Lote : TotaisGrade::Casas::Quatro;
-}
 
 // Every command reads the grid as the supplier left it: the rows are formatted and totalled
 // first, as leaving the grid does, whether or not the grid lost the focus.
@@ -604,44 +520,46 @@ ResultadoComando TelaProposta::ClicaCmd_GerarArq()
 {
     Evento e(*this);
     ComecaComando();
-    return m_geracao.GeraArquivo();
+    return m_ops.geracao.GeraArquivo();
 }
 
 ResultadoComando TelaProposta::Salvar()
 {
     Evento e(*this);
     ComecaComando();
-    return m_geracao.Salva();
+    return m_ops.geracao.Salva();
 }
 
 ResultadoComando TelaProposta::Imprimir()
 {
     Evento e(*this);
     ComecaComando();
-    return m_geracao.Imprime();
+    return m_ops.geracao.Imprime();
 }
 
 std::optional<PropostaImpressa> TelaProposta::VisualizarProposta()
 {
     Evento e(*this);
-    return m_geracao.Visualiza();
+    return m_ops.geracao.Visualiza();
 }
 
 bool TelaProposta::ConfirmaSaida()
 {
-    if (!m_valoresNaoGravados) return true;
-    return m_interacao.Pergunta(TextosProposta::ValoresNaoGravados, Atencao, Botoes::SimNao, Icone::Pergunta)
+    if (!m_proposta.valoresNaoGravados) return true;
+    return m_ops.pessoa.Pergunta(TextosProposta::ValoresNaoGravados, Atencao, Botoes::SimNao, Icone::Pergunta)
            == Resposta::Sim;
 }
 
-void TelaProposta::GeraArquivoProposta() { GravaProposta(false); }
-
-void TelaProposta::GeraArquivoPropostaLote() { GravaProposta(true); }
-
-void TelaProposta::GravaProposta(bool lote)
+void TelaProposta::GeraArquivoProposta()
 {
     Evento e(*this);
-    m_geracao.Grava(lote);
+    m_ops.geracao.Grava(false);
+}
+
+void TelaProposta::GeraArquivoPropostaLote()
+{
+    Evento e(*this);
+    m_ops.geracao.Grava(true);
 }
 
 // --- the printed proposal ---
@@ -649,7 +567,7 @@ void TelaProposta::GravaProposta(bool lote)
 void TelaProposta::GeraDocumentoProposta(bool abrePaginas)
 {
     Evento e(*this);
-    m_geracao.GeraDocumento(abrePaginas);
+    m_ops.geracao.GeraDocumento(abrePaginas);
 }
 
 // --- the price spreadsheet ---
@@ -658,12 +576,12 @@ ResultadoComando TelaProposta::ExportarPlanilha()
 {
     Evento e(*this);
     ComecaComando();
-    return m_planilha.Exporta();
+    return m_ops.planilha.Exporta();
 }
 
 ResultadoComando TelaProposta::ImportarPlanilha()
 {
     Evento e(*this);
     ComecaComando();
-    return m_planilha.Importa();
+    return m_ops.planilha.Importa();
 }

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "core/common/EstadoControles.h"
 #include "core/common/IdentificacaoFornecedor.h"
 #include "core/common/Interacao.h"
 #include "core/common/ResultadoComando.h"
 #include "core/common/TabelaTexto.h"
-#include "core/proposal/CargaProposta.h"
-#include "core/proposal/ComandosPlanilha.h"
-#include "core/proposal/GeracaoProposta.h"
-#include "core/proposal/LotesProposta.h"
-#include "core/proposal/TotaisGrade.h"
-#include "core/proposal/ValidacaoProposta.h"
 #include "core/document/DocumentoImpressao.h"
-#include "core/proposal/InteracaoObservada.h"
+#include "core/proposal/ControlesProposta.h"
+#include "core/proposal/OperacoesProposta.h"
+#include "core/proposal/PropostaCotacao.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -21,21 +16,19 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
-struct LoteLido;
 struct ResultadoLotes;
-struct ResultadoCarga;
 
-// What the screen's work area shows: the item grid (a quotation without lots, or none yet),
-// the lot list, or the items of the lot opened from it. The frames follow from it: Frame6
-// (the grid) unless the list shows, Frm_lote (the list) and Frame8 (the lot's commands).
-enum class VistaProposta { GradeItens, ListaLotes, LoteAberto };
-
-// The proposal screen without its window: the header, supplier and personal-data fields,
-// the three grids, which panels show, and every command and event handler. The window
-// calls an event here and then shows the new state (Controles(), the grids, Foco()).
+// The proposal screen without its window. It presents a proposal (PropostaCotacao): its
+// fields as the boxes' texts, its rows as the three grids, its view (VistaProposta) as the
+// frames that show — Frame6 (the grid) unless the lot list shows, Frm_lote (the list) and
+// Frame8 (the lot's commands) — and the panels open over it; and it turns the person's
+// actions into the proposal's operations (OperacoesProposta), whose messages reach the
+// person in the order they are shown. The window calls an event here and then shows the
+// new state (Controles(), the grids, Foco()).
 class TelaProposta final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TelaProposta)
@@ -45,46 +38,46 @@ public:
     ~TelaProposta() override;
 
     // Who the screen speaks to, for the operations made of the screen's own.
-    Interacao& InteracaoDaTela() { return m_interacao; }
+    Interacao& InteracaoDaTela() { return m_ops.pessoa; }
+    // The proposal presented, and its operations as the screen wires them.
+    PropostaCotacao& Proposta() { return m_proposta; }
+    OperacoesProposta& Operacoes() { return m_ops; }
 
     // Tests fix today's date.
-    void DefineRelogio(std::function<QDate()> hoje) { m_hoje = std::move(hoje); }
+    void DefineRelogio(std::function<QDate()> hoje) { m_proposta.hoje = std::move(hoje); }
 
     // --- state ---
-    const EstadoControles& Controles() const { return m_ctl; }
-    VistaProposta Vista() const { return m_vista; }
-    const QString& Texto(const QString& controle) const { return m_ctl.Texto(controle); }
-    bool Visivel(const QString& controle) const { return m_ctl.Visivel(controle); }
-    TabelaTexto& Grid_DadosArq() { return m_itens; }
-    TabelaTexto& Grid_Atualizacao() { return m_lotes; }
-    TabelaTexto& Gasparzinho() { return m_copia; }
-    const QString& CaminhoArquivo() const { return m_caminhoArquivo; }
+    const EstadoProposta& Controles() const { return m_ctl; }
+    VistaProposta Vista() const { return m_proposta.vista; }
+    // The panels shown over the screen: the personal data and the description viewer.
+    bool DadosPessoaisAbertos() const { return m_dadosAbertos; }
+    bool DescricaoAberta() const { return m_descricaoAberta; }
+    const QString& Texto(ControleProposta controle) const { return m_ctl.Texto(controle); }
+    bool Visivel(ControleProposta controle) const { return m_ctl.Visivel(controle); }
+    TabelaTexto& Grid_DadosArq() { return m_proposta.itens; }
+    TabelaTexto& Grid_Atualizacao() { return m_proposta.lotes; }
+    TabelaTexto& Gasparzinho() { return m_proposta.copia; }
+    const QString& CaminhoArquivo() const { return m_proposta.caminhoArquivo; }
     // The units of the quotation in full, by record (the first is record 1), as it was loaded.
-    const std::vector<QString>& UnidadesCarregadas() const { return m_unidades; }
-    int LoteSelecionado() const { return m_loteSelecionado; }
-    bool CelulaNova() const { return m_celulaNova; }
+    const std::vector<QString>& UnidadesCarregadas() const { return m_proposta.unidades; }
+    int LoteSelecionado() const { return m_proposta.loteSelecionado; }
+    bool CelulaNova() const { return m_proposta.celulaNova; }
     int Linha_Grid1() const { return m_linhaGrid1; }
-    const QDate& DataValidade() const { return m_dataValidade; }
+    const QDate& DataValidade() const { return m_proposta.dataValidade; }
     // The record length of the quotation as the last pass over it detected.
-    int TamRegistroLido() const { return m_tamRegistro; }
-    // What the last Salvar, "Gerar arquivo para enviar" or Imprimir wrote, for whoever turns
-    // it into an outcome (the command-line companion's exit status).
-    struct ResultadoGeracao {
-        QString arquivoProposta;   // full path; empty when no proposal file was written
-        QStringList paginas;       // the pages written and opened
-        bool falhouPagina = false; // a page could not be written or opened; its message was shown
-        bool falhouArquivo = false; // the proposal file could not be written; its message was shown
-    };
-    const ResultadoGeracao& UltimaGeracao() const { return m_ultimaGeracao; }
+    int TamRegistroLido() const { return m_proposta.tamRegistro; }
+    // What the last Salvar, "Gerar arquivo para enviar" or Imprimir wrote.
+    using ResultadoGeracao = GeracaoFeita;
+    const ResultadoGeracao& UltimaGeracao() const { return m_proposta.ultimaGeracao; }
     // Where the open dialog starts and where the folder list points.
-    const QString& PastaPadrao() const { return m_pastaPadrao; }
-    const QString& PastaDestino() const { return m_pastaDestino; }
-    const QString& PastaPrograma() const { return m_pastaPrograma; }
+    const QString& PastaPadrao() const { return m_proposta.pastaPadrao; }
+    const QString& PastaDestino() const { return m_proposta.pastaDestino; }
+    const QString& PastaPrograma() const { return m_proposta.pastaPrograma; }
     // Where the proposal pages and their stylesheet go: the program folder, unless a caller
-    // (the command-line companion) puts them elsewhere.
-    void DefinePastaDocumentos(const QString& pasta) { m_pastaDocumentos = pasta; }
-    // The control that should have the focus after the last event ("" when unchanged).
-    const QString& Foco() const { return m_foco; }
+    // puts them elsewhere.
+    void DefinePastaDocumentos(const QString& pasta) { m_proposta.pastaDocumentos = pasta; }
+    // The control that should have the focus after the last event (nothing when unchanged).
+    const std::optional<ControleProposta>& Foco() const { return m_foco; }
 
     struct Dimensoes {
         int larguraTela, alturaTela;   // twips
@@ -96,7 +89,7 @@ public:
 
     // --- events of the window ---
     void Carrega();                                   // Load
-    void DefineTextoCampo(const QString& controle, const QString& texto); // typed by the person
+    void DefineTextoCampo(ControleProposta controle, const QString& texto); // typed by the person
     void DefinePastaDestino(const QString& pasta);    // Dir1 changed
     // A registration file read on the registration screen names the supplier: its name
     // shows here, and its document in the box of its person type, which becomes the chosen one.
@@ -134,7 +127,7 @@ public:
     ResultadoComando Imprimir();
     void ajudar() {}
     // Values or brands typed since the last proposal written, which closing would lose.
-    bool ValoresNaoGravados() const { return m_valoresNaoGravados; }
+    bool ValoresNaoGravados() const { return m_proposta.valoresNaoGravados; }
     // Closing the screen: true when nothing typed would be lost or the person says to go.
     bool ConfirmaSaida();
     // The price spreadsheet, through the save and open dialogs.
@@ -145,7 +138,7 @@ public:
     std::optional<PropostaImpressa> VisualizarProposta();
     // The pages of the last document step, for the PDF made after it; nothing before any
     // step or when the last one wrote no page (or failed on one).
-    const std::optional<PropostaImpressa>& UltimaProposta() const { return m_ultimaProposta; }
+    const std::optional<PropostaImpressa>& UltimaProposta() const { return m_proposta.ultimaProposta; }
 
     // --- operations the commands are made of (public for the tests and the companion tool) ---
     // Done when the quotation was read and has items; Falhou when it could not be read (the
@@ -175,7 +168,7 @@ public:
 
     // The bytes of the quotation's last record, as the last pass over it left them; the
     // writers repeat its fields that they do not set.
-    const QByteArray& UltimoRegistroLido() const { return m_ultimoRegistro; }
+    const QByteArray& UltimoRegistroLido() const { return m_proposta.ultimoRegistro; }
 
 signals:
     void mudou();
@@ -184,74 +177,42 @@ signals:
 
 private:
     // Opens and closes one event of the window: the outermost one clears the focus request
-    // at its start and announces the change at its end.
+    // at its start, and at its end presents the proposal and announces the change.
     class Evento;
-    friend class Evento;
-    // The spreadsheet commands read and change the grids and folders held here.
-    friend class ComandosPlanilha;
-    // So do the lot operations, over the lot list, the item grid and the working copy.
-    friend class LotesProposta;
-    // And the writing of the proposal file and of its pages.
-    friend class GeracaoProposta;
-    // And the checks made before those.
-    friend class ValidacaoProposta;
-    // And the loading of a quotation.
-    friend class CargaProposta;
+    // The person, with the screen presented before anything is shown or asked: the window
+    // paints the state behind a message box.
+    class Apresentada final : public Interacao {
+    public:
+        Apresentada(Interacao& pessoa, TelaProposta& tela) : m_pessoa(pessoa), m_tela(tela) {}
+        void Mensagem(const QString& texto, const QString& titulo, Icone icone) override;
+        Resposta Pergunta(const QString& texto, const QString& titulo, Botoes botoes, Icone icone) override;
+        QString EscolheArquivoAbrir(const PedidoArquivo& pedido) override;
+        QString EscolheArquivoSalvar(const PedidoArquivo& pedido) override;
+        bool AbreNavegador(const QString& caminhoArquivo) override;
+
+    private:
+        Interacao& m_pessoa;
+        TelaProposta& m_tela;
+    };
 
     void Mensagem(const QString& texto, const QString& titulo, Icone icone);
     // A command starts: nothing it shows is noted yet.
     void ComecaComando();
-    ResultadoComando Resultado(ResultadoComando::Desfecho desfecho) const;
-    // The outcome of a command that writes the proposal file (and its pages).
-    ResultadoComando ResultadoGeracaoArquivo() const;
-    void Pede(const QString& controle);
-    void Avisa();
+    void Pede(ControleProposta controle);
+    // The proposal as the controls show it; the state that is the screen's own (panels,
+    // the description viewer, the busy indicator) is set where it changes.
+    void Apresenta();
     void MostraOcupado(bool mostrar);
-    void MostraVista(VistaProposta vista);
-    void EscolheTipoPessoa(bool juridica);
-    bool LoteNaGrade() const;
-    // How the item grid keeps its unit values: three decimals while it shows a lot's items.
-    TotaisGrade::Casas CasasDaGrade() const;
-    void GravaProposta(bool lote);
-    const QString& HojeTexto();
 
-    IdentificacaoFornecedor& m_identificacao;
-    // Everything the screen shows goes through here, so a command's outcome carries the
-    // last message the person saw.
-    InteracaoObservada m_observada;
-    Interacao& m_interacao;
-    QString m_pastaPrograma;
-    QString m_pastaDocumentos;
-    std::function<QDate()> m_hoje;
-
-    EstadoControles m_ctl;
-    VistaProposta m_vista = VistaProposta::GradeItens;
-    TabelaTexto m_itens;
-    TabelaTexto m_lotes;
-    TabelaTexto m_copia;
-
-    QString m_caminhoArquivo;
-    int m_tamRegistro = 9640;
-    int m_tamRegistroCarregado = 9640; // as the last load found it: what the writers expect
-    QByteArray m_ultimoRegistro;
-    std::vector<QString> m_unidades;
-    int m_loteSelecionado = 0;
-    int m_linhaLote = 0; // the lot list's row last opened
-    QDate m_hojeData;
-    QString m_hojeTexto;
-    bool m_celulaNova = false;
+    Apresentada m_apresentada;
+    PropostaCotacao m_proposta;
+    OperacoesProposta m_ops;
+    EstadoProposta m_ctl;
+    bool m_dadosAbertos = false;
+    bool m_descricaoAberta = false;
+    // The open dialog hides the lot caption, even when it is cancelled and the lot stays open.
+    bool m_legendaOculta = false;
     int m_linhaGrid1 = 0;
-    bool m_valoresNaoGravados = false;
-    QDate m_dataValidade;
-    ResultadoGeracao m_ultimaGeracao;
-    std::optional<PropostaImpressa> m_ultimaProposta;
-    QString m_pastaPadrao;
-    QString m_pastaDestino;
-    QString m_foco;
+    std::optional<ControleProposta> m_foco;
     int m_profundidade = 0;
-    CargaProposta m_carga{*this};
-    ComandosPlanilha m_planilha{*this};
-    LotesProposta m_operacoesLotes{*this};
-    ValidacaoProposta m_validacao{*this};
-    GeracaoProposta m_geracao{*this};
 };

@@ -1,8 +1,7 @@
 #include "core/proposal/ValidacaoProposta.h"
 
 #include "core/proposal/ColunasProposta.h"
-#include "core/proposal/ControlesProposta.h"
-#include "core/proposal/TelaProposta.h"
+#include "core/proposal/PropostaCotacao.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/TotaisGrade.h"
 #include "core/common/Avisos.h"
@@ -12,8 +11,6 @@
 #include "core/common/NumeroTexto.h"
 
 using namespace TextosProposta;
-
-namespace C = ControlesProposta;
 
 namespace {
 
@@ -28,20 +25,20 @@ bool EhData(const QString& texto)
 
 bool ValidacaoProposta::SemZerados()
 {
-    TelaProposta& t = m_tela;
+    PropostaCotacao& p = m_proposta;
     // The view that shows, not the lot caption: the open dialog hides the caption even
     // when it is cancelled and the lot stays open.
-    if (!t.LoteNaGrade()) return true;
+    if (!p.LoteNaGrade()) return true;
     const QString zero = NumeroTexto::Formata(Dinheiro{}, 4);
-    for (int l = 1; l < t.m_itens.Linhas(); ++l) {
+    for (int l = 1; l < p.itens.Linhas(); ++l) {
         // A value that rounds to zero with the lot's three decimals is zero in the file.
-        if (TotaisGrade::ValorZerado(t.m_itens.Texto(l, ColItens::Valor), TotaisGrade::Casas::Lote)) {
-            t.m_itens.DefineTexto(l, ColItens::Valor, zero);
-            t.m_itens.DefineCelulaAtual(l, ColItens::Valor);
+        if (TotaisGrade::ValorZerado(p.itens.Texto(l, ColItens::Valor), TotaisGrade::Casas::Lote)) {
+            p.itens.DefineTexto(l, ColItens::Valor, zero);
+            p.itens.DefineCelulaAtual(l, ColItens::Valor);
             // The screen put the cell there and wrote it: the next key replaces it, even
             // when it already was the current cell.
-            t.m_celulaNova = true;
-            t.Mensagem(ValorZerado, AtencaoExclamacao, Icone::Erro);
+            p.celulaNova = true;
+            m_pessoa.Mensagem(ValorZerado, AtencaoExclamacao, Icone::Erro);
             return false;
         }
     }
@@ -50,43 +47,43 @@ bool ValidacaoProposta::SemZerados()
 
 bool ValidacaoProposta::Validade()
 {
-    TelaProposta& t = m_tela;
-    const QString texto = t.m_ctl.Texto(C::Msk_VldProp);
+    PropostaCotacao& p = m_proposta;
+    const QString& texto = p.validade;
     if (!EhData(texto)) {
-        t.Mensagem(ValidadeObrigatoria, TituloData, Icone::Erro);
-        t.Pede(C::Msk_VldProp);
+        m_pessoa.Mensagem(ValidadeObrigatoria, TituloData, Icone::Erro);
+        p.campoPedido = CampoProposta::Validade;
         return false;
     }
-    t.m_dataValidade = QDate::fromString(texto, kFormatoData);
+    p.dataValidade = QDate::fromString(texto, kFormatoData);
     return true;
 }
 
 bool ValidacaoProposta::DataMovimento()
 {
-    TelaProposta& t = m_tela;
-    if (EhData(t.m_ctl.Texto(C::Msk_DatMovimento))) return true;
-    t.Mensagem(DataObrigatoria, TituloData, Icone::Erro);
-    t.Pede(C::Msk_DatMovimento);
+    PropostaCotacao& p = m_proposta;
+    if (EhData(p.dataMovimento)) return true;
+    m_pessoa.Mensagem(DataObrigatoria, TituloData, Icone::Erro);
+    p.campoPedido = CampoProposta::DataMovimento;
     return false;
 }
 
 bool ValidacaoProposta::DocumentoFornecedor()
 {
-    TelaProposta& t = m_tela;
+    PropostaCotacao& p = m_proposta;
     static const QString cnpjVazio = Mascaras::VazioCnpj.toString();
     static const QString cpfVazio = Mascaras::VazioCpf.toString();
-    if (t.m_ctl.Marcado(C::Opt_Cnpj)) {
-        const QString& texto = t.m_ctl.Texto(C::Msk_CnpjFrn);
+    if (p.pessoaJuridica) {
+        const QString& texto = p.cnpjFornecedor;
         if (texto == cnpjVazio || !CheckCGCCompleto(DocumentoContribuinte::Caracteres(true, texto))) {
-            t.Mensagem(texto == cnpjVazio ? InformeCnpj : CnpjInvalido, Atencao, Icone::Informacao);
-            t.Pede(C::Msk_CnpjFrn);
+            m_pessoa.Mensagem(texto == cnpjVazio ? InformeCnpj : CnpjInvalido, Atencao, Icone::Informacao);
+            p.campoPedido = CampoProposta::DocumentoFornecedor;
             return false;
         }
     } else {
-        const QString& texto = t.m_ctl.Texto(C::Msk_CpfFrn);
+        const QString& texto = p.cpfFornecedor;
         if (texto == cpfVazio || !CheckCPF(Mascaras::Digitos(texto))) {
-            t.Mensagem(texto == cpfVazio ? InformeCpf : CpfInvalido, Atencao, Icone::Informacao);
-            t.Pede(C::Msk_CpfFrn);
+            m_pessoa.Mensagem(texto == cpfVazio ? InformeCpf : CpfInvalido, Atencao, Icone::Informacao);
+            p.campoPedido = CampoProposta::DocumentoFornecedor;
             return false;
         }
     }
@@ -95,14 +92,14 @@ bool ValidacaoProposta::DocumentoFornecedor()
 
 bool ValidacaoProposta::TotaisNoLimite(bool lote)
 {
-    TelaProposta& t = m_tela;
-    const TabelaTexto& grade = lote ? t.m_copia : t.m_itens;
+    PropostaCotacao& p = m_proposta;
+    const TabelaTexto& grade = lote ? p.copia : p.itens;
     // The working copy and an open lot's items hold a lot's unit values, which the file
     // carries with three decimals; the item grid of a quotation without lots holds any.
-    const TotaisGrade::Casas casas = lote ? TotaisGrade::Casas::Lote : t.CasasDaGrade();
+    const TotaisGrade::Casas casas = lote ? TotaisGrade::Casas::Lote : p.CasasDaGrade();
     if (TotaisGrade::TotaisCabem(grade, lote ? int(ColCopia::Total) : int(ColItens::Total))
         && TotaisGrade::ValoresCabem(grade, lote ? int(ColCopia::Valor) : int(ColItens::Valor), casas))
         return true;
-    AvisoDadosInconsistentes(t.m_interacao);
+    AvisoDadosInconsistentes(m_pessoa);
     return false;
 }

@@ -37,6 +37,7 @@
 #include <utility>
 
 namespace R = RotulosTelaProposta;
+namespace C = ControlesProposta;
 
 namespace {
 
@@ -62,10 +63,10 @@ void Destaca(QLabel* rotulo)
     rotulo->setStyleSheet(kVermelho);
 }
 
-QToolButton* BotaoFigura(const QString& nome, QStyle::StandardPixmap figura, QWidget* pai)
+QToolButton* BotaoFigura(ControleProposta nome, QStyle::StandardPixmap figura, QWidget* pai)
 {
     auto* botao = new QToolButton(pai);
-    botao->setObjectName(nome);
+    botao->setObjectName(ControlesProposta::Nome(nome));
     botao->setIcon(pai->style()->standardIcon(figura));
     botao->setAutoRaise(false);
     // A click takes the focus, as the screen's buttons always did: the grid's loss of the
@@ -115,16 +116,15 @@ FrmRecebimentoProposta::FrmRecebimentoProposta(QWidget& area, IdentificacaoForne
     MontaCabecalho();
     MontaComandos();
 
-    auto* frameDiretorio = Quadro(QStringLiteral("Frame_Diretorio"), R::FrameDiretorio, this, 11190, 0, 3645, 2685);
+    auto* frameDiretorio = Quadro(C::Frame_Diretorio, R::FrameDiretorio, this, 11190, 0, 3645, 2685);
     m_diretorio = new PainelDiretorio(interacao, frameDiretorio);
-    m_diretorio->setObjectName(QStringLiteral("PainelDiretorio"));
-    m_diretorio->DefineNomes(QStringLiteral("Drive1"), QStringLiteral("Dir1"));
+    m_diretorio->setObjectName(C::Nome(C::PainelDiretorio));
+    m_diretorio->DefineNomes(C::Nome(C::Drive1), C::Nome(C::Dir1));
     Twips::Posiciona(*m_diretorio, 105, 240, 3120, 2340);
     auto* fecharDiretorio = new QPushButton(R::FecharDiretorio, frameDiretorio);
-    fecharDiretorio->setObjectName(QStringLiteral("Cmd_FecharDiretorio"));
     fecharDiretorio->setToolTip(R::DicaFecharDiretorio);
     Twips::Posiciona(*fecharDiretorio, 3270, 240, 285, 285);
-    Registra(fecharDiretorio);
+    Registra(fecharDiretorio, C::Cmd_FecharDiretorio);
 
     MontaFornecedor();
     MontaGrades(d);
@@ -153,19 +153,19 @@ FrmRecebimentoProposta::~FrmRecebimentoProposta()
 
 // --- building ---
 
-QWidget* FrmRecebimentoProposta::Registra(QWidget* widget)
+QWidget* FrmRecebimentoProposta::Registra(QWidget* widget, ControleProposta controle)
 {
-    m_espelho.Registra(widget);
+    widget->setObjectName(C::Nome(controle));
+    m_espelho.Registra(widget, int(controle));
     return widget;
 }
 
-QGroupBox* FrmRecebimentoProposta::Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda,
+QGroupBox* FrmRecebimentoProposta::Quadro(ControleProposta nome, const QString& titulo, QWidget* pai, int esquerda,
                                           int topo, int largura, int altura)
 {
     auto* quadro = new QGroupBox(titulo, pai);
-    quadro->setObjectName(nome);
     Twips::Posiciona(*quadro, esquerda, topo, largura, altura);
-    Registra(quadro);
+    Registra(quadro, nome);
     return quadro;
 }
 
@@ -178,83 +178,78 @@ QLabel* FrmRecebimentoProposta::Rotulo(const QString& texto, QWidget* pai, int e
     return rotulo;
 }
 
-QLineEdit* FrmRecebimentoProposta::Texto(const QString& nome, QWidget* pai, int esquerda, int topo, int largura,
+QLineEdit* FrmRecebimentoProposta::Texto(ControleProposta nome, QWidget* pai, int esquerda, int topo, int largura,
                                          int limite)
 {
     auto* campo = new QLineEdit(pai);
-    campo->setObjectName(nome);
     if (limite > 0) campo->setMaxLength(limite);
     Twips::Posiciona(*campo, esquerda, topo, largura, kAlturaCampo);
     connect(campo, &QLineEdit::textEdited, this,
             [this, nome](const QString& t) { Encaminha([&] { m_tela.DefineTextoCampo(nome, t); }); });
-    Registra(campo);
+    Registra(campo, nome);
     return campo;
 }
 
-CampoMascarado* FrmRecebimentoProposta::Mascara(const QString& nome, QStringView mascara, QWidget* pai, int esquerda,
+CampoMascarado* FrmRecebimentoProposta::Mascara(ControleProposta nome, QStringView mascara, QWidget* pai, int esquerda,
                                                 int topo, int largura)
 {
     auto* campo = new CampoMascarado(mascara, pai);
-    campo->setObjectName(nome);
     Twips::Posiciona(*campo, esquerda, topo, largura, kAlturaCampo);
     connect(campo, &CampoMascarado::textoExibidoEditado, this,
             [this, nome](const QString& t) { Encaminha([&] { m_tela.DefineTextoCampo(nome, t); }); });
-    Registra(campo);
+    Registra(campo, nome);
     return campo;
 }
 
 void FrmRecebimentoProposta::MontaCabecalho()
 {
-    auto* frame4 = Quadro(QStringLiteral("Frame4"), QString(), this, 30, 0, 8085, 2040);
+    auto* frame4 = Quadro(C::Frame4, QString(), this, 30, 0, 8085, 2040);
 
-    auto* frame5 = Quadro(QStringLiteral("Frame5"), R::Frame5, frame4, 90, 45, 7905, 660);
+    auto* frame5 = Quadro(C::Frame5, R::Frame5, frame4, 90, 45, 7905, 660);
     auto* razao = new QLabel(frame5);
-    razao->setObjectName(QStringLiteral("Label_RazaoSocial"));
     Destaca(razao);
     Twips::Posiciona(*razao, 120, 255, 7665, 345);
-    Registra(razao);
+    Registra(razao, C::Label_RazaoSocial);
 
-    auto* frame2 = Quadro(QStringLiteral("Frame2"), R::Frame2, frame4, 90, 735, 7905, 1245);
+    auto* frame2 = Quadro(C::Frame2, R::Frame2, frame4, 90, 735, 7905, 1245);
     Rotulo(R::CnpjCliente, frame2, 120, 300, 1185, kAlturaRotulo);
-    Mascara(QStringLiteral("Msk_CnpjCliente"), Mascaras::MascaraCnpj, frame2, 1350, 270, 1815);
+    Mascara(C::Msk_CnpjCliente, Mascaras::MascaraCnpj, frame2, 1350, 270, 1815);
     Rotulo(R::ProcessoAno, frame2, 3300, 300, 1005, kAlturaRotulo);
-    Texto(QStringLiteral("Txt_PrsLct"), frame2, 4365, 270, 1215, 11);
+    Texto(C::Txt_PrsLct, frame2, 4365, 270, 1215, 11);
     Rotulo(R::Data, frame2, 5730, 300, 405, kAlturaRotulo);
-    Mascara(QStringLiteral("Msk_DatMovimento"), Mascaras::MascaraData, frame2, 6165, 270, 1215);
+    Mascara(C::Msk_DatMovimento, Mascaras::MascaraData, frame2, 6165, 270, 1215);
     Rotulo(R::ValidadeProposta, frame2, 120, 765, 1575, kAlturaRotulo);
-    Mascara(QStringLiteral("Msk_VldProp"), Mascaras::MascaraData, frame2, 1740, 735, 1215);
+    Mascara(C::Msk_VldProp, Mascaras::MascaraData, frame2, 1740, 735, 1215);
 
     const QFont negrito = Fontes::Tamanho(QApplication::font().pointSizeF() + 1, true);
     auto* label28 = new QLabel(frame2);
-    label28->setObjectName(QStringLiteral("Label28"));
     label28->setFont(negrito);
     Twips::Posiciona(*label28, 3300, 735, 600, kAlturaCampo);
-    Registra(label28);
+    Registra(label28, C::Label28);
     auto* label29 = new QLabel(frame2);
-    label29->setObjectName(QStringLiteral("Label29"));
     label29->setFont(negrito);
     Twips::Posiciona(*label29, 3915, 735, 1500, kAlturaCampo);
-    Registra(label29);
+    Registra(label29, C::Label29);
 
-    auto* frameNome = Quadro(QStringLiteral("Frame_Nome"), QString(), this, 75, 2040, 8010, 615);
+    auto* frameNome = Quadro(C::Frame_Nome, QString(), this, 75, 2040, 8010, 615);
     Rotulo(R::Cliente, frameNome, 120, 270, 600, kAlturaRotulo);
-    Texto(QStringLiteral("Txt_Nome"), frameNome, 780, 225, 7110, 0);
+    Texto(C::Txt_Nome, frameNome, 780, 225, 7110, 0);
 }
 
 void FrmRecebimentoProposta::MontaComandos()
 {
     const QFont negrito = Fontes::Tamanho(QApplication::font().pointSizeF(), true);
 
-    auto* frame1 = Quadro(QStringLiteral("Frame1"), R::Frame1, this, 8145, 0, 3000, 1485);
+    auto* frame1 = Quadro(C::Frame1, R::Frame1, this, 8145, 0, 3000, 1485);
     struct Comando {
-        const char* nome;
+        ControleProposta nome;
         const QString& rotulo;
         QStyle::StandardPixmap figura;
         int topo;
     };
     const Comando comandos[] = {
-        {"Cmd_LocalizarArq", R::LocalizarArquivo, QStyle::SP_DialogOpenButton, 240},
-        {"Cmd_GerarArq", R::GerarArquivo, QStyle::SP_DialogSaveButton, 825},
+        {C::Cmd_LocalizarArq, R::LocalizarArquivo, QStyle::SP_DialogOpenButton, 240},
+        {C::Cmd_GerarArq, R::GerarArquivo, QStyle::SP_DialogSaveButton, 825},
     };
     for (const Comando& c : comandos) {
         auto* rotulo = new QLabel(c.rotulo, frame1);
@@ -262,131 +257,118 @@ void FrmRecebimentoProposta::MontaComandos()
         rotulo->setWordWrap(true);
         rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Twips::Posiciona(*rotulo, 90, c.topo, 2070, 555);
-        auto* botao = BotaoFigura(QString::fromLatin1(c.nome), c.figura, frame1);
+        auto* botao = BotaoFigura(c.nome, c.figura, frame1);
         Twips::DefineIcone(*botao, kLadoIcone);
         botao->setToolTip(c.rotulo);
         Twips::Posiciona(*botao, 2235, c.topo, 600, 555);
         rotulo->setBuddy(botao);
-        Registra(botao);
+        Registra(botao, c.nome);
     }
 
-    auto* frame11 = Quadro(QStringLiteral("Frame11"), R::Frame11, this, 8160, 1500, 3000, 555);
+    auto* frame11 = Quadro(C::Frame11, R::Frame11, this, 8160, 1500, 3000, 555);
     auto* cadastro = new QPushButton(R::CompletarCadastro, frame11);
-    cadastro->setObjectName(QStringLiteral("Cmd_CadastroFornecedor"));
     AbaixoDoTitulo(*frame11, *cadastro);
-    Registra(cadastro);
+    Registra(cadastro, C::Cmd_CadastroFornecedor);
 
-    auto* frame7 = Quadro(QStringLiteral("Frame7"), R::Frame7, this, 8160, 2085, 3000, 555);
+    auto* frame7 = Quadro(C::Frame7, R::Frame7, this, 8160, 2085, 3000, 555);
     auto* dados = new QPushButton(R::InformarDados, frame7);
-    dados->setObjectName(QStringLiteral("Cmd_CadDados"));
     AbaixoDoTitulo(*frame7, *dados);
-    Registra(dados);
+    Registra(dados, C::Cmd_CadDados);
 }
 
 void FrmRecebimentoProposta::MontaFornecedor()
 {
-    auto* frame3 = Quadro(QStringLiteral("Frame3"), R::Frame3, this, 14850, 0, 3645, 1575);
+    auto* frame3 = Quadro(C::Frame3, R::Frame3, this, 14850, 0, 3645, 1575);
     auto* cnpj = new QRadioButton(R::PessoaJuridica, frame3);
-    cnpj->setObjectName(QStringLiteral("Opt_Cnpj"));
     Twips::Posiciona(*cnpj, 120, 270, 1650, kAlturaCampo);
-    Registra(cnpj);
+    Registra(cnpj, C::Opt_Cnpj);
     auto* cpf = new QRadioButton(R::PessoaFisica, frame3);
-    cpf->setObjectName(QStringLiteral("Opt_Cpf"));
     Twips::Posiciona(*cpf, 1830, 270, 1650, kAlturaCampo);
-    Registra(cpf);
-    Mascara(QStringLiteral("Msk_CnpjFrn"), Mascaras::MascaraCnpj, frame3, 120, 660, 1815);
-    Mascara(QStringLiteral("Msk_CpfFrn"), Mascaras::MascaraCpf, frame3, 120, 1080, 1455);
+    Registra(cpf, C::Opt_Cpf);
+    Mascara(C::Msk_CnpjFrn, Mascaras::MascaraCnpj, frame3, 120, 660, 1815);
+    Mascara(C::Msk_CpfFrn, Mascaras::MascaraCpf, frame3, 120, 1080, 1455);
     connect(cnpj, &QRadioButton::clicked, this, [this] { Encaminha([this] { m_tela.ClicaOpt_Cnpj(); }); });
     connect(cpf, &QRadioButton::clicked, this, [this] { Encaminha([this] { m_tela.ClicaOpt_Cpf(); }); });
 }
 
 void FrmRecebimentoProposta::MontaGrades(const TelaProposta::Dimensoes& d)
 {
-    auto* frame6 = Quadro(QStringLiteral("Frame6"), R::Frame6, this, 60, 2700, d.larguraFrame6, d.alturaFrame6);
+    auto* frame6 = Quadro(C::Frame6, R::Frame6, this, 60, 2700, d.larguraFrame6, d.alturaFrame6);
     m_gridDadosArq = new GradeFlexivel(frame6);
-    m_gridDadosArq->setObjectName(QStringLiteral("Grid_DadosArq"));
     m_gridDadosArq->DefineTabela(&m_tela.Grid_DadosArq());
     m_gridDadosArq->DefineNegrito(true);
     m_gridDadosArq->DefineSelecaoEmBloco(true);
     PreparaLinhas(*m_gridDadosArq);
     m_visorGrade = m_gridDadosArq->viewport();
-    Registra(m_gridDadosArq);
+    Registra(m_gridDadosArq, C::Grid_DadosArq);
     auto* label3 = new QLabel(frame6);
-    label3->setObjectName(QStringLiteral("Label3"));
     label3->setFont(Fontes::Tamanho(QApplication::font().pointSizeF() + 1, true));
     label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Registra(label3);
+    Registra(label3, C::Label3);
     auto* total = new QLabel(frame6);
-    total->setObjectName(QStringLiteral("Label_Total"));
     Destaca(total);
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Registra(total);
+    Registra(total, C::Label_Total);
 
-    auto* frmLote = Quadro(QStringLiteral("Frm_lote"), R::FrmLote, this, 60, 2670, 3375, 5145);
+    auto* frmLote = Quadro(C::Frm_lote, R::FrmLote, this, 60, 2670, 3375, 5145);
     m_gridAtualizacao = new GradeFlexivel(frmLote);
-    m_gridAtualizacao->setObjectName(QStringLiteral("Grid_Atualizacao"));
     m_gridAtualizacao->DefineTabela(&m_tela.Grid_Atualizacao());
     PreparaLinhas(*m_gridAtualizacao);
     Twips::Posiciona(*m_gridAtualizacao, 120, 240, 3135, 3960);
-    Registra(m_gridAtualizacao);
+    Registra(m_gridAtualizacao, C::Grid_Atualizacao);
     auto* dica = new QLabel(TextosProposta::DicaLotes, frmLote);
     dica->setWordWrap(true);
     dica->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Twips::Posiciona(*dica, 120, 4260, 3135, 780);
 
-    auto* frame8 = Quadro(QStringLiteral("Frame8"), R::Frame8, this, 16830, 1830, 2115, 855);
-    auto* voltar = BotaoFigura(QStringLiteral("Cmd_Voltar"), QStyle::SP_ArrowBack, frame8);
+    auto* frame8 = Quadro(C::Frame8, R::Frame8, this, 16830, 1830, 2115, 855);
+    auto* voltar = BotaoFigura(C::Cmd_Voltar, QStyle::SP_ArrowBack, frame8);
     voltar->setToolTip(R::DicaVoltar);
     Twips::DefineIcone(*voltar, kLadoIcone);
     Twips::Posiciona(*voltar, 757, 225, 600, 555);
-    Registra(voltar);
+    Registra(voltar, C::Cmd_Voltar);
 
     // The working copy of a quotation in lots: never shown, kept as a grid all the same.
-    auto* frame9 = Quadro(QStringLiteral("Frame9"), R::Frame6, this, 11190, 6780, 3600, 1125);
+    auto* frame9 = Quadro(C::Frame9, R::Frame6, this, 11190, 6780, 3600, 1125);
     m_gasparzinho = new GradeFlexivel(frame9);
-    m_gasparzinho->setObjectName(QStringLiteral("Gasparzinho"));
     m_gasparzinho->DefineTabela(&m_tela.Gasparzinho());
     m_gasparzinho->DefineNegrito(true);
     Twips::Posiciona(*m_gasparzinho, 60, 240, 3480, 555);
-    Registra(m_gasparzinho);
+    Registra(m_gasparzinho, C::Gasparzinho);
     auto* label32 = new QLabel(frame9);
-    label32->setObjectName(QStringLiteral("Label32"));
     Twips::Posiciona(*label32, 60, 810, 2200, 255);
-    Registra(label32);
+    Registra(label32, C::Label32);
     auto* totalCopia = new QLabel(frame9);
-    totalCopia->setObjectName(QStringLiteral("Label_Total_Gasparzinho"));
     Twips::Posiciona(*totalCopia, 2280, 810, 1260, 255);
-    Registra(totalCopia);
+    Registra(totalCopia, C::Label_Total_Gasparzinho);
 }
 
 void FrmRecebimentoProposta::MontaOcupado()
 {
     auto* frame10 = new QFrame(this);
-    frame10->setObjectName(QStringLiteral("Frame10"));
     frame10->setFrameShape(QFrame::Panel);
     frame10->setFrameShadow(QFrame::Raised);
     frame10->setLineWidth(2);
     frame10->setAutoFillBackground(true);
     Twips::Posiciona(*frame10, 14880, 900, 5265, 855);
-    Registra(frame10);
+    Registra(frame10, C::Frame10);
     m_frame10 = frame10;
     auto* label31 = new QLabel(frame10);
-    label31->setObjectName(QStringLiteral("Label31"));
     label31->setFont(Fontes::Tamanho(QApplication::font().pointSizeF() + 1, true));
     Twips::Posiciona(*label31, 120, 240, 5025, 375);
-    Registra(label31);
+    Registra(label31, C::Label31);
 }
 
 void FrmRecebimentoProposta::MontaDadosPessoais()
 {
     // Shown over Frame4, where the panel always opens.
-    auto* painel = Quadro(QStringLiteral("Frame_Dados"), R::FrameDados, this, 30, 0, 11130, 4245);
+    auto* painel = Quadro(C::Frame_Dados, R::FrameDados, this, 30, 0, 11130, 4245);
     painel->setAutoFillBackground(true);
     painel->setStyleSheet(QStringLiteral("QGroupBox#Frame_Dados::title { color: rgb(255, 0, 0); }"));
 
     struct Campo {
         const char* rotulo;
-        const char* nome;
+        ControleProposta nome;
         int limite;             // characters; 0 for a masked field
         QStringView mascara;
         int largura;
@@ -399,33 +381,33 @@ void FrmRecebimentoProposta::MontaDadosPessoais()
             Rotulo(QString::fromUtf8(c.rotulo), painel, esquerda, y + 30, larguraRotulo, kAlturaRotulo);
             const int x = esquerda + larguraRotulo + 30;
             if (c.limite > 0)
-                Texto(QString::fromLatin1(c.nome), painel, x, y, c.largura, c.limite);
+                Texto(c.nome, painel, x, y, c.largura, c.limite);
             else if (c.mascara == Mascaras::MascaraTelefone)
-                Mascara(QString::fromLatin1(c.nome), c.mascara, painel, x, y, c.largura)->DefineTelefone();
+                Mascara(c.nome, c.mascara, painel, x, y, c.largura)->DefineTelefone();
             else
-                Mascara(QString::fromLatin1(c.nome), c.mascara, painel, x, y, c.largura);
+                Mascara(c.nome, c.mascara, painel, x, y, c.largura);
         }
     };
     const Campo fornecedor[] = {
-        {"Insc. Estadual:", "Txt_IncEstadual", 25, {}, 3900}, {"Endereço:", "Txt_Endereco", 60, {}, 3900},
-        {"Cidade:", "Txt_CidFrn", 60, {}, 3900},               {"Estado:", "Txt_Estado", 36, {}, 3900},
-        {"Telefone 1:", "Msk_TelFrn", 0, Mascaras::MascaraTelefone, 1700},
-        {"Telenone 2:", "Msk_FaxFrn", 0, Mascaras::MascaraTelefone, 1700},
-        {"e - mail:", "Txt_Email", 36, {}, 3900},
+        {"Insc. Estadual:", C::Txt_IncEstadual, 25, {}, 3900}, {"Endereço:", C::Txt_Endereco, 60, {}, 3900},
+        {"Cidade:", C::Txt_CidFrn, 60, {}, 3900},               {"Estado:", C::Txt_Estado, 36, {}, 3900},
+        {"Telefone 1:", C::Msk_TelFrn, 0, Mascaras::MascaraTelefone, 1700},
+        {"Telenone 2:", C::Msk_FaxFrn, 0, Mascaras::MascaraTelefone, 1700},
+        {"e - mail:", C::Txt_Email, 36, {}, 3900},
     };
     const Campo pagamento[] = {
-        {"Banco:", "Txt_Banco", 26, {}, 3900},
-        {"Agência:", "Txt_Agencia", 26, {}, 3900},
-        {"Conta:", "Txt_Conta", 26, {}, 3900},
+        {"Banco:", C::Txt_Banco, 26, {}, 3900},
+        {"Agência:", C::Txt_Agencia, 26, {}, 3900},
+        {"Conta:", C::Txt_Conta, 26, {}, 3900},
     };
     const Campo representante[] = {
-        {"Nome:", "Txt_NomRep", 60, {}, 3900},
-        {"Identidade:", "Txt_RgRep", 60, {}, 3900},
-        {"Orgão Expedidor:", "Txt_OrgaoExp", 23, {}, 3900},
-        {"Estado Civil", "Txt_EstadoCivil", 60, {}, 3900},
-        {"Nacionalidade:", "Txt_Nacionalidade", 26, {}, 3900},
-        {"CPF:", "Msk_CpfRep", 0, Mascaras::MascaraCpf, 1455},
-        {"e-mail:", "Txt_EmailRep", 36, {}, 3900},
+        {"Nome:", C::Txt_NomRep, 60, {}, 3900},
+        {"Identidade:", C::Txt_RgRep, 60, {}, 3900},
+        {"Orgão Expedidor:", C::Txt_OrgaoExp, 23, {}, 3900},
+        {"Estado Civil", C::Txt_EstadoCivil, 60, {}, 3900},
+        {"Nacionalidade:", C::Txt_Nacionalidade, 26, {}, 3900},
+        {"CPF:", C::Msk_CpfRep, 0, Mascaras::MascaraCpf, 1455},
+        {"e-mail:", C::Txt_EmailRep, 36, {}, 3900},
     };
     const QFont negrito = Fontes::Tamanho(QApplication::font().pointSizeF(), true);
     monta(fornecedor, int(std::size(fornecedor)), 120, 1290, 300);
@@ -441,32 +423,27 @@ void FrmRecebimentoProposta::MontaDadosPessoais()
 
     Rotulo(R::DicaFecharDados, painel, 5520, 3060, 3900, 255);
     auto* fechar = new QPushButton(R::Fechar, painel);
-    fechar->setObjectName(QStringLiteral("Command2"));
     Twips::Posiciona(*fechar, 9630, 3540, 1320, 420);
-    Registra(fechar);
+    Registra(fechar, C::Command2);
 }
 
 void FrmRecebimentoProposta::MontaDescricao(const TelaProposta::Dimensoes&)
 {
     // Opens over the whole screen, at its top left (sized with the screen).
     auto* visor = new QFrame(this);
-    visor->setObjectName(QStringLiteral("FrameDescricao"));
     visor->setFrameShape(QFrame::Panel);
     visor->setFrameShadow(QFrame::Raised);
     visor->setAutoFillBackground(true);
-    Registra(visor);
+    Registra(visor, C::FrameDescricao);
 
     auto* titulo = new QLabel(visor);
-    titulo->setObjectName(QStringLiteral("Label6"));
     titulo->setFont(Fontes::Tamanho(12, true));
-    Registra(titulo);
+    Registra(titulo, C::Label6);
 
     auto* fechar = new QPushButton(R::Fechar, visor);
-    fechar->setObjectName(QStringLiteral("Cmd_FecharDescricao"));
-    Registra(fechar);
+    Registra(fechar, C::Cmd_FecharDescricao);
 
     m_textDescricao = new QPlainTextEdit(visor);
-    m_textDescricao->setObjectName(QStringLiteral("TextDescricao"));
     m_textDescricao->setReadOnly(true);
     m_textDescricao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_textDescricao->setFont(Fontes::Tamanho(12, false));
@@ -474,7 +451,7 @@ void FrmRecebimentoProposta::MontaDescricao(const TelaProposta::Dimensoes&)
     cores.setColor(QPalette::Base, QColor(0, 0, 64));
     cores.setColor(QPalette::Text, QColor(255, 255, 0));
     m_textDescricao->setPalette(cores);
-    Registra(m_textDescricao);
+    Registra(m_textDescricao, C::TextDescricao);
 }
 
 TelaProposta::Dimensoes FrmRecebimentoProposta::DimensoesDaArea() const
@@ -489,19 +466,19 @@ void FrmRecebimentoProposta::AplicaDimensoes(const TelaProposta::Dimensoes& d)
 
     // The grid leaves a row of the frame for the total below it.
     constexpr int kLinhaTotal = 420;
-    Twips::Posiciona(*W("Frame6"), 60, 2700, d.larguraFrame6, d.alturaFrame6);
+    Twips::Posiciona(*W(C::Frame6), 60, 2700, d.larguraFrame6, d.alturaFrame6);
     Twips::Posiciona(*m_gridDadosArq, 120, 240, d.larguraGrade, d.alturaGrade - kLinhaTotal);
     const int topoTotal = 240 + d.alturaGrade - kLinhaTotal + 30;
     const int larguraTotal = 3000;
     const int esquerdaTotal = d.larguraFrame6 - 120 - larguraTotal;
-    Twips::Posiciona(*W("Label3"), esquerdaTotal - 4260, topoTotal, 4200, 330);
-    Twips::Posiciona(*W("Label_Total"), esquerdaTotal, topoTotal, larguraTotal, 330);
+    Twips::Posiciona(*W(C::Label3), esquerdaTotal - 4260, topoTotal, 4200, 330);
+    Twips::Posiciona(*W(C::Label_Total), esquerdaTotal, topoTotal, larguraTotal, 330);
 
     const int largura = d.larguraTela - 100;
     const int altura = d.alturaTela - 500;
-    Twips::Posiciona(*W("FrameDescricao"), 5, 0, largura, altura);
-    Twips::Posiciona(*W("Label6"), 60, 60, largura - 1500, 360);
-    Twips::Posiciona(*W("Cmd_FecharDescricao"), largura - 1380, 45, 1320, 375);
+    Twips::Posiciona(*W(C::FrameDescricao), 5, 0, largura, altura);
+    Twips::Posiciona(*W(C::Label6), 60, 60, largura - 1500, 360);
+    Twips::Posiciona(*W(C::Cmd_FecharDescricao), largura - 1380, 45, 1320, 375);
     Twips::Posiciona(*m_textDescricao, 50, 450, largura - 100, altura - 500);
 
     // The child window around the screen follows its size.
@@ -525,7 +502,7 @@ void FrmRecebimentoProposta::AjustaAArea()
         Twips::DefineEscala(*this, escala);
         Fontes::ReajustaRotulos(*this);
         for (const auto& [quadro, botao] :
-             {std::pair{"Frame11", "Cmd_CadastroFornecedor"}, std::pair{"Frame7", "Cmd_CadDados"}})
+             {std::pair{C::Frame11, C::Cmd_CadastroFornecedor}, std::pair{C::Frame7, C::Cmd_CadDados}})
             AbaixoDoTitulo(*qobject_cast<QGroupBox*>(W(quadro)), *qobject_cast<QPushButton*>(W(botao)));
         for (GradeFlexivel* grade : {m_gridDadosArq, m_gridAtualizacao, m_gasparzinho}) {
             PreparaLinhas(*grade);
@@ -535,9 +512,9 @@ void FrmRecebimentoProposta::AjustaAArea()
     AplicaDimensoes(DimensoesDaArea());
 }
 
-QWidget* FrmRecebimentoProposta::W(const char* nome) const
+QWidget* FrmRecebimentoProposta::W(ControleProposta controle) const
 {
-    return m_espelho.Widget(QString::fromLatin1(nome));
+    return m_espelho.Widget(int(controle));
 }
 
 void FrmRecebimentoProposta::MontaMenu()
@@ -629,19 +606,19 @@ void FrmRecebimentoProposta::LigaEventos()
     connect(&m_tela, &TelaProposta::mudou, this, &FrmRecebimentoProposta::MostraEstado);
     connect(&m_tela, &TelaProposta::ocupado, this, &FrmRecebimentoProposta::MostraOcupado);
 
-    const auto clique = [this](const char* nome, auto acao) {
-        auto* botao = findChild<QAbstractButton*>(QString::fromLatin1(nome));
+    const auto clique = [this](ControleProposta nome, auto acao) {
+        auto* botao = qobject_cast<QAbstractButton*>(W(nome));
         connect(botao, &QAbstractButton::clicked, this, [this, acao] { Encaminha([this, acao] { (m_tela.*acao)(); }); });
     };
-    clique("Cmd_LocalizarArq", &TelaProposta::ClicaCmd_LocalizarArq);
-    connect(findChild<QAbstractButton*>(QStringLiteral("Cmd_GerarArq")), &QAbstractButton::clicked, this,
+    clique(C::Cmd_LocalizarArq, &TelaProposta::ClicaCmd_LocalizarArq);
+    connect(qobject_cast<QAbstractButton*>(W(C::Cmd_GerarArq)), &QAbstractButton::clicked, this,
             [this] { ComandoComPapel(&TelaProposta::ClicaCmd_GerarArq); });
-    clique("Cmd_CadDados", &TelaProposta::ClicaCmd_CadDados);
-    clique("Command2", &TelaProposta::ClicaCommand2);
-    clique("Cmd_FecharDiretorio", &TelaProposta::ClicaCmd_FecharDiretorio);
-    clique("Cmd_Voltar", &TelaProposta::ClicaCmd_Voltar);
-    clique("Cmd_FecharDescricao", &TelaProposta::ClicaCmd_FecharDescricao);
-    connect(findChild<QAbstractButton*>(QStringLiteral("Cmd_CadastroFornecedor")), &QAbstractButton::clicked, this,
+    clique(C::Cmd_CadDados, &TelaProposta::ClicaCmd_CadDados);
+    clique(C::Command2, &TelaProposta::ClicaCommand2);
+    clique(C::Cmd_FecharDiretorio, &TelaProposta::ClicaCmd_FecharDiretorio);
+    clique(C::Cmd_Voltar, &TelaProposta::ClicaCmd_Voltar);
+    clique(C::Cmd_FecharDescricao, &TelaProposta::ClicaCmd_FecharDescricao);
+    connect(qobject_cast<QAbstractButton*>(W(C::Cmd_CadastroFornecedor)), &QAbstractButton::clicked, this,
             &FrmRecebimentoProposta::AbreCadastro);
 
     connect(m_diretorio, &PainelDiretorio::pastaMudou, this,
@@ -708,10 +685,13 @@ bool FrmRecebimentoProposta::eventFilter(QObject* objeto, QEvent* evento)
             || evento->type() == QEvent::MouseButtonDblClick))
         m_gradeEntrando = false;
     if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
-        // A key climbs from the focused control to its frames: it is seen once, where it
-        // was typed (a control that takes the focus, or the screen itself).
+        // A key a control leaves alone climbs to its frames and to the screen: it is seen once,
+        // where it was typed (the control that has the focus, or the screen itself when none
+        // of its controls has it), or Esc would go back from a lot right after closing a panel.
         auto* w = qobject_cast<QWidget*>(objeto);
-        if (w && (w == this || w->focusPolicy() != Qt::NoFocus)) Encaminha([this] { m_tela.TeclaFormulario(kEsc); });
+        QWidget* foco = QApplication::focusWidget();
+        const bool digitadaAqui = w && (w == foco || (w == this && (!foco || !isAncestorOf(foco))));
+        if (digitadaAqui) Encaminha([this] { m_tela.TeclaFormulario(kEsc); });
     }
     return QWidget::eventFilter(objeto, evento);
 }
@@ -722,18 +702,18 @@ void FrmRecebimentoProposta::MostraEstado()
     // moved, a grid's current cell set by Qt) are events of their own.
     const int chamadas = std::exchange(m_chamadas, 0);
     MostraControles();
-    if (!m_tela.Foco().isEmpty()) {
-        if (QWidget* alvo = m_espelho.Widget(m_tela.Foco())) alvo->setFocus(Qt::OtherFocusReason);
+    if (m_tela.Foco()) {
+        if (QWidget* alvo = W(*m_tela.Foco())) alvo->setFocus(Qt::OtherFocusReason);
     }
     m_chamadas = chamadas;
 }
 
 void FrmRecebimentoProposta::MostraControles()
 {
-    m_espelho.Aplica(m_tela.Controles());
+    m_espelho.Aplica(m_tela.Controles().Tipado());
     if (m_confirmarLote) m_confirmarLote->setEnabled(m_tela.Vista() == VistaProposta::LoteAberto);
-    for (const char* sobre : {"Frame_Dados", "FrameDescricao", "Frame10"}) {
-        QWidget* w = m_espelho.Widget(QString::fromLatin1(sobre));
+    for (ControleProposta sobre : {C::Frame_Dados, C::FrameDescricao, C::Frame10}) {
+        QWidget* w = W(sobre);
         if (w && !w->isHidden()) w->raise();
     }
 }

@@ -72,7 +72,7 @@ private:
     // The screen drawn at the scale at which it fits the main window's area, and sized by
     // the resize rule for it.
     void AjustaAArea();
-    QWidget* W(const char* nome) const;
+        QWidget* W(ControleProposta controle) const;
     void MontaMenu();
     void LigaEventos();
     void PreparaTeclas();
@@ -100,12 +100,12 @@ private:
     void ConfirmaCelulaDigitada();
     void MostraAchado(GradeFlexivel& grade, BuscaGrade::Achado achado, int coluna, const QString& semAchado);
 
-    QGroupBox* Quadro(const QString& nome, const QString& titulo, QWidget* pai, int esquerda, int topo, int largura,
+    QGroupBox* Quadro(ControleProposta nome, const QString& titulo, QWidget* pai, int esquerda, int topo, int largura,
                       int altura);
     QLabel* Rotulo(const QString& texto, QWidget* pai, int esquerda, int topo, int largura, int altura);
-    QLineEdit* Texto(const QString& nome, QWidget* pai, int esquerda, int topo, int largura, int limite);
-    CampoMascarado* Mascara(const QString& nome, QStringView mascara, QWidget* pai, int esquerda, int topo, int largura);
-    QWidget* Registra(QWidget* widget);
+    QLineEdit* Texto(ControleProposta nome, QWidget* pai, int esquerda, int topo, int largura, int limite);
+    CampoMascarado* Mascara(ControleProposta nome, QStringView mascara, QWidget* pai, int esquerda, int topo, int largura);
+    QWidget* Registra(QWidget* widget, ControleProposta controle);
 
     QWidget& m_area;
     InteracaoComTela m_pessoa;

@@ -151,7 +151,7 @@ TEST_F(MeroLctTest, PropostaIgualAQueATelaGera)
         const QString csv = PlanilhaPreenchida("COTACAO_SEM_LOTES.LCT");
         pessoa.arquivosAbrir = {csv};
         tela.ImportarPlanilha();
-        tela.DefineTextoCampo("Msk_VldProp", "31/01/2027");
+        tela.DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
         tela.ClicaCmd_GerarArq();
         EXPECT_EQ(Le(QDir(outra.filePath("Arquivos")).filePath("11222333000181" "2026" "000457" ".LCT")), proposta);
     }

@@ -38,7 +38,7 @@ TEST_P(ArquivoNaoCotacaoTest, RecusaOuAvisaComoConvem)
     Carrega({{.codigo = "ANTERIOR", .valor = "5"}});
     const QString anterior = tela->CaminhoArquivo();
     Preenche(1, "7", "MARCA");
-    tela->DefineTextoCampo("Msk_DatMovimento", "20/12/2026");
+    tela->DefineTextoCampo(ControleProposta::Msk_DatMovimento, "20/12/2026");
     pessoa.Limpa();
 
     const QString caminho = GravaCotacao(c.bytes(), QStringLiteral("ESCOLHIDO.LCT"));
@@ -62,9 +62,9 @@ TEST_P(ArquivoNaoCotacaoTest, RecusaOuAvisaComoConvem)
         EXPECT_EQ(Item(1, ColItens::Valor), "7,0000");
         EXPECT_EQ(Item(1, ColItens::Marca), "MARCA");
         EXPECT_EQ(tela->Gasparzinho().LinhasItens(), 0);
-        EXPECT_TRUE(tela->Visivel("Frame6"));
-        EXPECT_EQ(Texto("Msk_DatMovimento"), "20/12/2026");
-        EXPECT_EQ(Texto("Txt_PrsLct"), "000123/2019");
+        EXPECT_TRUE(tela->Visivel(ControleProposta::Frame6));
+        EXPECT_EQ(Texto(ControleProposta::Msk_DatMovimento), "20/12/2026");
+        EXPECT_EQ(Texto(ControleProposta::Txt_PrsLct), "000123/2019");
         EXPECT_EQ(tela->TamRegistroLido(), TamRegistroAtual);
         return;
     }

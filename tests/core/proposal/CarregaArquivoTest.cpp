@@ -33,14 +33,14 @@ TEST_F(CarregaArquivoTest, SemLotesMostraItemAItem)
     EXPECT_EQ(Item(4, ColItens::Lote), "");
     EXPECT_EQ(Item(4, ColItens::Seq), "4");
 
-    EXPECT_EQ(Texto("Msk_CnpjCliente"), "12.345.678/0001-95");
-    EXPECT_EQ(Texto("Txt_PrsLct"), "000123/2019");
-    EXPECT_EQ(Texto("Txt_Nome"), CotacaoProposta::NomeCliente);
-    EXPECT_EQ(Texto("Msk_DatMovimento"), "21/12/2026");
-    EXPECT_EQ(Texto("Label3"), RotuloTotalProposta);
-    EXPECT_EQ(Texto("Label_Total"), "37,5000");
-    EXPECT_TRUE(tela->Visivel("Frame6"));
-    EXPECT_FALSE(tela->Visivel("Frm_lote"));
+    EXPECT_EQ(Texto(ControleProposta::Msk_CnpjCliente), "12.345.678/0001-95");
+    EXPECT_EQ(Texto(ControleProposta::Txt_PrsLct), "000123/2019");
+    EXPECT_EQ(Texto(ControleProposta::Txt_Nome), CotacaoProposta::NomeCliente);
+    EXPECT_EQ(Texto(ControleProposta::Msk_DatMovimento), "21/12/2026");
+    EXPECT_EQ(Texto(ControleProposta::Label3), RotuloTotalProposta);
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "37,5000");
+    EXPECT_TRUE(tela->Visivel(ControleProposta::Frame6));
+    EXPECT_FALSE(tela->Visivel(ControleProposta::Frm_lote));
     EXPECT_TRUE(pessoa.mensagens.isEmpty());
 
     ASSERT_EQ(pessoa.pedidos.size(), 1);
@@ -56,9 +56,9 @@ TEST_F(CarregaArquivoTest, ComLotesMostraListaDeLotesComSeusValores)
              {.codigo = "L1-b", .quantidade = "4", .valor = "0", .total = "1,5", .lote = 1},
              {.codigo = "L2-b", .quantidade = "3", .valor = "xyz", .total = "abc", .lote = 2}});
 
-    EXPECT_TRUE(tela->Visivel("Frm_lote"));
-    EXPECT_FALSE(tela->Visivel("Frame6"));
-    EXPECT_EQ(Texto("Label3"), RotuloTotalLote);
+    EXPECT_TRUE(tela->Visivel(ControleProposta::Frm_lote));
+    EXPECT_FALSE(tela->Visivel(ControleProposta::Frame6));
+    EXPECT_EQ(Texto(ControleProposta::Label3), RotuloTotalLote);
     ASSERT_EQ(tela->Grid_Atualizacao().LinhasItens(), 2);
     EXPECT_EQ(Lote(1, ColLotes::Numero), "0001");
     EXPECT_EQ(Lote(1, ColLotes::Valor), "21,500"); // items of lot 1 apart in the file still count
@@ -75,8 +75,8 @@ TEST_F(CarregaArquivoTest, ComLotesMostraListaDeLotesComSeusValores)
     EXPECT_EQ(Copia(4, ColCopia::Total), "0,000");  // stored total is no number
     EXPECT_EQ(Copia(4, ColCopia::Lote), "2");
     EXPECT_EQ(Copia(4, ColCopia::Seq), "4");
-    EXPECT_EQ(Texto("Txt_Nome"), "");               // filled when a lot is opened
-    EXPECT_EQ(Texto("Txt_PrsLct"), "000123/2019");
+    EXPECT_EQ(Texto(ControleProposta::Txt_Nome), "");               // filled when a lot is opened
+    EXPECT_EQ(Texto(ControleProposta::Txt_PrsLct), "000123/2019");
     EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 0);
     EXPECT_EQ(tela->LoteSelecionado(), 0);
     EXPECT_EQ(pessoa.Textos(), QStringList{EscolhaLote});
@@ -91,7 +91,7 @@ TEST_F(CarregaArquivoTest, LotesForaDeOrdemOuSemLoteUm)
 
     // Lots that start at 2 are no lots at all: item by item.
     Carrega({{.codigo = "a", .lote = 2}, {.codigo = "b", .lote = 3}});
-    EXPECT_FALSE(tela->Visivel("Frm_lote"));
+    EXPECT_FALSE(tela->Visivel(ControleProposta::Frm_lote));
     EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 2);
     EXPECT_EQ(tela->Grid_Atualizacao().LinhasItens(), 0);
 }
@@ -119,8 +119,8 @@ TEST_F(CarregaArquivoTest, MarcadorDanificadoNoLayoutAntigoComLotesRecusaOArquiv
     EXPECT_EQ(tela->Grid_Atualizacao().LinhasItens(), 0);
     EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 0);
     EXPECT_TRUE(tela->CaminhoArquivo().isEmpty());
-    EXPECT_FALSE(tela->Visivel("Frm_lote"));
-    EXPECT_EQ(Texto("Txt_PrsLct"), "");
+    EXPECT_FALSE(tela->Visivel(ControleProposta::Frm_lote));
+    EXPECT_EQ(Texto(ControleProposta::Txt_PrsLct), "");
 }
 
 // The key plays no part in the layout: a current-layout quotation whose key starts with a
@@ -138,7 +138,7 @@ TEST_F(CarregaArquivoTest, ChaveAbaixoDeCemMilEhLidaNoLayoutAtual)
     EXPECT_EQ(Item(1, ColItens::Descricao), "Caneta esferográfica azul");
     EXPECT_EQ(Item(1, ColItens::Total), "6,0000");
     EXPECT_EQ(Item(2, ColItens::Quantidade), "4");
-    EXPECT_EQ(Texto("Txt_Nome"), CotacaoProposta::NomeCliente);
+    EXPECT_EQ(Texto(ControleProposta::Txt_Nome), CotacaoProposta::NomeCliente);
 }
 
 TEST_F(CarregaArquivoTest, CancelarODialogoNaoCarregaNadaEArquivoRuimAvisa)
@@ -149,7 +149,7 @@ TEST_F(CarregaArquivoTest, CancelarODialogoNaoCarregaNadaEArquivoRuimAvisa)
 
     pessoa.arquivosAbrir = {QString()};
     tela->ClicaCmd_LocalizarArq();
-    EXPECT_EQ(Texto("Msk_DatMovimento"), "21/12/2026"); // the loaded quotation keeps its date
+    EXPECT_EQ(Texto(ControleProposta::Msk_DatMovimento), "21/12/2026"); // the loaded quotation keeps its date
     EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 1);
     EXPECT_TRUE(pessoa.mensagens.isEmpty());
 
@@ -158,14 +158,14 @@ TEST_F(CarregaArquivoTest, CancelarODialogoNaoCarregaNadaEArquivoRuimAvisa)
     const QString vazio = GravaCotacao(QByteArray(), "VAZIO.LCT");
     for (const QString& ruim : {programa.filePath("NAO_EXISTE.LCT"), programa.path(), vazio}) {
         pessoa.Limpa();
-        tela->DefineTextoCampo("Msk_DatMovimento", "20/12/2026");
+        tela->DefineTextoCampo(ControleProposta::Msk_DatMovimento, "20/12/2026");
         pessoa.arquivosAbrir = {ruim};
         tela->ClicaCmd_LocalizarArq();
         ASSERT_EQ(pessoa.mensagens.size(), 1) << ruim.toStdString();
         EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
         EXPECT_EQ(tela->CaminhoArquivo(), caminho);
         EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 1);
-        EXPECT_EQ(Texto("Msk_DatMovimento"), "20/12/2026");
+        EXPECT_EQ(Texto(ControleProposta::Msk_DatMovimento), "20/12/2026");
     }
 }
 
@@ -173,9 +173,9 @@ TEST_F(CarregaArquivoTest, PropostaComLotesReabertaRestauraFornecedorDaChave)
 {
     Abre(CpfFornecedor, "2");
     Carrega({{.codigo = "a", .lote = 1, .chave = CotacaoProposta::Prefixo + "052998224725   "}});
-    EXPECT_TRUE(tela->Controles().Marcado("Opt_Cpf"));
-    EXPECT_EQ(Texto("Msk_CpfFrn"), "529.982.247-25");
-    EXPECT_EQ(Texto("Msk_CnpjFrn"), "__.___.___/____-__");
+    EXPECT_TRUE(tela->Controles().Marcado(ControleProposta::Opt_Cpf));
+    EXPECT_EQ(Texto(ControleProposta::Msk_CpfFrn), "529.982.247-25");
+    EXPECT_EQ(Texto(ControleProposta::Msk_CnpjFrn), "__.___.___/____-__");
     EXPECT_EQ(pessoa.Textos(), QStringList{EscolhaLote}); // one's own proposal: nothing to say
 }
 
@@ -184,8 +184,8 @@ TEST_F(CarregaArquivoTest, CnpjDaChaveEmMinusculasFicaComoACaixaMostra)
 {
     Abre("12.ABC.345/01DE-35", "1");
     Carrega({{.codigo = "a", .lote = 1, .chave = CotacaoProposta::Prefixo + "112abc34501de35"}});
-    EXPECT_TRUE(tela->Controles().Marcado("Opt_Cnpj"));
-    EXPECT_EQ(Texto("Msk_CnpjFrn"), "12.ABC.345/01DE-35");
+    EXPECT_TRUE(tela->Controles().Marcado(ControleProposta::Opt_Cnpj));
+    EXPECT_EQ(Texto(ControleProposta::Msk_CnpjFrn), "12.ABC.345/01DE-35");
 }
 
 TEST(CarregaArquivoDadosRuinsTest, BytesQuaisquerNuncaDerrubam)
@@ -226,7 +226,7 @@ TEST(CarregaArquivoDadosRuinsTest, BytesQuaisquerNuncaDerrubam)
     EXPECT_TRUE(pessoa.mensagens.isEmpty());
     ASSERT_EQ(tela.Grid_DadosArq().LinhasItens(), 2);
     EXPECT_EQ(tela.Grid_DadosArq().Texto(1, ColItens::Total), "20,0000");
-    EXPECT_TRUE(tela.Visivel("Frame6"));
+    EXPECT_TRUE(tela.Visivel(ControleProposta::Frame6));
 }
 
 } // namespace

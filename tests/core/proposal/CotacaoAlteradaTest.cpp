@@ -48,7 +48,7 @@ TEST_P(CotacaoAlteradaTest, NadaEGravadoEAPessoaSabeQueDeveAbrirDeNovo)
     Preenche(2, "4", "N");
     Preenche(3, "5", "O");
     if (caso.lotes) tela->ConfirmaLote();
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     // A proposal written earlier for the same process stays as it was.
     QDir().mkpath(QFileInfo(Proposta()).path());
     QFile anterior(Proposta());
@@ -136,7 +136,7 @@ TEST_F(CotacaoAlteradaTest, CotacaoIgualOuMaiorGeraAProposta)
     Carrega({{.codigo = "A", .quantidade = "2"}, {.codigo = "B", .quantidade = "1"}});
     Preenche(1, "3", "M");
     Preenche(2, "4", "N");
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     QFile f(tela->CaminhoArquivo());
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write(CotacaoProposta::Monta({{.codigo = "Z", .quantidade = "9"}}));

@@ -31,7 +31,7 @@ TEST_P(LimpezaTest, NadaDaCotacaoAnteriorFica)
     Carrega(c.lotes ? kComLotes : kSemLotes);
     if (c.abreLote) tela->AbreLote(1);
     ASSERT_EQ(tela->LoteSelecionado(), c.abreLote ? 1 : 0);
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.Limpa();
 
     if (c.acao == Acao::F4) {
@@ -42,14 +42,14 @@ TEST_P(LimpezaTest, NadaDaCotacaoAnteriorFica)
         ASSERT_TRUE(pessoa.mensagens.back().texto.startsWith(Gerado)) << pessoa.Textos().join('|').toStdString();
     }
 
-    EXPECT_EQ(Texto("Label_Total"), "0,0000");
-    EXPECT_EQ(Texto("Label3"), RotuloTotalProposta);
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "0,0000");
+    EXPECT_EQ(Texto(ControleProposta::Label3), RotuloTotalProposta);
     EXPECT_EQ(tela->LoteSelecionado(), 0);
-    EXPECT_FALSE(tela->Visivel("Label28"));
-    EXPECT_FALSE(tela->Visivel("Label29"));
-    EXPECT_FALSE(tela->Visivel("Frame8")); // no "Voltar" to a lot that is gone
-    EXPECT_TRUE(tela->Visivel("Frame6"));
-    EXPECT_FALSE(tela->Visivel("Frm_lote"));
+    EXPECT_FALSE(tela->Visivel(ControleProposta::Label28));
+    EXPECT_FALSE(tela->Visivel(ControleProposta::Label29));
+    EXPECT_FALSE(tela->Visivel(ControleProposta::Frame8)); // no "Voltar" to a lot that is gone
+    EXPECT_TRUE(tela->Visivel(ControleProposta::Frame6));
+    EXPECT_FALSE(tela->Visivel(ControleProposta::Frm_lote));
     EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 0);
 }
 
@@ -67,22 +67,22 @@ class CotacaoAnteriorTest : public TelaPropostaTeste {};
 TEST_F(CotacaoAnteriorTest, CotacaoComLotesNaoMostraONomeDaAnterior)
 {
     Carrega(kSemLotes);
-    ASSERT_EQ(Texto("Txt_Nome"), CotacaoProposta::NomeCliente);
+    ASSERT_EQ(Texto(ControleProposta::Txt_Nome), CotacaoProposta::NomeCliente);
     Carrega(kComLotes);
-    EXPECT_EQ(Texto("Txt_Nome"), "");
+    EXPECT_EQ(Texto(ControleProposta::Txt_Nome), "");
     // Opening a lot names the public body again, from the lot's records.
     tela->AbreLote(1);
-    EXPECT_EQ(Texto("Txt_Nome"), CotacaoProposta::NomeCliente);
+    EXPECT_EQ(Texto(ControleProposta::Txt_Nome), CotacaoProposta::NomeCliente);
 }
 
 TEST_F(CotacaoAnteriorTest, CancelarODialogoMantemADataDaCotacaoCarregada)
 {
     Carrega(kSemLotes);
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.Limpa();
     pessoa.arquivosAbrir = {QString()};
     tela->ClicaCmd_LocalizarArq();
-    EXPECT_EQ(Texto("Msk_DatMovimento"), "21/12/2026");
+    EXPECT_EQ(Texto(ControleProposta::Msk_DatMovimento), "21/12/2026");
     EXPECT_TRUE(pessoa.mensagens.isEmpty());
 
     tela->ClicaCmd_GerarArq();

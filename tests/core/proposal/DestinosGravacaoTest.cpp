@@ -66,7 +66,7 @@ protected:
         Preenche(1, "12,5", "Acme");
         Preenche(2, "4", "Zeta");
         tela->LostFocusGrid_DadosArq();
-        tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+        tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
         QDir().mkpath(Pasta());
         QDir().mkpath(programa.filePath("docs"));
         const bool documentos = gravador() == Gravador::Pagina || gravador() == Gravador::FolhaEstilo;

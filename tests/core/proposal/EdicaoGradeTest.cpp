@@ -37,14 +37,14 @@ TEST_F(EdicaoGradeTest, DescerFormataALinhaDigitadaEAtualizaOsTotais)
     VaiPara(3, ColItens::Valor);
     EXPECT_EQ(Item(2, ColItens::Valor), "12,5000");
     EXPECT_EQ(Item(2, ColItens::Total), "25,0000");
-    EXPECT_EQ(Texto("Label_Total"), "3.727,0000");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "3.727,0000");
 
     // Moving up formats the row below.
     Digita("2");
     VaiPara(2, ColItens::Valor);
     EXPECT_EQ(Item(3, ColItens::Valor), "2,0000");
     EXPECT_EQ(Item(3, ColItens::Total), "3,0000");
-    EXPECT_EQ(Texto("Label_Total"), "3.730,0000");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "3.730,0000");
 }
 
 TEST_F(EdicaoGradeTest, LimiteDoValorEDaMarca)
@@ -56,7 +56,7 @@ TEST_F(EdicaoGradeTest, LimiteDoValorEDaMarca)
     ASSERT_EQ(pessoa.mensagens.size(), 1);
     EXPECT_EQ(pessoa.mensagens[0].texto, TamanhoExcedido);
     EXPECT_EQ(pessoa.mensagens[0].titulo, Atencao);
-    EXPECT_EQ(tela->Foco(), "Grid_DadosArq");
+    EXPECT_EQ(tela->Foco(), ControleProposta::Grid_DadosArq);
     Digita(",123456");
     EXPECT_EQ(Item(2, ColItens::Valor), "123456789,123456");
 
@@ -95,54 +95,54 @@ TEST_F(EdicaoGradeTest, SairDaGradeRecalculaTudo)
     EXPECT_EQ(Item(2, ColItens::Valor), "0,0000");
     EXPECT_EQ(Item(2, ColItens::Total), "0,0000");
     EXPECT_EQ(Item(3, ColItens::Total), "0,0000");
-    EXPECT_EQ(Texto("Label_Total"), "6,0000");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "6,0000");
 }
 
 TEST_F(EdicaoGradeTest, VisualizadorDaDescricao)
 {
     VaiPara(3, ColItens::Descricao);
     tela->DblClickGrid_DadosArq();
-    EXPECT_TRUE(tela->Visivel("FrameDescricao"));
-    EXPECT_EQ(Texto("Label6"), TituloDescricao + "C");
-    EXPECT_EQ(Texto("TextDescricao").size(), 8000);
-    EXPECT_EQ(tela->Foco(), "Cmd_FecharDescricao");
+    EXPECT_TRUE(tela->Visivel(ControleProposta::FrameDescricao));
+    EXPECT_EQ(Texto(ControleProposta::Label6), TituloDescricao + "C");
+    EXPECT_EQ(Texto(ControleProposta::TextDescricao).size(), 8000);
+    EXPECT_EQ(tela->Foco(), ControleProposta::Cmd_FecharDescricao);
     tela->ClicaCmd_FecharDescricao();
-    EXPECT_FALSE(tela->Visivel("FrameDescricao"));
-    EXPECT_EQ(tela->Foco(), "Grid_DadosArq");
+    EXPECT_FALSE(tela->Visivel(ControleProposta::FrameDescricao));
+    EXPECT_EQ(tela->Foco(), ControleProposta::Grid_DadosArq);
 
     // Esc closes both the viewer and the personal-data panel.
     tela->DblClickGrid_DadosArq();
     tela->ClicaCmd_CadDados();
-    EXPECT_EQ(tela->Foco(), "Txt_IncEstadual");
+    EXPECT_EQ(tela->Foco(), ControleProposta::Txt_IncEstadual);
     tela->TeclaFormulario(27);
-    EXPECT_FALSE(tela->Visivel("FrameDescricao"));
-    EXPECT_FALSE(tela->Visivel("Frame_Dados"));
+    EXPECT_FALSE(tela->Visivel(ControleProposta::FrameDescricao));
+    EXPECT_FALSE(tela->Visivel(ControleProposta::Frame_Dados));
 }
 
 TEST_F(EdicaoGradeTest, CancelarVoltaAoCabecalho)
 {
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     tela->Cancelar();
     EXPECT_EQ(tela->Grid_DadosArq().Linhas(), 1);
-    EXPECT_EQ(Texto("Msk_VldProp"), "__/__/____");
-    EXPECT_EQ(Texto("Msk_CnpjCliente"), "__.___.___/____-__");
-    EXPECT_EQ(Texto("Txt_PrsLct"), "");
-    EXPECT_EQ(Texto("Label_Total_Gasparzinho"), "0.0000");
-    EXPECT_EQ(Texto("Msk_CnpjFrn"), CnpjFornecedor); // supplier fields stay
-    EXPECT_TRUE(tela->Visivel("Frame6"));
+    EXPECT_EQ(Texto(ControleProposta::Msk_VldProp), "__/__/____");
+    EXPECT_EQ(Texto(ControleProposta::Msk_CnpjCliente), "__.___.___/____-__");
+    EXPECT_EQ(Texto(ControleProposta::Txt_PrsLct), "");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total_Gasparzinho), "0.0000");
+    EXPECT_EQ(Texto(ControleProposta::Msk_CnpjFrn), CnpjFornecedor); // supplier fields stay
+    EXPECT_TRUE(tela->Visivel(ControleProposta::Frame6));
     tela->SomaTotal();
-    EXPECT_EQ(Texto("Label_Total"), "0,0000");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "0,0000");
 }
 
 TEST_F(EdicaoGradeTest, FornecedorPorCpf)
 {
     Abre(CpfFornecedor, "2");
-    EXPECT_TRUE(tela->Controles().Marcado("Opt_Cpf"));
-    EXPECT_EQ(Texto("Msk_CpfFrn"), CpfFornecedor);
-    EXPECT_EQ(Texto("Msk_CnpjFrn"), "__.___.___/____-__");
-    EXPECT_FALSE(tela->Controles().Habilitado("Msk_CnpjFrn"));
-    EXPECT_FALSE(tela->Controles().Habilitado("Frame3"));
-    EXPECT_EQ(Texto("Label_RazaoSocial"), "PAPELARIA BOA VISTA LTDA");
+    EXPECT_TRUE(tela->Controles().Marcado(ControleProposta::Opt_Cpf));
+    EXPECT_EQ(Texto(ControleProposta::Msk_CpfFrn), CpfFornecedor);
+    EXPECT_EQ(Texto(ControleProposta::Msk_CnpjFrn), "__.___.___/____-__");
+    EXPECT_FALSE(tela->Controles().Habilitado(ControleProposta::Msk_CnpjFrn));
+    EXPECT_FALSE(tela->Controles().Habilitado(ControleProposta::Frame3));
+    EXPECT_EQ(Texto(ControleProposta::Label_RazaoSocial), "PAPELARIA BOA VISTA LTDA");
 }
 
 TEST(DimensoesTest, RegraDeRedimensionamento)

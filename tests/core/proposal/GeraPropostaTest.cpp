@@ -41,7 +41,7 @@ TEST_F(GeraPropostaTest, SemLotesPontaAPonta)
     Preenche(1, "12,5", "Chamex");
     Preenche(2, "1234", "");
     tela->LostFocusGrid_DadosArq();
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.Limpa();
 
     tela->ClicaCmd_GerarArq();
@@ -54,7 +54,7 @@ TEST_F(GeraPropostaTest, SemLotesPontaAPonta)
     EXPECT_EQ(tela->DataValidade(), QDate(2027, 1, 31));
     // The screen is reset for the next quotation; the validity date is not kept in the box.
     EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 0);
-    EXPECT_EQ(Texto("Msk_VldProp"), "__/__/____");
+    EXPECT_EQ(Texto(ControleProposta::Msk_VldProp), "__/__/____");
     EXPECT_EQ(tela->PastaPadrao(), Destino());
 
     const auto r = Registros(QDir(Destino()).filePath(nome), 9640);
@@ -88,7 +88,7 @@ TEST_F(GeraPropostaTest, SemLotesPontaAPonta)
     EXPECT_EQ(Item(1, ColItens::Valor), "12,5000");
     EXPECT_EQ(Item(1, ColItens::Marca), "Chamex");
     EXPECT_EQ(Item(2, ColItens::Total), "2.468,0000");
-    EXPECT_EQ(Texto("Txt_PrsLct"), "000123/2019");
+    EXPECT_EQ(Texto(ControleProposta::Txt_PrsLct), "000123/2019");
 }
 
 TEST_F(GeraPropostaTest, ComLotesPeloSalvarDaListaEmLayoutAntigoPorCpf)
@@ -101,10 +101,10 @@ TEST_F(GeraPropostaTest, ComLotesPeloSalvarDaListaEmLayoutAntigoPorCpf)
     tela->AbreLote(1);
     Preenche(1, "10", "Acme");
     Preenche(2, "2", "Bravo");
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.respostas = {Resposta::Sim};
     tela->Salvar(); // in a lot view: confirms the lot and goes back to the list
-    EXPECT_TRUE(tela->Visivel("Frm_lote"));
+    EXPECT_TRUE(tela->Visivel(ControleProposta::Frm_lote));
     EXPECT_EQ(Lote(1, ColLotes::Valor), "26,0000");
     pessoa.Limpa();
 
@@ -132,7 +132,7 @@ TEST_F(GeraPropostaTest, GerarNumaVistaDeLoteGravaSoOLote)
 {
     Carrega({{.codigo = "L1-a", .quantidade = "2", .lote = 1}, {.codigo = "L2-a", .quantidade = "5", .lote = 2}});
     tela->AbreLote(2);
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.Limpa();
     tela->ClicaCmd_GerarArq();
     EXPECT_EQ(pessoa.Textos(), QStringList{ValorZerado});
@@ -156,21 +156,21 @@ TEST_F(GeraPropostaTest, Recusas)
     tela->ClicaCmd_GerarArq();
     EXPECT_EQ(pessoa.Textos().last(), ValidadeObrigatoria);
     EXPECT_EQ(pessoa.mensagens.last().titulo, TituloData);
-    EXPECT_EQ(tela->Foco(), "Msk_VldProp");
+    EXPECT_EQ(tela->Foco(), ControleProposta::Msk_VldProp);
 
-    tela->DefineTextoCampo("Msk_VldProp", "31/02/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/02/2027");
     tela->Salvar();
     EXPECT_EQ(pessoa.Textos().last(), ValidadeObrigatoria);
 
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
-    tela->DefineTextoCampo("Msk_DatMovimento", "__/__/____");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_DatMovimento, "__/__/____");
     tela->ClicaCmd_GerarArq();
     EXPECT_EQ(pessoa.Textos().last(), DataObrigatoria);
-    EXPECT_EQ(tela->Foco(), "Msk_DatMovimento");
+    EXPECT_EQ(tela->Foco(), ControleProposta::Msk_DatMovimento);
 
     // A process that is not 6 and 4 digits never becomes part of a file name.
-    tela->DefineTextoCampo("Msk_DatMovimento", "21/12/2026");
-    tela->DefineTextoCampo("Txt_PrsLct", "../../x/2019");
+    tela->DefineTextoCampo(ControleProposta::Msk_DatMovimento, "21/12/2026");
+    tela->DefineTextoCampo(ControleProposta::Txt_PrsLct, "../../x/2019");
     pessoa.Limpa();
     tela->ClicaCmd_GerarArq();
     ASSERT_FALSE(pessoa.mensagens.isEmpty());
@@ -192,17 +192,17 @@ TEST_F(GeraPropostaTest, DocumentoDoFornecedorInvalido)
 {
     Abre("11.222.333/0001-82", "1");
     Carrega({{.codigo = "A", .quantidade = "1"}});
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     tela->ClicaCmd_GerarArq();
     EXPECT_EQ(pessoa.Textos(), QStringList{CnpjInvalido});
-    EXPECT_EQ(tela->Foco(), "Msk_CnpjFrn");
+    EXPECT_EQ(tela->Foco(), ControleProposta::Msk_CnpjFrn);
     // The document step ran first, but its pages go in place only with the proposal file.
     EXPECT_TRUE(pessoa.paginasAbertas.isEmpty());
     EXPECT_FALSE(QFile::exists(programa.filePath("PROPOSTA.HTML")));
 
     Abre("___.___.___-__", "2");
     Carrega({{.codigo = "A", .quantidade = "1"}});
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.Limpa();
     tela->ClicaCmd_GerarArq();
     EXPECT_EQ(pessoa.Textos(), QStringList{InformeCpf});
@@ -215,13 +215,13 @@ TEST_F(GeraPropostaTest, CnpjAlfanumericoNaChaveNoNomeENaReleitura)
     Abre("12.ABC.345/01DE-35", "1");
     Carrega({{.codigo = "L1-a", .quantidade = "2", .lote = 1, .chave = prefixo},
              {.codigo = "L1-b", .quantidade = "3", .lote = 1, .chave = prefixo}});
-    EXPECT_EQ(Texto("Msk_CnpjCliente"), "AB.CDE.FGH/IJKL-80");
-    EXPECT_EQ(Texto("Txt_PrsLct"), "000457/2026");
+    EXPECT_EQ(Texto(ControleProposta::Msk_CnpjCliente), "AB.CDE.FGH/IJKL-80");
+    EXPECT_EQ(Texto(ControleProposta::Txt_PrsLct), "000457/2026");
     ASSERT_EQ(tela->Grid_Atualizacao().LinhasItens(), 1);
     tela->AbreLote(1);
     Preenche(1, "10", "Acme");
     Preenche(2, "2", "Bravo");
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.respostas = {Resposta::Sim};
     tela->Salvar();
     pessoa.Limpa();
@@ -238,9 +238,9 @@ TEST_F(GeraPropostaTest, CnpjAlfanumericoNaChaveNoNomeENaReleitura)
     // Read back: the key gives the supplier's document and the body's CNPJ again.
     pessoa.arquivosAbrir = {QDir(Destino()).filePath(nome)};
     tela->ClicaCmd_LocalizarArq();
-    EXPECT_TRUE(tela->Controles().Marcado("Opt_Cnpj"));
-    EXPECT_EQ(Texto("Msk_CnpjFrn"), "12.ABC.345/01DE-35");
-    EXPECT_EQ(Texto("Msk_CnpjCliente"), "AB.CDE.FGH/IJKL-80");
+    EXPECT_TRUE(tela->Controles().Marcado(ControleProposta::Opt_Cnpj));
+    EXPECT_EQ(Texto(ControleProposta::Msk_CnpjFrn), "12.ABC.345/01DE-35");
+    EXPECT_EQ(Texto(ControleProposta::Msk_CnpjCliente), "AB.CDE.FGH/IJKL-80");
     EXPECT_EQ(Lote(1, ColLotes::Valor), "26,000");
 }
 
@@ -260,11 +260,11 @@ TEST_P(DocumentoIncompletoTest, NaoGeraArquivo)
     Abre(QString::fromUtf16(GetParam().exibido), "1");
     Carrega({{.codigo = "A", .quantidade = "1"}});
     Preenche(1, "5", "M");
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.Limpa();
     tela->ClicaCmd_GerarArq();
     EXPECT_EQ(pessoa.Textos(), QStringList{CnpjInvalido});
-    EXPECT_EQ(tela->Foco(), "Msk_CnpjFrn");
+    EXPECT_EQ(tela->Foco(), ControleProposta::Msk_CnpjFrn);
     EXPECT_TRUE(QDir(Destino()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 1);
 }
@@ -283,7 +283,7 @@ TEST_F(GeraPropostaTest, GerarDuasVezesDeixaUmArquivoEFalhaMantemOAnterior)
     const auto gera = [&](const QString& valor) {
         Carrega({{.codigo = "A", .quantidade = "1"}});
         Preenche(1, valor, "M");
-        tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+        tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
         pessoa.Limpa();
         tela->ClicaCmd_GerarArq();
     };

@@ -71,7 +71,7 @@ protected:
             Preenche(2, "4", "Zeta");
             tela->LostFocusGrid_DadosArq();
         }
-        tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+        tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
         ASSERT_TRUE(QDir().mkpath(Docs()));
         ASSERT_TRUE(QDir().mkpath(Destino()));
         tela->DefinePastaDestino(Destino());
@@ -206,7 +206,7 @@ TEST_F(GerarConjunto, DiscoQueEncheNoArquivoDepoisDasPaginas)
     Carrega(itens);
     Preenche(1, "12,5", "Acme");
     tela->LostFocusGrid_DadosArq();
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     const QString pasta = programa.filePath("disco");
     tela->DefinePastaDestino(pasta);
     tela->DefinePastaDocumentos(pasta);
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, RecusaDepoisDasPaginas,
     ::testing::Values(
         CasoRecusa{"CnpjInvalido", Forma::UmaPagina,
-                   [](GerarConjunto&, TelaProposta& t) { t.DefineTextoCampo("Msk_CnpjFrn", "11.222.333/0001-82"); },
+                   [](GerarConjunto&, TelaProposta& t) { t.DefineTextoCampo(ControleProposta::Msk_CnpjFrn, "11.222.333/0001-82"); },
                    "CNPJ inválido, favor informar um CNPJ válido."},
         CasoRecusa{"CotacaoPerdeuUmRegistro", Forma::UmaPagina,
                    [](GerarConjunto&, TelaProposta& t) {

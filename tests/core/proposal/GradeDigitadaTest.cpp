@@ -105,7 +105,7 @@ TEST_P(ComandoLeAGradeTest, FormataETotalizaAntesDeAgir)
     EXPECT_EQ(Item(3, ColItens::Valor), "5,0000");
     EXPECT_EQ(Item(3, ColItens::Total), "50,0000");
     EXPECT_EQ(Item(4, ColItens::Total), "0,0000");
-    EXPECT_EQ(Texto("Label_Total"), "50,0000");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "50,0000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ComandoLeAGradeTest,
@@ -135,14 +135,14 @@ TEST_F(GradeDigitadaTest, TotalAlemDoLimiteAvisaENaoGravaNada)
     Carrega({{.codigo = "A", .quantidade = "1000000000000"}, {.codigo = "B", .quantidade = "1"}});
     Preenche(1, "999999999,9999", "Acme");
     Preenche(2, "1", "Bravo");
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.Limpa();
     tela->LostFocusGrid_DadosArq();
     EXPECT_EQ(pessoa.Textos(), QStringList{kAviso});
     EXPECT_EQ(pessoa.mensagens.value(0).icone, Icone::Erro);
     // The exact product, and no smaller total beside it.
     EXPECT_EQ(Item(1, ColItens::Total), "999.999.999.999.900.000.000,0000");
-    EXPECT_EQ(Texto("Label_Total"), "");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "");
 
     for (auto comando : {&TelaProposta::ClicaCmd_GerarArq, &TelaProposta::Salvar, &TelaProposta::Imprimir}) {
         pessoa.Limpa();
@@ -164,7 +164,7 @@ TEST_F(GradeDigitadaTest, LoteComTotalAlemDoLimiteFicaSemValorEAvisa)
     EXPECT_EQ(Lote(2, ColLotes::Valor), ""); // not 3,000, not zero
 
     // The lot writer refuses it as well: nothing goes to the file.
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.Limpa();
     tela->ClicaCmd_GerarArq();
     EXPECT_EQ(pessoa.Textos(), QStringList{kAviso});
@@ -180,7 +180,7 @@ TEST_F(GradeDigitadaTest, LoteComTotalAlemDoLimiteNaoVoltaParaALista)
     pessoa.Limpa();
     tela->ClicaCmd_Voltar();
     EXPECT_EQ(pessoa.Textos(), QStringList{kAviso}); // no question, and the lot stays open
-    EXPECT_TRUE(tela->Visivel("Frame6"));
+    EXPECT_TRUE(tela->Visivel(ControleProposta::Frame6));
     EXPECT_EQ(Item(1, ColItens::Valor), "999.999.999,0000");
 }
 
@@ -253,7 +253,7 @@ TEST_P(SaidaTest, PerguntaSoQuandoHaValoresNaoGravados)
         Carrega({{.codigo = "A", .quantidade = "2", .marca = "Velha"}});
         if (c.acao != Depois::Nada) Preenche(1, "3", "Nova");
     }
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     switch (c.acao) {
     case Depois::Apaga:
         tela->Cancelar();

@@ -30,12 +30,12 @@ TEST_P(ValidadeImpressaTest, PaginaMostraAValidadeDaCaixa)
     const CasoValidade& c = GetParam();
     if (c.geraOutraAntes) {
         Carrega({{.codigo = "A", .valor = "1"}});
-        tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+        tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
         tela->ClicaCmd_GerarArq();
         ASSERT_EQ(tela->DataValidade(), QDate(2027, 1, 31));
     }
     Carrega({{.codigo = "B", .valor = "2"}});
-    tela->DefineTextoCampo("Msk_VldProp", c.caixa);
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, c.caixa);
     tela->Imprimir();
     EXPECT_EQ(ValidadeImpressa(programa.filePath("PROPOSTA.HTML")), c.impressa);
 }
@@ -64,7 +64,7 @@ TEST_P(TotalDasPaginasTest, RotuloMostraOTotalDaProposta)
     std::vector<CotacaoProposta::Item> itens(size_t(c.itens), CotacaoProposta::Item{.codigo = "X", .quantidade = "10", .valor = "1,2345"});
     Carrega(itens);
     tela->Imprimir();
-    EXPECT_EQ(Texto("Label_Total"), c.totalTela);
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), c.totalTela);
     const QString ultima = programa.filePath(c.itens <= 300 ? "PROPOSTA.HTML" : c.itens <= 400 ? "PROPOSTA2.HTML"
                                                                                : c.itens <= 600 ? "PROPOSTA3.HTML"
                                                                                                 : "PROPOSTA4.HTML");

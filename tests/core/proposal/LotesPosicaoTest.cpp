@@ -62,7 +62,7 @@ TEST_P(SeqRegistroTest, LoteConfirmadoChegaAoArquivo)
     pessoa.respostas = {Resposta::Nao};
     tela->ClicaCmd_Voltar();
 
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.Limpa();
     tela->ClicaCmd_GerarArq();
     ASSERT_EQ(pessoa.mensagens.size(), 1) << pessoa.Textos().join('|').toStdString();
@@ -128,9 +128,9 @@ TEST_F(LotesPosicaoTest, DialogoCanceladoNumLoteNaoDesligaAVerificacaoDeZeros)
     Preenche(2, "5", "");
     pessoa.arquivosAbrir = {QString()};
     tela->ClicaCmd_LocalizarArq();
-    ASSERT_TRUE(tela->Visivel("Frame6"));
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
-    tela->DefineTextoCampo("Msk_DatMovimento", "21/12/2026");
+    ASSERT_TRUE(tela->Visivel(ControleProposta::Frame6));
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_DatMovimento, "21/12/2026");
     pessoa.Limpa();
 
     tela->ClicaCmd_GerarArq();
@@ -140,9 +140,9 @@ TEST_F(LotesPosicaoTest, DialogoCanceladoNumLoteNaoDesligaAVerificacaoDeZeros)
     // The description viewer gives the back button back when it closes.
     tela->Grid_DadosArq().DefineCelulaAtual(1, ColItens::Descricao);
     tela->DblClickGrid_DadosArq();
-    ASSERT_FALSE(tela->Visivel("Frame8"));
+    ASSERT_FALSE(tela->Visivel(ControleProposta::Frame8));
     tela->ClicaCmd_FecharDescricao();
-    EXPECT_TRUE(tela->Visivel("Frame8"));
+    EXPECT_TRUE(tela->Visivel(ControleProposta::Frame8));
 }
 
 } // namespace

@@ -33,14 +33,14 @@ TEST_P(OutroFornecedorTest, IdentificacaoPermaneceEOutroFornecedorEAvisado)
         EXPECT_EQ(avisos[0], OutroFornecedor.arg(c.outro));
         EXPECT_EQ(pessoa.mensagens[pessoa.Textos().indexOf(avisos[0])].icone, Icone::Informacao);
     }
-    EXPECT_TRUE(tela->Controles().Marcado("Opt_Cnpj"));
-    EXPECT_FALSE(tela->Controles().Marcado("Opt_Cpf"));
-    EXPECT_EQ(Texto("Msk_CnpjFrn"), CnpjFornecedor);
-    EXPECT_EQ(Texto("Msk_CpfFrn"), "___.___.___-__");
+    EXPECT_TRUE(tela->Controles().Marcado(ControleProposta::Opt_Cnpj));
+    EXPECT_FALSE(tela->Controles().Marcado(ControleProposta::Opt_Cpf));
+    EXPECT_EQ(Texto(ControleProposta::Msk_CnpjFrn), CnpjFornecedor);
+    EXPECT_EQ(Texto(ControleProposta::Msk_CpfFrn), "___.___.___-__");
 
     // The proposal is written under the identification's document.
     if (c.lotes) tela->AbreLote(1);
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     tela->ClicaCmd_GerarArq();
     QFile f(QDir(programa.filePath("Arquivos")).filePath("11222333000181" "2019" "000123" ".LCT"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pessoa.Textos().join('|').toStdString();

@@ -71,7 +71,7 @@ protected:
     QByteArray Gera()
     {
         pessoa.Limpa();
-        tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+        tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
         tela->Salvar();
         EXPECT_TRUE(pessoa.Textos().join("\n").contains(Gerado)) << pessoa.Textos().join("\n").toStdString();
         const QDir arquivos(programa.filePath("Arquivos"));

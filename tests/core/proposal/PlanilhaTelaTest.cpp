@@ -63,9 +63,9 @@ TEST_F(PlanilhaTelaTest, SemLotesExportaPreencheImportaEGera)
     EXPECT_EQ(Item(1, ColItens::Total), "37,5000");
     EXPECT_EQ(Item(1, ColItens::Marca), "Chamex");
     EXPECT_EQ(Item(2, ColItens::Total), "2.468,0000");
-    EXPECT_EQ(Texto("Label_Total"), "2.505,5000");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "2.505,5000");
 
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     tela->ClicaCmd_GerarArq();
     EXPECT_EQ(ValorGravado(1, 9640), "12,5000");
     EXPECT_EQ(ValorGravado(2, 9640), "1.234,0000");
@@ -85,11 +85,11 @@ TEST_F(PlanilhaTelaTest, ComLotesConfirmaCadaLote)
     linhas[2].valorUnitario = "1";
     Importa(linhas);
     EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(3)}); // no question asked
-    EXPECT_TRUE(tela->Visivel("Frm_lote"));
+    EXPECT_TRUE(tela->Visivel(ControleProposta::Frm_lote));
     EXPECT_EQ(Lote(1, ColLotes::Valor), "23,0000");
     EXPECT_EQ(Lote(2, ColLotes::Valor), "10,0000");
 
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     tela->Salvar();
     EXPECT_EQ(ValorGravado(1, 9640), "10,000");
     EXPECT_EQ(ValorGravado(2, 9640), "2,000");
@@ -227,7 +227,7 @@ TEST_F(PlanilhaTelaTest, LotesDeUmaLeituraIguaisAosFeitosAMao)
     for (int n = 1; n < tela->Gasparzinho().Linhas(); ++n)
         for (int c : {ColCopia::Valor, ColCopia::Marca, ColCopia::Total}) aMao << Copia(n, c);
     for (int j = 1; j < tela->Grid_Atualizacao().Linhas(); ++j) aMao << Lote(j, ColLotes::Valor);
-    const QString nomeAMao = Texto("Txt_Nome");
+    const QString nomeAMao = Texto(ControleProposta::Txt_Nome);
 
     // Through the spreadsheet.
     confirmaAntes();
@@ -245,8 +245,8 @@ TEST_F(PlanilhaTelaTest, LotesDeUmaLeituraIguaisAosFeitosAMao)
         for (int c : {ColCopia::Valor, ColCopia::Marca, ColCopia::Total}) pelaPlanilha << Copia(n, c);
     for (int j = 1; j < tela->Grid_Atualizacao().Linhas(); ++j) pelaPlanilha << Lote(j, ColLotes::Valor);
     EXPECT_EQ(pelaPlanilha, aMao);
-    EXPECT_EQ(Texto("Txt_Nome"), nomeAMao);
-    EXPECT_TRUE(tela->Visivel("Frm_lote"));
+    EXPECT_EQ(Texto(ControleProposta::Txt_Nome), nomeAMao);
+    EXPECT_TRUE(tela->Visivel(ControleProposta::Frm_lote));
 }
 
 // The save dialog lets a name be typed with any ending: CSV text under an OpenDocument name
@@ -274,9 +274,9 @@ TEST_F(PlanilhaTelaTest, ImportaTerminaComoOUltimoLoteConfirmado)
                                                      {.codigo = "L2-a", .quantidade = "3", .lote = 2},
                                                      {.codigo = "L3-a", .quantidade = "4", .lote = 3}};
     const auto estado = [&] {
-        return QStringList{Texto("Label29"), Texto("Label_Total"), Texto("Label_Total_Gasparzinho"),
-                           Texto("Msk_DatMovimento"), QString::number(tela->LoteSelecionado()),
-                           QString::number(int(tela->Vista())), QString::number(tela->Visivel("Label29")),
+        return QStringList{Texto(ControleProposta::Label29), Texto(ControleProposta::Label_Total), Texto(ControleProposta::Label_Total_Gasparzinho),
+                           Texto(ControleProposta::Msk_DatMovimento), QString::number(tela->LoteSelecionado()),
+                           QString::number(int(tela->Vista())), QString::number(tela->Visivel(ControleProposta::Label29)),
                            QString::number(tela->Grid_DadosArq().LinhasItens())};
     };
     Carrega(cotacao);
@@ -305,10 +305,10 @@ TEST_F(PlanilhaTelaTest, ImportaTerminaComoOUltimoLoteConfirmado)
     linhas[2].valorUnitario = "0";
     Importa(linhas);
     EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(0)});
-    EXPECT_EQ(Texto("Label29"), Lote(3, ColLotes::Numero));
+    EXPECT_EQ(Texto(ControleProposta::Label29), Lote(3, ColLotes::Numero));
     EXPECT_EQ(tela->LoteSelecionado(), 3);
-    EXPECT_EQ(Texto("Label_Total"), "0,0000");
-    EXPECT_EQ(Texto("Label_Total_Gasparzinho"), "0,0000");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "0,0000");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total_Gasparzinho), "0,0000");
     EXPECT_EQ(Lote(2, ColLotes::Valor), "6,0000"); // kept as it was confirmed
 }
 
@@ -322,7 +322,7 @@ TEST_F(PlanilhaTelaTest, LoteAbertoSemLegendaContinuaAberto)
     Preenche(1, "7", "Acme");
     pessoa.arquivosAbrir = {QString()};
     tela->ClicaCmd_LocalizarArq();
-    ASSERT_FALSE(tela->Visivel("Label29"));
+    ASSERT_FALSE(tela->Visivel(ControleProposta::Label29));
     ASSERT_EQ(tela->Vista(), VistaProposta::LoteAberto);
 
     auto linhas = Exporta();
@@ -352,7 +352,7 @@ TEST_F(PlanilhaTelaTest, LoteComTotalForaDoLimiteRecusaTudo)
     EXPECT_EQ(pessoa.mensagens[0].icone, Icone::Erro);
     EXPECT_EQ(Lote(1, ColLotes::Valor), "0,000");
     EXPECT_EQ(Copia(1, ColCopia::Valor), antes);
-    EXPECT_TRUE(tela->Visivel("Frm_lote"));
+    EXPECT_TRUE(tela->Visivel(ControleProposta::Frm_lote));
     EXPECT_FALSE(tela->ValoresNaoGravados());
 }
 

@@ -24,7 +24,7 @@ protected:
 TEST_F(ResultadoComandoTest, GerarFeitoDizOsArquivosEAMensagem)
 {
     CarregaPreenchida();
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
 
     const ResultadoComando r = tela->ClicaCmd_GerarArq();
 
@@ -51,7 +51,7 @@ TEST_F(ResultadoComandoTest, SemValidadeRecusadoSemArquivo)
 TEST_F(ResultadoComandoTest, GravacaoQueFalhaNaoEFeito)
 {
     CarregaPreenchida();
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     tela->DefinePastaDestino(programa.filePath("nao-existe"));
 
     const ResultadoComando r = tela->ClicaCmd_GerarArq();

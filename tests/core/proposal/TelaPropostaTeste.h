@@ -70,7 +70,7 @@ protected:
     const QString& Item(int linha, int coluna) { return tela->Grid_DadosArq().Texto(linha, coluna); }
     const QString& Copia(int linha, int coluna) { return tela->Gasparzinho().Texto(linha, coluna); }
     const QString& Lote(int linha, int coluna) { return tela->Grid_Atualizacao().Texto(linha, coluna); }
-    const QString& Texto(const char* controle) { return tela->Texto(controle); }
+    const QString& Texto(ControleProposta controle) { return tela->Texto(controle); }
 
     QTemporaryDir programa;
     IdentificacaoFornecedor id;

@@ -69,7 +69,7 @@ protected:
     // The lot list's "Gerar arquivo para enviar", after the validity date.
     void GeraDaLista()
     {
-        tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+        tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
         pessoa.Limpa();
         tela->ClicaCmd_GerarArq();
     }
@@ -107,7 +107,7 @@ TEST_F(ValorLoteTest, DigitadoNumLoteAbertoArredondaUmaVezParaTudo)
     tela->LostFocusGrid_DadosArq();
     EXPECT_EQ(Item(1, ColItens::Valor), "3,1420"); // four places, three decimals
     EXPECT_EQ(Item(1, ColItens::Total), "942,6000");
-    EXPECT_EQ(Texto("Label_Total"), "944,6000");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "944,6000");
     pessoa.respostas = {Resposta::Sim};
     tela->ClicaCmd_Voltar();
     EXPECT_EQ(pessoa.Textos(), QStringList{ConfirmaValorLote + "944,6000"});
@@ -126,7 +126,7 @@ TEST_F(ValorLoteTest, ImportadoArredondaUmaVezParaTudo)
     tela->AbreLote(1);
     EXPECT_EQ(Item(1, ColItens::Valor), "3,1420");
     EXPECT_EQ(Item(1, ColItens::Total), "942,6000");
-    EXPECT_EQ(Texto("Label_Total"), "944,6000");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "944,6000");
     pessoa.respostas = {Resposta::Nao}; // nothing new to keep: the confirmed values stay
     tela->ClicaCmd_Voltar();
 
@@ -154,14 +154,14 @@ TEST_F(ValorLoteTest, ZeradoPeloArredondamentoRecusadoPelaVerificacaoDeZeros)
         Preenche(1, "5", "");
         VaiPara(2, ColItens::Valor);
         Digita("0,0001"); // still in the cell: the command formats it first
-        tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+        tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
         pessoa.Limpa();
         (tela.get()->*comando)();
         EXPECT_EQ(pessoa.Textos(), QStringList{ValorZerado});
         EXPECT_EQ(pessoa.mensagens.value(0).icone, Icone::Erro);
         EXPECT_EQ(Item(2, ColItens::Valor), "0,0000");
         EXPECT_EQ(tela->Grid_DadosArq().LinhaAtual(), 2);
-        EXPECT_TRUE(tela->Visivel("Frame8")); // the lot stays open
+        EXPECT_TRUE(tela->Visivel(ControleProposta::Frame8)); // the lot stays open
         EXPECT_FALSE(QFileInfo::exists(Proposta()));
         pessoa.respostas = {Resposta::Nao};
         tela->ClicaCmd_Voltar();
@@ -196,22 +196,22 @@ TEST_F(ValorLoteTest, DigitadoAlemDoSuportadoAvisaENaoGuardaNada)
     EXPECT_EQ(pessoa.mensagens.value(0).icone, Icone::Erro);
     EXPECT_EQ(Item(1, ColItens::Valor), "999999999,9999"); // not 1.000.000.000,0000
     EXPECT_EQ(Item(1, ColItens::Total), "");
-    EXPECT_EQ(Texto("Label_Total"), "");
+    EXPECT_EQ(Texto(ControleProposta::Label_Total), "");
 
     // Neither confirmed nor dropped: the lot stays open to be mended.
     pessoa.Limpa();
     pessoa.respostas = {Resposta::Sim};
     tela->ClicaCmd_Voltar();
     EXPECT_EQ(pessoa.Textos(), QStringList{kAviso});
-    EXPECT_TRUE(tela->Visivel("Frame8"));
+    EXPECT_TRUE(tela->Visivel(ControleProposta::Frame8));
     EXPECT_EQ(Copia(1, ColCopia::Valor), "0,000");
 
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     for (auto comando : {&TelaProposta::ClicaCmd_GerarArq, &TelaProposta::Salvar}) {
         pessoa.Limpa();
         (tela.get()->*comando)();
         EXPECT_EQ(pessoa.Textos(), QStringList{kAviso});
-        EXPECT_TRUE(tela->Visivel("Frame8"));
+        EXPECT_TRUE(tela->Visivel(ControleProposta::Frame8));
     }
     EXPECT_FALSE(QFileInfo::exists(Proposta()));
     EXPECT_TRUE(Pagina().isNull());
@@ -240,7 +240,7 @@ TEST_F(ValorLoteTest, LidoAlemDoSuportadoAvisaENaoViraPaginaNemArquivo)
     EXPECT_TRUE(pessoa.Textos().contains(kAviso)) << pessoa.Textos().join('|').toStdString();
     EXPECT_NE(Copia(1, ColCopia::Valor), "1.000.000.000,000");
 
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     for (auto comando : {&TelaProposta::ClicaCmd_GerarArq, &TelaProposta::Imprimir}) {
         pessoa.Limpa();
         (tela.get()->*comando)();
@@ -261,7 +261,7 @@ TEST_F(ValorLoteTest, SemLotesGuardaQuatroCasas)
     tela->LostFocusGrid_DadosArq();
     EXPECT_EQ(Item(1, ColItens::Valor), "3,1416");
     EXPECT_EQ(Item(1, ColItens::Total), "942,4800");
-    tela->DefineTextoCampo("Msk_VldProp", "31/01/2027");
+    tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     pessoa.Limpa();
     tela->ClicaCmd_GerarArq();
     ASSERT_TRUE(pessoa.Textos().value(0).startsWith(Gerado)) << pessoa.Textos().join('|').toStdString();

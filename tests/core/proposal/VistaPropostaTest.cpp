@@ -31,9 +31,9 @@ TEST_P(VistaPropostaTest, QuadrosSeguemAVista)
     c.passos(*tela);
 
     EXPECT_EQ(tela->Vista(), c.esperada);
-    EXPECT_EQ(tela->Visivel("Frame6"), c.esperada != VistaProposta::ListaLotes);
-    EXPECT_EQ(tela->Visivel("Frm_lote"), c.esperada == VistaProposta::ListaLotes);
-    EXPECT_EQ(tela->Visivel("Frame8"), c.esperada == VistaProposta::LoteAberto);
+    EXPECT_EQ(tela->Visivel(ControleProposta::Frame6), c.esperada != VistaProposta::ListaLotes);
+    EXPECT_EQ(tela->Visivel(ControleProposta::Frm_lote), c.esperada == VistaProposta::ListaLotes);
+    EXPECT_EQ(tela->Visivel(ControleProposta::Frame8), c.esperada == VistaProposta::LoteAberto);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -322,8 +322,9 @@ TEST_F(FrmRecebimentoPropostaTest, CabecalhoDaCotacaoNaoSeEdita)
             Tecla(Qt::Key_Tab);
             const QWidget* foco = QApplication::focusWidget();
             ASSERT_NE(foco, nullptr);
-            for (const QString& daCotacao : ControlesProposta::DaCotacao())
-                EXPECT_NE(foco->objectName().toStdString(), daCotacao.toStdString()) << "Tab " << i + 1;
+            for (ControleProposta daCotacao : ControlesProposta::DaCotacao)
+                EXPECT_NE(foco->objectName().toStdString(), ControlesProposta::Nome(daCotacao).toStdString())
+                    << "Tab " << i + 1;
         }
 
         for (const char* nomeCampo : {"Msk_CnpjCliente", "Txt_PrsLct", "Txt_Nome"}) {
@@ -401,12 +402,12 @@ TEST_F(FrmRecebimentoPropostaTest, DadosPessoaisRecebemOsCamposDigitadosNosSeusL
     ASSERT_EQ(QApplication::focusWidget(), W("Txt_IncEstadual"));
 
     QTest::keyClicks(W("Txt_IncEstadual"), QString(30, u'9'));
-    EXPECT_EQ(tela->Tela().Texto(QStringLiteral("Txt_IncEstadual")), QString(25, u'9'));
+    EXPECT_EQ(tela->Tela().Texto(ControleProposta::Txt_IncEstadual), QString(25, u'9'));
     auto* telefone = W<CampoMascarado>("Msk_TelFrn");
     telefone->setFocus();
     telefone->setCursorPosition(0);
     QTest::keyClicks(telefone, QStringLiteral("1123456789"));
-    EXPECT_EQ(tela->Tela().Texto(QStringLiteral("Msk_TelFrn")), QStringLiteral("(11) 2345-6789"));
+    EXPECT_EQ(tela->Tela().Texto(ControleProposta::Msk_TelFrn), QStringLiteral("(11) 2345-6789"));
 
     Tecla(Qt::Key_Escape);
     EXPECT_FALSE(Mostrado("Frame_Dados"));
@@ -502,7 +503,7 @@ TEST_F(FrmRecebimentoPropostaTest, TeclasDoMenuFuncionamDaGradeEGeramAProposta)
     ASSERT_EQ(QApplication::focusWidget(), W("Msk_VldProp"));
     W<CampoMascarado>("Msk_VldProp")->setCursorPosition(0);
     QTest::keyClicks(W("Msk_VldProp"), QStringLiteral("31012027"));
-    EXPECT_EQ(tela->Tela().Texto(QStringLiteral("Msk_VldProp")), QStringLiteral("31/01/2027"));
+    EXPECT_EQ(tela->Tela().Texto(ControleProposta::Msk_VldProp), QStringLiteral("31/01/2027"));
 
     // The folder chosen in the folder panel is where the file goes.
     const QString destino = programa.filePath(QStringLiteral("Enviar"));
@@ -762,6 +763,34 @@ TEST_F(FrmRecebimentoPropostaTest, ValorDoLoteDigitadoNaGradeArredondaParaTresCa
     EXPECT_EQ(Celula(itens, 2, ColItens::Valor), QStringLiteral("0,0000"));
 }
 
+// Esc in an open lot goes back as the back button does, asking about its values; with the
+// personal-data panel over it, Esc closes the panel first and the lot stays.
+TEST_F(FrmRecebimentoPropostaTest, EscNoLoteAbertoPerguntaComoVoltar)
+{
+    Abre(kComLotes);
+    DuploCliqueCelula(lotes, 1, ColLotes::Numero);
+    ASSERT_TRUE(Mostrado("Frame8"));
+    Clica("Cmd_CadDados");
+    ASSERT_TRUE(Mostrado("Frame_Dados"));
+    pessoa.Limpa();
+    Tecla(Qt::Key_Escape);
+    EXPECT_TRUE(pessoa.mensagens.isEmpty());
+    EXPECT_FALSE(Mostrado("Frame_Dados"));
+    EXPECT_TRUE(Mostrado("Frame8"));
+
+    ClicaCelula(itens, 1, ColItens::Valor);
+    QTest::keyClicks(itens, QStringLiteral("2"));
+    QTest::keyClick(itens, Qt::Key_Down);
+    pessoa.Limpa();
+    pessoa.respostas = {Resposta::Sim};
+    Tecla(Qt::Key_Escape);
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_TRUE(pessoa.mensagens[0].texto.startsWith(T::ConfirmaValorLote));
+    EXPECT_TRUE(Mostrado("Frm_lote"));
+    EXPECT_FALSE(Mostrado("Frame8"));
+    EXPECT_FALSE(Celula(lotes, 1, ColLotes::Valor).startsWith(QStringLiteral("0,0000")));
+}
+
 TEST_F(FrmRecebimentoPropostaTest, CaixasDeCnpjMostramOCnpjAlfanumerico)
 {
     principal.reset();
@@ -781,12 +810,14 @@ TEST_F(FrmRecebimentoPropostaTest, CaixasDeCnpjMostramOCnpjAlfanumerico)
     EXPECT_EQ(itens->model()->rowCount(), 1);
 }
 
-// Every control the model holds is a widget of the window under the same object name: a
-// name written differently on either side would leave the widget unshown.
+// Every control of the list is a widget of the window under its own object name: a control
+// the window forgot would leave the model's state for it unshown.
 TEST_F(FrmRecebimentoPropostaTest, CadaControleDoModeloEUmWidgetDaJanela)
 {
-    for (const QString& nome : ControlesProposta::Todos())
-        EXPECT_NE(tela->findChild<QWidget*>(nome), nullptr) << nome.toStdString();
+    for (int i = 0; i < ControlesProposta::Quantos; ++i) {
+        const QString nome = ControlesProposta::Nome(ControleProposta(i));
+        EXPECT_EQ(tela->findChildren<QWidget*>(nome).size(), 1) << nome.toStdString();
+    }
 }
 
 } // namespace

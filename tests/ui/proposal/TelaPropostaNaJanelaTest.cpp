@@ -203,7 +203,7 @@ TEST_P(TelefoneDigitadoTest, DezOuOnzeDigitos)
     QTest::keyClicks(fone, QString::fromLatin1(c.digitado));
     for (int i = 0; i < c.apagados; ++i) QTest::keyClick(fone, Qt::Key_Backspace);
     EXPECT_EQ(fone->TextoExibido(), QString::fromLatin1(c.exibido));
-    EXPECT_EQ(tela->Tela().Texto(QStringLiteral("Msk_FaxFrn")), QString::fromLatin1(c.exibido));
+    EXPECT_EQ(tela->Tela().Texto(ControleProposta::Msk_FaxFrn), QString::fromLatin1(c.exibido));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TelefoneDigitadoTest,
