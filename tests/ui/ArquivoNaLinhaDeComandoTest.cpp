@@ -172,7 +172,7 @@ TEST_P(CadastroNaLinhaDeComandoTest, AbreATelaDeCadastroComOArquivo)
     ASSERT_NE(proposta, nullptr);
     EXPECT_FALSE(proposta->isEnabled());
     EXPECT_TRUE(proposta->Tela().CaminhoArquivo().isEmpty());
-    EXPECT_EQ(proposta->Tela().Texto("Label_RazaoSocial"), QStringLiteral("PAPELARIA EXEMPLO LTDA"));
+    EXPECT_EQ(proposta->Tela().Texto(ControleProposta::Label_RazaoSocial), QStringLiteral("PAPELARIA EXEMPLO LTDA"));
     EXPECT_TRUE(m_principal->ArquivoInicial().isEmpty());
     janela->close();
     ProcessaExclusoes();
