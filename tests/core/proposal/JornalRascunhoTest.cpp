@@ -184,3 +184,32 @@ TEST_F(RascunhoTeste, NadaOuUmaPastaNoLugarDoRascunho)
 }
 
 } // namespace
+
+namespace {
+
+// A draft written by an earlier build (tests/data/rascunhos/) still reads, line by line:
+// what a supplier's disk holds across an update of the program.
+TEST_F(RascunhoTeste, RascunhoGuardadoAntesAindaSeLe)
+{
+    QFile f(QStringLiteral(MERO_DADOS_TESTE "/rascunhos/exemplo.rascunho"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const JornalRascunho::Leitura lida = JornalRascunho::Le(bytes, Chave());
+    ASSERT_EQ(lida.situacao, Situacao::Encontrado);
+    EXPECT_EQ(lida.bytesLidos, bytes.size());
+
+    const EstadoRascunho& e = lida.estado;
+    ASSERT_EQ(e.itens.size(), 2u); // item 2 thrown away
+    EXPECT_EQ(e.itens.at(3).marca, QStringLiteral("linha\nnova \x01 \\ fim"));
+    EXPECT_FALSE(e.itens.at(3).valor.has_value());
+    EXPECT_EQ(e.itens.at(1).valor, QStringLiteral("1.234,5000"));
+    EXPECT_EQ(e.itens.at(1).marca, QStringLiteral("Marca\tcom tab ação"));
+    ASSERT_EQ(e.lotes.at(1).itens.size(), 2u);
+    EXPECT_EQ(e.lotes.at(1).valorLote, QStringLiteral("1.500,5000"));
+    EXPECT_EQ(e.lotes.at(1).itens[1], (ItemLoteRascunho{9, QStringLiteral("0,5000"), QString(), QStringLiteral("0,5000")}));
+    EXPECT_EQ(e.validade, QStringLiteral("31/01/2027"));
+    EXPECT_EQ(e.dadosPessoais.at(QStringLiteral("Msk_CpfRep")), QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(e.UltimaAlteracao(), QDateTime::fromMSecsSinceEpoch(1766336700000, Qt::UTC).toLocalTime());
+}
+
+} // namespace
