@@ -213,3 +213,52 @@ TEST_F(RascunhoTeste, RascunhoGuardadoAntesAindaSeLe)
 }
 
 } // namespace
+
+namespace {
+
+struct CasoMexido {
+    const char* nome;
+    std::function<void(const QString& arquivo)> mexe;
+};
+
+class RascunhoMexidoPorFora : public RascunhoTeste, public ::testing::WithParamInterface<CasoMexido> {};
+
+// Between two changes something else touched the draft (another copy of the program killed
+// while writing, a person deleting it): the next change does not glue itself to what it
+// does not know, it writes the whole draft again.
+TEST_P(RascunhoMexidoPorFora, ProximaAlteracaoReescreveTudo)
+{
+    RascunhoProposta rascunho(Pasta(), Relogio());
+    rascunho.Abre(Chave());
+    ASSERT_TRUE(rascunho.AnotaItem(1, QStringLiteral("1"), QStringLiteral("A")));
+    ASSERT_TRUE(rascunho.AnotaValidade(QStringLiteral("31/01/2027")));
+    GetParam().mexe(Arquivo());
+
+    ASSERT_TRUE(rascunho.AnotaItem(2, QStringLiteral("2"), std::nullopt)) << rascunho.Erro().toStdString();
+    EXPECT_EQ(rascunho.Reescritas(), 1);
+    const JornalRascunho::Leitura lida = JornalRascunho::Le(Bytes(), Chave());
+    ASSERT_EQ(lida.situacao, Situacao::Encontrado);
+    EXPECT_EQ(lida.bytesLidos, Bytes().size());
+    EXPECT_EQ(lida.estado, rascunho.Estado());
+    EXPECT_EQ(lida.estado.itens.size(), 2u);
+    EXPECT_EQ(lida.estado.validade, QStringLiteral("31/01/2027"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RascunhoMexidoPorFora,
+    ::testing::Values(CasoMexido{"LinhaCortadaAcrescentada",
+                                 [](const QString& arquivo) {
+                                     QFile f(arquivo);
+                                     ASSERT_TRUE(f.open(QIODevice::Append));
+                                     f.write("I\t1\t3\t1\t9,");
+                                 }},
+                      CasoMexido{"Apagado", [](const QString& arquivo) { ASSERT_TRUE(QFile::remove(arquivo)); }},
+                      CasoMexido{"Encurtado",
+                                 [](const QString& arquivo) {
+                                     QFile f(arquivo);
+                                     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                                     ASSERT_TRUE(f.resize(f.size() - 3));
+                                 }}),
+    [](const ::testing::TestParamInfo<CasoMexido>& info) { return std::string(info.param.nome); });
+
+} // namespace
