@@ -104,6 +104,17 @@ bool RascunhoProposta::Descarta()
     return true;
 }
 
+// The drafts hold the personal data typed (bank account, the representative's CPF): their
+// folder is the user's alone, whatever the system makes a new folder.
+bool RascunhoProposta::CriaPasta()
+{
+    if (QFileInfo(m_pasta).isDir()) return true;
+    if (!QDir().mkpath(m_pasta))
+        return Falha(QStringLiteral("a pasta \"%1\" não pôde ser criada").arg(QDir::toNativeSeparators(m_pasta)));
+    QFile::setPermissions(m_pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
 bool RascunhoProposta::Falha(const QString& motivo)
 {
     // The change is held but not on the disk, and part of it may be: the next one that can
@@ -118,7 +129,7 @@ bool RascunhoProposta::ReescreveTudo(QByteArray tudo)
     if (m_instanteCabecalho == 0) m_instanteCabecalho = Agora();
     if (tudo.isEmpty()) tudo = JornalRascunho::Completo(*m_chave, m_estado, m_instanteCabecalho);
     QString erro;
-    if (!QDir().mkpath(m_pasta)) return Falha(QStringLiteral("a pasta \"%1\" não pôde ser criada").arg(QDir::toNativeSeparators(m_pasta)));
+    if (!CriaPasta()) return false;
     if (!GravacaoSegura::Grava(Caminho(), tudo, &erro)) {
         m_tamanho = -1;
         m_erro = erro;
@@ -140,8 +151,7 @@ bool RascunhoProposta::Grava(const QByteArray& linhas, bool sincroniza)
     if (m_tamanho >= 0) {
         QByteArray bytes;
         if (m_tamanho == 0) {
-            if (!QDir().mkpath(m_pasta))
-                return Falha(QStringLiteral("a pasta \"%1\" não pôde ser criada").arg(QDir::toNativeSeparators(m_pasta)));
+            if (!CriaPasta()) return false;
             m_instanteCabecalho = Agora();
             bytes = JornalRascunho::Cabecalho(*m_chave, m_instanteCabecalho);
         }
@@ -185,13 +195,18 @@ bool RascunhoProposta::AnotaItem(int registro, std::optional<QString> valor, std
 
 bool RascunhoProposta::AnotaItens(std::span<const AlteracaoItem> alteracoes)
 {
-    if (alteracoes.empty() || !m_chave) return true;
-    for (const AlteracaoItem& a : alteracoes)
-        if (!RegistroValido(a.registro) || (!a.valor && !a.marca))
+    if (!m_chave) return true;
+    std::vector<AlteracaoItem> mudancas;
+    mudancas.reserve(alteracoes.size());
+    for (const AlteracaoItem& a : alteracoes) {
+        if (!RegistroValido(a.registro))
             return Recusa(QStringLiteral("o item do registro %1 não é deste arquivo").arg(a.registro));
+        if (a.valor || a.marca) mudancas.push_back(a); // one that names no text changes nothing
+    }
+    if (mudancas.empty()) return true;
     const qint64 instante = Agora();
-    for (const AlteracaoItem& a : alteracoes) m_estado.AplicaItem(a, instante);
-    return Grava(JornalRascunho::LinhasItens(alteracoes, instante), alteracoes.size() > 1);
+    for (const AlteracaoItem& a : mudancas) m_estado.AplicaItem(a, instante);
+    return Grava(JornalRascunho::LinhasItens(mudancas, instante), mudancas.size() > 1);
 }
 
 bool RascunhoProposta::AnotaLote(LoteRascunho lote)

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <vector>
 
 // The draft of the typed work of the quotation being priced, so that a crash, a killed
 // process or a power cut does not lose it. It lives in the user's data folder, one file per
@@ -87,6 +88,7 @@ private:
     bool Grava(const QByteArray& linhas, bool sincroniza);
     // `tudo`: the whole journal when already made; empty to make it here.
     bool ReescreveTudo(QByteArray tudo);
+    bool CriaPasta();
     bool Falha(const QString& motivo);
     bool Recusa(const QString& porque);
     bool RegistroValido(qint64 registro) const;

@@ -293,10 +293,25 @@ TEST_F(RascunhoTeste, RegistroForaDoArquivoEhRecusado)
     const std::vector<int> fora{5000};
     EXPECT_FALSE(rascunho.AnotaItensDescartados(fora));
     EXPECT_FALSE(rascunho.AnotaDadosPessoais({{QString(), QStringLiteral("sem nome")}}));
+    EXPECT_TRUE(rascunho.AnotaItem(5, std::nullopt, std::nullopt)); // changes nothing: nothing written
     EXPECT_EQ(Bytes(), valido);
     EXPECT_NE(Bytes(), antes);
     EXPECT_EQ(Reabre().situacao, Situacao::Encontrado);
 }
+
+#if defined(Q_OS_UNIX)
+// The draft holds the personal data typed: nobody but the user reads its folder.
+TEST_F(RascunhoTeste, PastaDosRascunhosSoDoUsuario)
+{
+    RascunhoProposta rascunho(Pasta(), Relogio());
+    rascunho.Abre(Chave());
+    ASSERT_TRUE(rascunho.AnotaDadosPessoais({{QStringLiteral("Txt_Conta"), QStringLiteral("12345-6")}}));
+    const QFile::Permissions outros = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFileInfo(Pasta()).permissions() & outros, QFile::Permissions());
+    EXPECT_EQ(QFileInfo(Arquivo()).permissions() & outros, QFile::Permissions());
+}
+#endif
 
 struct CasoChave {
     const char* nome;
