@@ -2,6 +2,8 @@
 
 #include "core/proposal/JornalRascunho.h"
 
+#include <zlib.h>
+
 namespace Fuzz {
 
 namespace {
@@ -13,9 +15,28 @@ ChaveRascunho Chave()
                          qint64(9640) * 1000, 0x1a2b3c4du};
 }
 
-} // namespace
+// The same lines with their CRCs made right, so that the checks reach the fields: each line
+// loses what follows its last tab and gets the CRC of what is left.
+QByteArray ComCrcsCertos(QByteArrayView entrada)
+{
+    QByteArray saida;
+    qsizetype inicio = 0;
+    while (inicio < entrada.size()) {
+        qsizetype fim = entrada.indexOf('\n', inicio);
+        const bool inteira = fim >= 0;
+        if (!inteira) fim = entrada.size();
+        QByteArrayView linha = entrada.sliced(inicio, fim - inicio);
+        const qsizetype tab = linha.lastIndexOf('\t');
+        if (tab >= 0) linha = linha.first(tab);
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(linha.data()), uInt(linha.size()));
+        saida.append(linha).append('\t').append(QByteArray::number(quint32(crc), 16).rightJustified(8, '0'));
+        if (inteira) saida.append('\n');
+        inicio = fim + 1;
+    }
+    return saida;
+}
 
-QString VerificaRascunho(QByteArrayView entrada)
+QString Confere(QByteArrayView entrada)
 {
     using namespace JornalRascunho;
     const ChaveRascunho chave = Chave();
@@ -40,6 +61,16 @@ QString VerificaRascunho(QByteArrayView entrada)
     if (relida.bytesLidos != completo.size() || !(relida.estado == lida.estado))
         return QStringLiteral("o rascunho escrito de novo não lê de volta o mesmo");
     return {};
+}
+
+} // namespace
+
+QString VerificaRascunho(QByteArrayView entrada)
+{
+    const QString erro = Confere(entrada);
+    if (!erro.isEmpty()) return erro;
+    const QString comCrcs = Confere(ComCrcsCertos(entrada));
+    return comCrcs.isEmpty() ? QString() : QStringLiteral("com as CRCs certas: ") + comCrcs;
 }
 
 } // namespace Fuzz

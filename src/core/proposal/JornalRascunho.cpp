@@ -117,8 +117,12 @@ public:
     qint64 Numero(qint64 minimo, qint64 maximo)
     {
         const QByteArrayView c = Bruto();
+        // At most 18 digits: any of them fits in 64 bits.
+        if (c.isEmpty() || c.size() > 18) {
+            m_falhou = true;
+            return 0;
+        }
         qint64 n = 0;
-        if (c.isEmpty() || c.size() > 18) m_falhou = true;
         for (const char d : c) {
             if (d < '0' || d > '9') {
                 m_falhou = true;
