@@ -161,7 +161,9 @@ bool RascunhoProposta::Grava(const QByteArray& linhas, bool sincroniza)
         if (r.desfecho == AnexoArquivo::Desfecho::Anexado) {
             m_tamanho += bytes.size();
             if (m_tamanho < m_proximaConferencia) return true;
-            // Weighed only now and then, so that a keystroke never pays for the whole draft.
+            // Weighed only each time the journal has grown fourfold, so that making the whole
+            // draft is spread over thousands of changes; the one change that finds the journal
+            // twice the draft pays for writing it whole (BenchRascunho: ReescritaCompleta).
             QByteArray compacto = JornalRascunho::Completo(*m_chave, m_estado, m_instanteCabecalho);
             if (m_tamanho < 2 * compacto.size()) {
                 m_proximaConferencia = 4 * m_tamanho;

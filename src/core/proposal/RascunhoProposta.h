@@ -44,8 +44,11 @@
 // much work at once (many cells, a lot, the personal data) are, so a power cut loses at most
 // the last few cells typed. bench/BenchRascunho.cpp shows the cost of each.
 //
-// The journal is written whole again, through the safe writer, inside the call in which it
-// has grown to twice the draft it describes (never under 64 KiB).
+// The journal is written whole again, through the safe writer, inside the call that finds it
+// at least twice the size of the draft it describes; it is weighed when it has grown fourfold
+// since it was last written whole or opened, and never under 64 KiB. With 10,000 items priced
+// that is one change in tens of thousands, which takes the time of a safe write of the draft
+// (about 0.5 MB) instead of a few microseconds.
 class RascunhoProposta final {
     Q_DISABLE_COPY_MOVE(RascunhoProposta)
 public:
