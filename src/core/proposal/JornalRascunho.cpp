@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
 #include <optional>
 
@@ -43,7 +45,9 @@ public:
 
     Linha& Numero(qint64 n)
     {
-        m_bytes.append(Separador).append(QByteArray::number(n));
+        char digitos[24];
+        const auto fim = std::to_chars(digitos, digitos + sizeof digitos, n).ptr;
+        m_bytes.append(Separador).append(digitos, fim - digitos);
         return *this;
     }
     Linha& Bruto(QByteArrayView campo)
@@ -54,7 +58,16 @@ public:
     Linha& Texto(const QString& texto)
     {
         m_bytes.append(Separador);
-        for (const char c : texto.toUtf8()) {
+        const QByteArray utf8 = texto.toUtf8();
+        // Most texts (values, brands) need no escape: taken whole.
+        if (std::none_of(utf8.cbegin(), utf8.cend(), [](char c) {
+                const auto u = static_cast<unsigned char>(c);
+                return u < 0x20 || u == 0x7F || c == '\\';
+            })) {
+            m_bytes.append(utf8);
+            return *this;
+        }
+        for (const char c : utf8) {
             const auto u = static_cast<unsigned char>(c);
             switch (c) {
             case '\\': m_bytes.append("\\\\"); break;
