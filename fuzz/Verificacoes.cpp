@@ -10,6 +10,7 @@ constexpr AlvoFuzz Tabela[] = {
     {"numero_texto", VerificaNumeroTexto},
     {"planilha_pasta", VerificaPlanilhaPasta},
     {"arquivo_cadastro", VerificaArquivoCadastro},
+    {"rascunho", VerificaRascunho},
 };
 
 } // namespace

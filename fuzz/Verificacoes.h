@@ -47,6 +47,10 @@ QString VerificaPlanilhaPasta(QByteArrayView entrada);
 // screen would rebuild it.
 QString VerificaArquivoCadastro(QByteArrayView entrada);
 
+// The draft of the typed work: the journal reader keeps only whole lines, what it keeps reads
+// the same alone, and the state it gives, written whole again, reads back the same.
+QString VerificaRascunho(QByteArrayView entrada);
+
 std::span<const AlvoFuzz> Alvos();
 // nullptr when there is no target of that name.
 Verificacao Procura(QByteArrayView nome);

@@ -49,6 +49,7 @@ std::vector<Entrada> Entradas()
     AcrescentaPasta(entradas, "arquivo_itens", QStringLiteral(MERO_EXEMPLOS));
     AcrescentaPasta(entradas, "arquivo_itens", dados + "/cotacoes");
     AcrescentaPasta(entradas, "planilha_csv", dados + "/planilhas");
+    AcrescentaPasta(entradas, "rascunho", dados + "/rascunhos");
     QFile linhas(dados + "/numeros-texto.txt");
     if (linhas.open(QIODevice::ReadOnly)) {
         int n = 0;
