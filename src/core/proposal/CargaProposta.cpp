@@ -104,7 +104,7 @@ ResultadoComando CargaProposta::Carrega()
     t.m_itens.ComecaAlteracao();
     t.m_lotes.ComecaAlteracao();
     t.m_copia.ComecaAlteracao();
-    const ResultadoCarga r = CarregaCotacao(t.m_caminhoArquivo, t.m_interacao, t.m_itens, t.m_lotes, t.m_copia);
+    ResultadoCarga r = CarregaCotacao(t.m_caminhoArquivo, t.m_interacao, t.m_itens, t.m_lotes, t.m_copia);
     // No record length fits the file: read in either it would give shifted fields, and the
     // rows before a damaged record would make a proposal without the items after it. Nothing
     // of it was read; the screen keeps what it showed and what was typed.
@@ -129,7 +129,8 @@ ResultadoComando CargaProposta::Carrega()
     t.m_ultimoRegistro = r.ultimoRegistro;
     // The grids keep the unit's last two characters; the spreadsheet gives it in full, from
     // the quotation as loaded, whatever happens to the file on disk later.
-    t.m_unidades = r.falhou ? std::vector<QString>{} : UnidadesCotacao(t.m_caminhoArquivo, t.m_interacao);
+    t.m_unidades = r.falhou ? std::vector<QString>{} : std::move(r.unidades);
+    t.m_impressaoCarga = r.impressao;
 
     if (r.comLotes) {
         t.m_ctl.DefineTexto(C::Label3, RotuloTotalLote);
@@ -183,6 +184,12 @@ void CargaProposta::Redetecta()
 {
     TelaProposta& t = m_tela;
     if (!QFileInfo(t.m_caminhoArquivo).isFile()) return;
+    // Unchanged since it was loaded: the loading's answer stands.
+    if (QByteArray registro; MesmaCotacao(t.m_caminhoArquivo, t.m_impressaoCarga, &registro)) {
+        t.m_tamRegistro = TamRegistro(t.m_impressaoCarga.layout);
+        t.m_ultimoRegistro = registro;
+        return;
+    }
     RegistroItem ultimo(LayoutItem::Atual);
     const DeteccaoLayout d = DetectaLayoutAntigo(t.m_caminhoArquivo, &ultimo);
     if (d.aviso) Mostra(t.m_interacao, *d.aviso);

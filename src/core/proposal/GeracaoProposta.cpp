@@ -143,7 +143,7 @@ void GeracaoProposta::Grava(bool lote, GravacaoConjunta& conjunto, const Documen
     // fields of another record. Nothing is written from it.
     if (!tela.m_caminhoArquivo.isEmpty()) {
         const ConferenciaCotacao c = ConfereCotacao(tela.m_caminhoArquivo, LayoutPara(tela.m_tamRegistroCarregado == TamRegistroAntigo),
-                                                    (lote ? tela.m_copia : tela.m_itens).LinhasItens());
+                                                    (lote ? tela.m_copia : tela.m_itens).LinhasItens(), &tela.m_impressaoCarga);
         if (c.aviso) Mostra(tela.m_interacao, *c.aviso);
         if (!c.confere) {
             tela.Mensagem(CotacaoAlterada.arg(QDir::toNativeSeparators(tela.m_caminhoArquivo), c.motivo), Atencao, Icone::Erro);

@@ -53,7 +53,8 @@ void LotesProposta::Carrega()
     TelaProposta& t = m_tela;
     t.m_ctl.DefineTexto(C::Msk_DatMovimento, t.m_hoje().toString(QStringLiteral("dd/MM/yyyy")));
     t.m_itens.ComecaAlteracao();
-    const ResultadoCarga r = CarregaItensLote(t.m_caminhoArquivo, t.m_loteSelecionado, t.m_interacao, t.m_itens);
+    const ResultadoCarga r = CarregaItensLote(t.m_caminhoArquivo, t.m_loteSelecionado, t.m_interacao, t.m_itens,
+                                              t.m_impressaoCarga);
     t.m_itens.TerminaAlteracao();
     MostraLoteCarregado(r);
 }

@@ -219,7 +219,8 @@ ResultadoImportacao Importa(TelaProposta& tela, QByteArrayView bytes)
     }
 
     // Every lot with lines read in one pass over the quotation.
-    ResultadoLotes leitura = CarregaItensLotes(tela.CaminhoArquivo(), lotesComLinhas, tela.InteracaoDaTela());
+    ResultadoLotes leitura = CarregaItensLotes(tela.CaminhoArquivo(), lotesComLinhas, tela.InteracaoDaTela(),
+                                               tela.ImpressaoCarga());
     if (!leitura.aberto) {
         resultado.mensagem = TextosProposta::ArquivoIlegivel.arg(QDir::toNativeSeparators(tela.CaminhoArquivo()));
         return resultado;

@@ -5,6 +5,7 @@
 #include "core/common/Interacao.h"
 #include "core/common/ResultadoComando.h"
 #include "core/common/TabelaTexto.h"
+#include "core/exchange/ImpressaoCotacao.h"
 #include "core/proposal/CargaProposta.h"
 #include "core/proposal/ComandosPlanilha.h"
 #include "core/proposal/GeracaoProposta.h"
@@ -61,6 +62,8 @@ public:
     const QString& CaminhoArquivo() const { return m_caminhoArquivo; }
     // The units of the quotation in full, by record (the first is record 1), as it was loaded.
     const std::vector<QString>& UnidadesCarregadas() const { return m_unidades; }
+    // The quotation file as the last load read it.
+    const ImpressaoCotacao& ImpressaoCarga() const { return m_impressaoCarga; }
     int LoteSelecionado() const { return m_loteSelecionado; }
     bool CelulaNova() const { return m_celulaNova; }
     int Linha_Grid1() const { return m_linhaGrid1; }
@@ -235,6 +238,7 @@ private:
     int m_tamRegistroCarregado = 9640; // as the last load found it: what the writers expect
     QByteArray m_ultimoRegistro;
     std::vector<QString> m_unidades;
+    ImpressaoCotacao m_impressaoCarga;
     int m_loteSelecionado = 0;
     int m_linhaLote = 0; // the lot list's row last opened
     QDate m_hojeData;
