@@ -442,25 +442,3 @@ ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lot
     carrega();
     return resultado;
 }
-
-std::vector<QString> UnidadesCotacao(const QString& caminho, Interacao& interacao)
-{
-    std::vector<QString> unidades;
-    LeitorArquivoItens leitor;
-    const LayoutItem layout = LayoutPara(DetectaEAbre(leitor, caminho, interacao, {}).antigo);
-    // Also when no record length fits the file: its units would be read shifted.
-    if (!leitor.Aberto()) return unidades;
-    auto le = [&] {
-        unidades.clear();
-        TextosRepetidos repetidas;
-        const PosicaoCampo unidade = PosicaoDe(layout, CampoItem::Unidade);
-        for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
-            const QByteArrayView v = leitor.VistaDosCampos(n, {unidade});
-            if (v.isEmpty()) break;
-            const VistaRegistroItem r(v, layout);
-            unidades.push_back(repetidas.De(AparaBrancos(r.Bytes(CampoItem::Unidade)), CodigoPagina::Decodifica));
-        }
-    };
-    le();
-    return unidades;
-}

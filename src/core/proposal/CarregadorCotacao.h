@@ -80,9 +80,6 @@ struct ResultadoLotes {
 ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lotes, Interacao& interacao,
                                  const ImpressaoCotacao& carga = {});
 
-// Each record's unit as the file holds it (trimmed), record n at n - 1.
-std::vector<QString> UnidadesCotacao(const QString& caminho, Interacao& interacao);
-
 // The lot values of the lot list from the working copy, with its unit values normalised;
 // false when a lot's value leaves the money range (that lot's row is left empty).
 bool CalculaValoresLotes(TabelaTexto& copia, TabelaTexto& lotes);
