@@ -163,6 +163,18 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("CarregaArquivo/registro_a_registro_5_lotes", CarregaArquivo, porRegistroLotes, 10000,
                                  porRegistros)
         ->Unit(benchmark::kMillisecond);
+    // Growth: the same realistic load at 1,000 and 50,000 items, each against its own raw read.
+    for (const int itens : {1000, 50000}) {
+        const std::string n = std::to_string(itens);
+        const QString caminho = CargaCotacao::Gera(pasta.path(), {.tipo = Tipo::Realista, .registros = itens});
+        if (caminho.isEmpty()) return 1;
+        benchmark::RegisterBenchmark(("LeituraBruta/realista_" + n).c_str(), LeituraBruta, caminho,
+                                     "leitura_bruta_realista_" + n)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("CarregaArquivo/realista_" + n).c_str(), CarregaArquivo, caminho, itens,
+                                     std::vector<std::string>{"leitura_bruta_realista_" + n})
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("PassagemValores/10000_linhas", PassagemValores, realista)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("TeclaESomaTotal/10000_linhas", TeclaESomaTotal, realista)

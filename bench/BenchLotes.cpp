@@ -21,15 +21,14 @@
 namespace {
 
 const std::string Base = "leitura_bruta_realista_5_lotes";
-constexpr int ItensDoLote = 2000;
 
 // Loads the quotation, opens lot 1, prices its items and answers Yes to its value.
-bool PreparaLotePrecificado(TelaBench& t, const QString& caminho)
+bool PreparaLotePrecificado(TelaBench& t, const QString& caminho, int itensDoLote)
 {
     t.tela->CarregaArquivoDe(caminho);
     t.tela->AbreLote(1);
     TabelaTexto& grade = t.tela->Grid_DadosArq();
-    if (grade.LinhasItens() != ItensDoLote) return false;
+    if (grade.LinhasItens() != itensDoLote) return false;
     for (int l = 1; l < grade.Linhas(); ++l)
         grade.DefineTexto(l, ColItens::Valor, QString::number(1 + l % 997) + QStringLiteral(",5"));
     t.tela->RecalculaTotais();
@@ -38,10 +37,10 @@ bool PreparaLotePrecificado(TelaBench& t, const QString& caminho)
     return t.tela->Visivel(ControleProposta::Frm_lote) && t.tela->Grid_Atualizacao().Texto(1, ColLotes::Valor) != u"0,000";
 }
 
-void AbreLote(benchmark::State& estado, const QString& caminho)
+void AbreLote(benchmark::State& estado, const QString& caminho, int itensDoLote, const std::string& base)
 {
     TelaBench t;
-    if (!PreparaLotePrecificado(t, caminho)) {
+    if (!PreparaLotePrecificado(t, caminho, itensDoLote)) {
         estado.SkipWithError("lot 1 could not be priced and confirmed");
         return;
     }
@@ -49,13 +48,13 @@ void AbreLote(benchmark::State& estado, const QString& caminho)
     bool restaurou = true;
     for (auto _ : estado) {
         medida.Cronometra([&] { t.tela->AbreLote(1); });
-        restaurou = restaurou && t.tela->Grid_DadosArq().LinhasItens() == ItensDoLote
+        restaurou = restaurou && t.tela->Grid_DadosArq().LinhasItens() == itensDoLote
                     && t.tela->Grid_DadosArq().Texto(1, ColItens::Valor) != u"0,0000";
         // Back to the list without keeping anything: No to the lot's value.
         t.interacao.resposta = Resposta::Nao;
         t.tela->ConfirmaLote();
     }
-    medida.ComparaCom(Base);
+    medida.ComparaCom(base);
     if (!restaurou) estado.SkipWithError("the lot did not open with its confirmed values");
     if (t.interacao.erros > 0) estado.SkipWithError(t.interacao.ultimoErro.toStdString().c_str());
 }
@@ -63,7 +62,7 @@ void AbreLote(benchmark::State& estado, const QString& caminho)
 void ConfirmaLote(benchmark::State& estado, const QString& caminho)
 {
     TelaBench t;
-    if (!PreparaLotePrecificado(t, caminho)) {
+    if (!PreparaLotePrecificado(t, caminho, 2000)) {
         estado.SkipWithError("lot 1 could not be priced and confirmed");
         return;
     }
@@ -97,10 +96,27 @@ int main(int argc, char** argv)
     }
     benchmark::RegisterBenchmark("LeituraBruta/realista_5_lotes", BasesBrutas::LeituraBruta, lotes, Base)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("AbreLote/2000_itens", AbreLote, lotes)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("AbreLote/2000_itens", AbreLote, lotes, 2000, Base)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ConfirmaLote/2000_itens", ConfirmaLote, lotes)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+    // Growth: lots of 200 and of 10,000 items (1,000 and 50,000 in five lots), each against
+    // its own file's raw read.
+    for (const int itens : {1000, 50000}) {
+        const QString caminho =
+            CargaCotacao::Gera(pasta.path(), {.tipo = CargaCotacao::Tipo::Realista, .registros = itens, .lotes = 5});
+        if (caminho.isEmpty()) return 1;
+        const std::string base = Base + "_" + std::to_string(itens);
+        benchmark::RegisterBenchmark(("LeituraBruta/realista_5_lotes_" + std::to_string(itens)).c_str(),
+                                     BasesBrutas::LeituraBruta, caminho, base)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("AbreLote/" + std::to_string(itens / 5) + "_itens").c_str(), AbreLote, caminho,
+                                     itens / 5, base)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,9 +6,18 @@
 
 #include <QFileInfo>
 
-ConferenciaCotacao ConfereCotacao(const QString& caminho, LayoutItem carregado, qint64 itensNaGrade)
+ConferenciaCotacao ConfereCotacao(const QString& caminho, LayoutItem carregado, qint64 itensNaGrade,
+                                  const ImpressaoCotacao* carga)
 {
     ConferenciaCotacao c;
+    if (carga != nullptr && carga->layout == carregado
+        && LeitorArquivoItens::ContaRegistros(carga->tamanho, TamRegistro(carregado)) >= itensNaGrade
+        && MesmaCotacao(caminho, *carga, &c.ultimoRegistro)) {
+        c.layout = carregado;
+        c.confere = true;
+        return c;
+    }
+    c.ultimoRegistro.clear();
     const QFileInfo info(caminho);
     if (!info.exists()) {
         c.motivo = QStringLiteral("o arquivo não existe mais.");

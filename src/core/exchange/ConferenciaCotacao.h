@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exchange/CampoItem.h"
+#include "core/exchange/ImpressaoCotacao.h"
 
 #include "core/common/Aviso.h"
 
@@ -25,7 +26,11 @@ struct ConferenciaCotacao {
     std::optional<Aviso> aviso;
 };
 
-ConferenciaCotacao ConfereCotacao(const QString& caminho, LayoutItem carregado, qint64 itensNaGrade);
+// `carga`, when given, is the file as it was loaded: while the file is still that one (its
+// length, time and first and last records), it is the quotation loaded, and neither the
+// detection nor any other record is read.
+ConferenciaCotacao ConfereCotacao(const QString& caminho, LayoutItem carregado, qint64 itensNaGrade,
+                                  const ImpressaoCotacao* carga = nullptr);
 
 // Larger quotation files are refused before any reading: some 111,000 items, far beyond
 // any public body's quotation, and the most the screen's grids are made to hold.

@@ -108,6 +108,7 @@ void LeitorArquivoItens::DefineDescricao(DescricaoRegistro descricao)
     const qint64 porBloco = qMax<qint64>(1, BytesPorBloco / TamRegistro());
     m_registrosNoBloco = qMin(porBloco, m_totRegistros);
     m_primeiroDoBloco = 0;
+    m_primeiroConferido = 0;
     m_bytesNoBloco = 0;
     m_erroNoBloco.clear();
 }
@@ -121,6 +122,7 @@ void LeitorArquivoItens::Fecha()
     m_parcial = QByteArray();
     m_registro = QByteArray();
     m_primeiroDoBloco = 0;
+    m_primeiroConferido = 0;
     m_bytesNoBloco = 0;
     m_erroNoBloco.clear();
     m_tamanho = 0;
@@ -165,19 +167,44 @@ void LeitorArquivoItens::DeixaMapa()
 {
     m_mapa.Desfaz();
     m_primeiroDoBloco = 0;
+    m_primeiroConferido = 0;
 }
 
 bool LeitorArquivoItens::ConfereMapa(qint64 n)
 {
-    if (m_primeiroDoBloco == 0 || n < m_primeiroDoBloco || n >= m_primeiroDoBloco + m_registrosNoBloco) {
+    if (m_primeiroConferido == 0 || n < m_primeiroConferido || n >= m_primeiroConferido + m_registrosNoBloco) {
         // Once per block of records, as often as the block reads ask the file: a file cut
         // shorter since it was opened is read from itself from here on.
         if (m_dispositivo->size() < m_tamanho) {
             DeixaMapa();
             return false;
         }
-        m_primeiroDoBloco = n;
+        m_primeiroConferido = n;
     }
+    return true;
+}
+
+// The block of whole records from n copied out of the map into the block buffer in one
+// guarded copy, so a pass over every record pays one copy per block and parses the copy,
+// as it would parse a block read from the file. False when the file got shorter since it
+// was opened or a page was lost under the copy: nothing of the block is then usable.
+bool LeitorArquivoItens::CopiaBlocoDoMapa(qint64 n)
+{
+    m_primeiroDoBloco = 0;
+    if (m_dispositivo->size() < m_tamanho) return false;
+    const qint64 inicio = (n - 1) * TamRegistro();
+    m_erroNoBloco.clear();
+    if (inicio >= m_mapa.Tamanho()) {
+        m_primeiroDoBloco = n;
+        m_bytesNoBloco = 0;
+        return true;
+    }
+    if (m_bloco.size() != m_registrosNoBloco * TamRegistro()) m_bloco.resize(m_registrosNoBloco * TamRegistro());
+    const qint64 quer = qMin<qint64>(m_bloco.size(), m_mapa.Tamanho() - inicio);
+    const MapaArquivo::Trecho trecho{inicio, quer, m_bloco.data()};
+    if (!m_mapa.Copia(&trecho, 1)) return false;
+    m_primeiroDoBloco = n;
+    m_bytesNoBloco = quer;
     return true;
 }
 
@@ -207,9 +234,6 @@ QByteArrayView LeitorArquivoItens::CopiaDoMapa(qint64 n, const PosicaoCampo* cam
         if (daqui < largura) std::memset(destino + inicio + daqui, ' ', size_t(largura - daqui));
     }
     if (!m_mapa.Copia(trechos, copias)) return {};
-    // Whole records are asked for one after another: the next one is on its way while the
-    // caller works on this one.
-    if (campos == &inteiro) m_mapa.Antecipa(deslocamento + tam, tam);
     return QByteArrayView(m_registro.constData(), tam);
 }
 
@@ -245,11 +269,14 @@ QByteArrayView LeitorArquivoItens::Vista(qint64 n, const PosicaoCampo* campos, q
         return {};
     }
     const qint64 tam = TamRegistro();
-    if (m_mapa.Mapeado() && ConfereMapa(n)) {
+    const bool noBloco = m_primeiroDoBloco != 0 && n >= m_primeiroDoBloco && n < m_primeiroDoBloco + m_registrosNoBloco;
+    if (m_mapa.Mapeado() && quantos > 0 && ConfereMapa(n)) {
         const QByteArrayView v = CopiaDoMapa(n, campos, quantos);
         if (!v.isEmpty()) return v;
         // A page was lost under the copy; nothing of it was handed out. This record and
         // the ones after it are read from the file as it now is.
+        DeixaMapa();
+    } else if (m_mapa.Mapeado() && quantos == 0 && !noBloco && !CopiaBlocoDoMapa(n)) {
         DeixaMapa();
     }
     if (m_primeiroDoBloco == 0 || n < m_primeiroDoBloco || n >= m_primeiroDoBloco + m_registrosNoBloco) {

@@ -16,9 +16,9 @@ class QIODevice;
 
 // Reads the item records of one file during one command.
 //
-// A file opened by path is mapped into memory where the system allows it (MapaArquivo): a
-// record asked for is copied out of the map into one record buffer, with no system call,
-// and a pass that looks at a few fields copies only those. Otherwise, and for a device
+// A file opened by path is mapped into memory where the system allows it (MapaArquivo):
+// whole records are copied out of the map a block at a time into one buffer, with no system
+// call, and a pass that looks at a few fields copies only those of each record. Otherwise, and for a device
 // given by the caller, the file is read in large blocks of whole records into one buffer
 // that is reused for the whole pass. Record n may be asked for in any order; reading in
 // order costs one read() per block. Either way the file's length is looked at again once
@@ -82,6 +82,7 @@ private:
     QByteArrayView Vista(qint64 n, const PosicaoCampo* campos, qsizetype quantos);
     bool CarregaBloco(qint64 n);
     bool ConfereMapa(qint64 n);
+    bool CopiaBlocoDoMapa(qint64 n);
     QByteArrayView CopiaDoMapa(qint64 n, const PosicaoCampo* campos, qsizetype quantos);
     void DeixaMapa();
     QByteArrayView Parcial(const char* dados, qint64 presentes);
@@ -98,9 +99,11 @@ private:
     qint64 m_totRegistros = 0;
 
     QByteArray m_bloco;
-    // Block reads: the records the buffer holds. Mapped: the records served since the
-    // file's length was last looked at.
+    // The records the buffer holds, read from the file or copied out of the map.
     qint64 m_primeiroDoBloco = 0; // record number of the block's first record; 0: none
+    // Mapped passes over a few fields: the records served since the file's length was last
+    // looked at.
+    qint64 m_primeiroConferido = 0;
     qint64 m_registrosNoBloco = 0;
     qint64 m_bytesNoBloco = 0;    // how many bytes the file gave for this block
     QString m_erroNoBloco;        // why the file gave no more, when it failed

@@ -81,6 +81,15 @@ private:
     std::optional<FalhaPlanilha> m_falha;
 };
 
+// An attribute's value as a view into the element's list (empty when it has none), compared
+// by name as views: no text is made for a lookup.
+QStringView ValorDe(const QXmlStreamAttributes& atributos, QStringView nome)
+{
+    for (const QXmlStreamAttribute& a : atributos)
+        if (a.name() == nome) return a.value();
+    return {};
+}
+
 // One XML part, decompressed a piece at a time into the XML reader, so that neither the
 // part nor its text is ever held whole.
 class ParteXml {
@@ -134,6 +143,9 @@ public:
             if (a.name() == nome) return a.value().toString();
         return QString();
     }
+    // The attributes of the element just started, taken once for the element: a cell looks
+    // up several of them, each as a view into this one list.
+    QXmlStreamAttributes Atributos() const { return m_xml.attributes(); }
 
     // Appends characters to a cell's text, within its bound.
     bool Acrescenta(QString& texto, QStringView mais)
@@ -469,7 +481,7 @@ void LeUsoCompartilhados(Pasta& pasta, const QString& parte, Compartilhados& com
     QString valor;
     while (xml.Proximo()) {
         if (xml.Inicio(u"c")) {
-            compartilhado = xml.Atributo(u"t") == u"s";
+            compartilhado = ValorDe(xml.Atributos(), u"t") == u"s";
         } else if (compartilhado && xml.Inicio(u"v")) {
             emV = true;
             valor.clear();
@@ -503,7 +515,7 @@ void LeTextosCompartilhados(Pasta& pasta, const QString& parte, Compartilhados& 
     }
 }
 
-CelulaPlanilha CelulaXlsx(const QString& tipo, const QString& valor, const QString& inline_, const FormatoCelula& formato,
+CelulaPlanilha CelulaXlsx(QStringView tipo, const QString& valor, const QString& inline_, const FormatoCelula& formato,
                           const Compartilhados& compartilhados)
 {
     if (tipo == u"s") {
@@ -541,7 +553,7 @@ void LeFolhaXlsx(Pasta& pasta, const QString& parte, const Compartilhados& compa
     while (xml.Proximo()) {
         if (xml.Inicio(u"row")) {
             bool ok = false;
-            const int r = xml.Atributo(u"r").toInt(&ok);
+            const int r = ValorDe(xml.Atributos(), u"r").toInt(&ok);
             numero = ok && r > numero ? r : numero + 1;
             if (numero > MaximoLinhas) {
                 pasta.Falha(PastaLinhasDemais.arg(MaximoLinhas).arg(MaximoColunas));
@@ -554,11 +566,12 @@ void LeFolhaXlsx(Pasta& pasta, const QString& parte, const Compartilhados& compa
             emLinha = false;
             if (!linha.Vazia() && !montagem.Linha(numero, linha.Celulas())) return;
         } else if (emLinha && xml.Inicio(u"c")) {
-            const int c = ColunaDaReferencia(xml.Atributo(u"r"));
+            const QXmlStreamAttributes atributos = xml.Atributos();
+            const int c = ColunaDaReferencia(ValorDe(atributos, u"r"));
             coluna = c >= 0 ? c : coluna + 1;
-            const QString tipo = xml.Atributo(u"t");
+            const QStringView tipo = ValorDe(atributos, u"t");
             bool ok = false;
-            const int estilo = xml.Atributo(u"s").toInt(&ok);
+            const int estilo = ValorDe(atributos, u"s").toInt(&ok);
             const FormatoCelula formato = ok && estilo >= 0 && estilo < formatos.size() ? formatos[estilo] : FormatoCelula{};
             QString valor, inline_;
             bool emV = false;
@@ -620,10 +633,10 @@ void LeXlsx(Pasta& pasta, MontagemPlanilha& montagem)
 
 // --- .ods ---
 
-int Repeticoes(const ParteXml& xml, QStringView atributo)
+int Repeticoes(const QXmlStreamAttributes& atributos, QStringView atributo)
 {
     bool ok = false;
-    const qint64 n = xml.Atributo(atributo).toLongLong(&ok);
+    const qint64 n = ValorDe(atributos, atributo).toLongLong(&ok);
     return ok && n > 1 ? int(std::min<qint64>(n, qint64(MaximoLinhas) + 1)) : 1;
 }
 
@@ -644,7 +657,7 @@ bool LeTextoOds(ParteXml& xml, QString& texto)
             primeiro = false;
         } else if (xml.Inicio(u"s")) {
             bool lido = false;
-            const int c = xml.Atributo(u"c").toInt(&lido);
+            const int c = ValorDe(xml.Atributos(), u"c").toInt(&lido);
             const int n = lido && c > 0 ? std::min(c, MaximoCaracteresCelula + 1) : 1;
             ok = xml.Acrescenta(texto, QString(n, u' '));
         } else if (xml.Inicio(u"tab")) {
@@ -678,7 +691,7 @@ void LeOds(Pasta& pasta, MontagemPlanilha& montagem)
             return;
         } else if (emTabela && xml.Inicio(u"table-row")) {
             emLinha = true;
-            repeteLinha = Repeticoes(xml, u"number-rows-repeated");
+            repeteLinha = Repeticoes(xml.Atributos(), u"number-rows-repeated");
             coluna = 0;
             linha.Comeca();
         } else if (emLinha && xml.Fim(u"table-row")) {
@@ -693,10 +706,12 @@ void LeOds(Pasta& pasta, MontagemPlanilha& montagem)
             }
             numero = int(std::min<qint64>(qint64(numero) + repeteLinha, qint64(MaximoLinhas) + 1));
         } else if (emLinha && (xml.Inicio(u"table-cell") || xml.Inicio(u"covered-table-cell"))) {
-            const int vezes = Repeticoes(xml, u"number-columns-repeated");
-            const QString tipo = xml.Atributo(u"value-type");
-            const QString valor = xml.Atributo(u"value");
-            const QString booleano = xml.Atributo(u"boolean-value");
+            // Views into the list taken here, which outlives the reading of the cell's text.
+            const QXmlStreamAttributes atributos = xml.Atributos();
+            const int vezes = Repeticoes(atributos, u"number-columns-repeated");
+            const QStringView tipo = ValorDe(atributos, u"value-type");
+            const QStringView valor = ValorDe(atributos, u"value");
+            const QStringView booleano = ValorDe(atributos, u"boolean-value");
             QString texto;
             if (!LeTextoOds(xml, texto)) return;
             // Held once however often it repeats, but counted as often as the sheet shows it.

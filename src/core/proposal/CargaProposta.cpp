@@ -100,7 +100,7 @@ ResultadoComando CargaProposta::Carrega()
     p.itens.ComecaAlteracao();
     p.lotes.ComecaAlteracao();
     p.copia.ComecaAlteracao();
-    const ResultadoCarga r = CarregaCotacao(p.caminhoArquivo, m_pessoa, p.itens, p.lotes, p.copia);
+    ResultadoCarga r = CarregaCotacao(p.caminhoArquivo, m_pessoa, p.itens, p.lotes, p.copia);
     // No record length fits the file: read in either it would give shifted fields, and the
     // rows before a damaged record would make a proposal without the items after it. Nothing
     // of it was read; the screen keeps what it showed and what was typed.
@@ -125,7 +125,8 @@ ResultadoComando CargaProposta::Carrega()
     p.ultimoRegistro = r.ultimoRegistro;
     // The grids keep the unit's last two characters; the spreadsheet gives it in full, from
     // the quotation as loaded, whatever happens to the file on disk later.
-    p.unidades = r.falhou ? std::vector<QString>{} : UnidadesCotacao(p.caminhoArquivo, m_pessoa);
+    p.unidades = r.falhou ? std::vector<QString>{} : std::move(r.unidades);
+    p.impressaoCarga = r.impressao;
 
     p.comLotes = r.comLotes;
     if (r.comLotes) {
@@ -157,6 +158,12 @@ void CargaProposta::Redetecta()
 {
     PropostaCotacao& p = m_proposta;
     if (!QFileInfo(p.caminhoArquivo).isFile()) return;
+    // Unchanged since it was loaded: the loading's answer stands.
+    if (QByteArray registro; MesmaCotacao(p.caminhoArquivo, p.impressaoCarga, &registro)) {
+        p.tamRegistro = TamRegistro(p.impressaoCarga.layout);
+        p.ultimoRegistro = registro;
+        return;
+    }
     RegistroItem ultimo(LayoutItem::Atual);
     const DeteccaoLayout d = DetectaLayoutAntigo(p.caminhoArquivo, &ultimo);
     if (d.aviso) Mostra(m_pessoa, *d.aviso);

@@ -2,7 +2,6 @@
 
 #include "core/exchange/ChaveItem.h"
 #include "core/exchange/DeteccaoLayout.h"
-#include "core/exchange/FabricaTextos.h"
 #include "core/exchange/LeitorArquivoItens.h"
 #include "core/exchange/RegistroItem.h"
 #include "core/common/Avisos.h"
@@ -10,35 +9,32 @@
 #include "core/common/Mascaras.h"
 #include "core/common/NumeroTexto.h"
 #include "core/proposal/ColunasProposta.h"
-#include "core/proposal/TotaisGrade.h"
+#include "core/proposal/FatiasCotacao.h"
 
+#include <QFileInfo>
 #include <QHash>
-#include <cstring>
 #include <vector>
 
 namespace {
 
-// A blank key, or one that starts with a NUL, says nothing of the header.
-bool ChaveInformada(QByteArrayView chave)
-{
-    const QByteArrayView aparada = AparaBrancos(chave);
-    return !aparada.isEmpty() && chave.front() != '\0';
-}
-
 bool Marcado(const VistaRegistroItem& r) { return r.BytesAparados(CampoItem::Marcador) == QByteArrayView("#"); }
-
-bool Vazio(const VistaRegistroItem& r, CampoItem campo) { return r.BytesAparados(campo).isEmpty(); }
 
 // The layout detection and the reading go through one reader, so the file is opened and
 // mapped once for both passes. The reader is left open in the detected layout; when the
 // file cannot be opened the detection's message has been shown and the reader is closed.
 // A file that no record length fits is closed too, and nothing is said: each caller refuses
-// it before any of it is read.
-DeteccaoLayout DetectaEAbre(LeitorArquivoItens& leitor, const QString& caminho, Interacao& interacao)
+// it before any of it is read. While the file is still the one the loading read, its
+// answer stands and nothing is detected.
+DeteccaoLayout DetectaEAbre(LeitorArquivoItens& leitor, const QString& caminho, Interacao& interacao,
+                            const ImpressaoCotacao& carga)
 {
     if (!leitor.Abre(caminho, LayoutItem::Atual)) {
         AvisoDadosInconsistentes(interacao);
         return DeteccaoLayout{false, false, true};
+    }
+    if (MesmaCotacao(caminho, carga)) {
+        leitor.DefineLayout(carga.layout);
+        return DeteccaoLayout{carga.layout == LayoutItem::Antigo, false, false};
     }
     const DeteccaoLayout d = DetectaLayout(leitor);
     if (d.falhou) AvisoDadosInconsistentes(interacao);
@@ -47,56 +43,6 @@ DeteccaoLayout DetectaEAbre(LeitorArquivoItens& leitor, const QString& caminho, 
     return d;
 }
 
-// The last value of a field the pass met, kept as bytes: the header shows what the last
-// record said, so only that record's text is ever made.
-class UltimoCampo {
-public:
-    void Guarda(QByteArrayView bytes)
-    {
-        m_tamanho = qMin<qsizetype>(bytes.size(), qsizetype(sizeof m_bytes));
-        std::memcpy(m_bytes, bytes.data(), size_t(m_tamanho));
-        m_tem = true;
-    }
-    bool Tem() const { return m_tem; }
-    QByteArrayView Bytes() const { return QByteArrayView(m_bytes, m_tamanho); }
-
-private:
-    char m_bytes[64];
-    qsizetype m_tamanho = 0;
-    bool m_tem = false;
-};
-static_assert(64 >= 50, "the key and the public body's name fit");
-
-// Texts that most rows repeat (the key's prefix, the unit, the lot) are made once and
-// shared among the rows, instead of being made again for every row.
-class TextosRepetidos {
-public:
-    template <typename Faz>
-    const QString& De(QByteArrayView bytes, Faz faz)
-    {
-        for (Entrada& e : m_entradas)
-            if (e.bytes == bytes) return e.texto;
-        Entrada& e = m_entradas[m_proxima];
-        m_proxima = (m_proxima + 1) % Quantas;
-        e.bytes = bytes.toByteArray();
-        e.texto = faz(bytes);
-        return e.texto;
-    }
-
-private:
-    static constexpr int Quantas = 8;
-    struct Entrada {
-        QByteArray bytes;
-        QString texto;
-    };
-    Entrada m_entradas[Quantas];
-    int m_proxima = 0;
-};
-
-QString Chave24(QByteArrayView chaveAparada) { return CodigoPagina::Decodifica(chaveAparada.first(qMin<qsizetype>(24, chaveAparada.size()))); }
-
-QString Unidade(QByteArrayView unidadeAparada) { return ChaveItem::FormataUnidade(CodigoPagina::Decodifica(unidadeAparada)); }
-
 void AplicaChave(QByteArrayView chave, CabecalhoCotacao& c)
 {
     const QString texto = CodigoPagina::Decodifica(chave);
@@ -104,6 +50,15 @@ void AplicaChave(QByteArrayView chave, CabecalhoCotacao& c)
     // As the CNPJ box shows it, so the screen keeps what the person sees (letters in capitals).
     c.cnpjCliente = Mascaras::TextoExibido(Mascaras::MascaraCnpj, ChaveItem::FormataCnpjCliente(texto));
     c.processo = ChaveItem::FormataProcesso(texto);
+}
+
+void AplicaPessoa(QByteArrayView chave, CabecalhoCotacao& c)
+{
+    const QString texto = CodigoPagina::Decodifica(chave);
+    const bool juridica = chave[24] == '1';
+    c.tipoPessoa = juridica ? 1 : 0;
+    c.documentoFornecedor = juridica ? Mascaras::TextoExibido(Mascaras::MascaraCnpj, ChaveItem::FormataCnpjFornecedor(texto))
+                                     : ChaveItem::FormataCpfFornecedor(texto);
 }
 
 // The record before the one that failed is the last one read; read again, as a block
@@ -115,6 +70,138 @@ QByteArray UltimoAntesDaFalha(LeitorArquivoItens& leitor, qint64 falhou, LayoutI
         if (!v.isEmpty()) return v.toByteArray();
     }
     return RegistroItem(layout).Dados().toByteArray();
+}
+
+// What one pass over the whole file gave: the stretches up to the first that did not end
+// whole, and how the pass ended.
+struct Passagem {
+    std::vector<FatiaCotacao> fatias; // only those that count, in file order
+    FatiaCotacao::Fim fim = FatiaCotacao::Fim::Inteira;
+    qint64 registroDoFim = 0;
+    bool comLotes = false; // some record read is of lot 1
+};
+
+Passagem Percorre(const QString& caminho, LayoutItem layout, FormaLinha forma, qint64 total)
+{
+    Passagem p;
+    p.fatias = LeFatias(caminho, layout, forma, total);
+    size_t contam = 0;
+    while (contam < p.fatias.size()) {
+        const FatiaCotacao& f = p.fatias[contam++];
+        for (qint64 lote : f.lotes) p.comLotes = p.comLotes || lote == 1;
+        if (f.fim != FatiaCotacao::Fim::Inteira) {
+            p.fim = f.fim;
+            p.registroDoFim = f.registroDoFim;
+            break;
+        }
+    }
+    p.fatias.resize(contam);
+    return p;
+}
+
+// Record 1 in the current layout tells, nearly always, the record length and whether there
+// are lots, so the one pass reads the file in the right length and makes the right rows.
+// A guess only: the pass itself decides, and is made again when it was wrong.
+struct Palpite {
+    LayoutItem layout = LayoutItem::Atual;
+    bool comLotes = false;
+};
+
+bool LotesPeloPrimeiro(LeitorArquivoItens& leitor, LayoutItem layout)
+{
+    leitor.DefineLayout(layout);
+    const PosicaoCampo numLote = PosicaoDe(layout, CampoItem::NumLote);
+    const QByteArrayView v = leitor.VistaDosCampos(1, {numLote});
+    return !v.isEmpty() && NumeroTexto::LeInteiroInicial(v.sliced(numLote.inicio, numLote.largura)) == 1;
+}
+
+Palpite PalpiteDoPrimeiro(LeitorArquivoItens& leitor)
+{
+    const PosicaoCampo marcador = PosicaoDe(LayoutItem::Atual, CampoItem::Marcador);
+    const QByteArrayView v = leitor.VistaDosCampos(1, {marcador});
+    Palpite p;
+    if (!v.isEmpty() && v[marcador.inicio] != '#') p.layout = LayoutItem::Antigo;
+    p.comLotes = LotesPeloPrimeiro(leitor, p.layout);
+    return p;
+}
+
+// The lot list: lots must start at 1 and follow in order; each lot whose first record has a
+// key gets its row, and that key is the header's until a record says otherwise.
+void ListaLotes(const Passagem& p, TabelaTexto& lotes, CabecalhoCotacao& cabecalho)
+{
+    const QString zero = QStringLiteral("0,0000");
+    qint64 esperado = 1;
+    for (const FatiaCotacao& f : p.fatias)
+        for (size_t i = 0; i < f.lotes.size(); ++i) {
+            const qint64 lote = f.lotes[i];
+            if (lote <= 0 || lote != esperado) continue;
+            esperado = lote + 1;
+            if (f.chaves[i] < 0) continue;
+            AplicaChave(f.chavesDistintas[size_t(f.chaves[i])], cabecalho);
+            lotes.AdicionaLinha({NumeroTexto::QuatroDigitos(lote), zero});
+        }
+}
+
+// The rows into the grid in file order, and what the last records said of the header.
+void PoeNaGrade(Passagem& p, FormaLinha forma, TabelaTexto& grade, ResultadoCarga& resultado)
+{
+    const size_t colunas = size_t(ColunasDaForma(forma));
+    size_t linhas = 0;
+    for (const FatiaCotacao& f : p.fatias) linhas += f.celulas.size() / colunas;
+    grade.ReservaLinhas(int(linhas));
+    std::vector<QString> linha;
+    const UltimoCampo *chave = nullptr, *pessoa = nullptr, *nome = nullptr;
+    for (FatiaCotacao& f : p.fatias) {
+        for (size_t c = 0; c + colunas <= f.celulas.size(); c += colunas) {
+            linha.assign(std::make_move_iterator(f.celulas.begin() + qsizetype(c)),
+                         std::make_move_iterator(f.celulas.begin() + qsizetype(c + colunas)));
+            grade.AdicionaLinha(std::move(linha));
+        }
+        f.celulas = {};
+        if (f.chave.Tem()) chave = &f.chave;
+        if (f.chavePessoa.Tem()) pessoa = &f.chavePessoa;
+        if (f.nome.Tem()) nome = &f.nome;
+        if (f.valorForaDoLimite) resultado.valorForaDoLimite = true;
+        if (!f.ultimoRegistro.isEmpty()) resultado.ultimoRegistro = f.ultimoRegistro;
+        resultado.unidades.insert(resultado.unidades.end(), f.unidades.begin(), f.unidades.end());
+    }
+    // The header shows what the last record read said: its key (the last one that was not
+    // blank), its person type, and without lots its public body's name.
+    CabecalhoCotacao& c = resultado.cabecalho;
+    if (pessoa != nullptr) AplicaPessoa(pessoa->Bytes(), c);
+    if (chave != nullptr) AplicaChave(chave->Bytes(), c);
+    if (nome != nullptr && forma == FormaLinha::Itens) {
+        c.temNome = true;
+        c.nomeCliente = CodigoPagina::Decodifica(AparaBrancos(nome->Bytes()));
+    }
+}
+
+// The one pass, made again in the older record length when a record lacks the marker in the
+// current one, or with the other rows when the guess about lots was wrong. Empty when no
+// record length fits.
+std::optional<Passagem> LePassagem(const QString& caminho, LeitorArquivoItens& leitor, LayoutItem& layout)
+{
+    Palpite palpite = PalpiteDoPrimeiro(leitor);
+    layout = palpite.layout;
+    bool refeitaPelosLotes = false;
+    for (;;) {
+        leitor.DefineLayout(layout);
+        const FormaLinha forma = palpite.comLotes ? FormaLinha::Copia : FormaLinha::Itens;
+        Passagem p = Percorre(caminho, layout, forma, leitor.TotRegistros());
+        if (p.fim == FatiaCotacao::Fim::SemMarcador) {
+            if (layout == LayoutItem::Antigo) return std::nullopt;
+            layout = LayoutItem::Antigo;
+            palpite.comLotes = LotesPeloPrimeiro(leitor, layout);
+            refeitaPelosLotes = false;
+            continue;
+        }
+        if (p.comLotes == palpite.comLotes || refeitaPelosLotes) {
+            p.comLotes = palpite.comLotes;
+            return p;
+        }
+        palpite.comLotes = p.comLotes;
+        refeitaPelosLotes = true;
+    }
 }
 
 } // namespace
@@ -160,224 +247,48 @@ ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, Tabe
 {
     ResultadoCarga resultado;
     LeitorArquivoItens leitor;
-    const DeteccaoLayout deteccao = DetectaEAbre(leitor, caminho, interacao);
-    // Refused before any grid changes: what the screen showed stays as it was.
-    if (deteccao.incompativel) {
-        resultado.recusado = true;
-        return resultado;
-    }
-    resultado.falhou = deteccao.falhou;
-    const LayoutItem layout = LayoutPara(deteccao.antigo);
-    resultado.tamRegistro = TamRegistro(layout);
-    resultado.cortado = leitor.Aberto() && leitor.TamanhoArquivo() % resultado.tamRegistro != 0;
-    lotes.LimpaItens();
-    copia.LimpaItens();
-    if (!leitor.Aberto()) {
-        // The detection said it could not read the file; so does the reading.
+    if (!leitor.Abre(caminho, LayoutItem::Atual)) {
+        lotes.LimpaItens();
+        copia.LimpaItens();
         AvisoDadosInconsistentes(interacao);
         resultado.falhou = true;
         return resultado;
     }
-
-    // Which lots the quotation has: they must start at 1 and follow in order.
-    auto varreLotes = [&] {
-        resultado.comLotes = false;
-        resultado.cabecalho = CabecalhoCotacao{};
-        lotes.LimpaItens();
-        qint64 esperado = 1;
-        const PosicaoCampo numLote = PosicaoDe(layout, CampoItem::NumLote), chaveLote = PosicaoDe(layout, CampoItem::Chave);
-        for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
-            const QByteArrayView v = leitor.VistaDosCampos(n, {numLote, chaveLote});
-            if (v.isEmpty()) break;
-            const VistaRegistroItem r(v, layout);
-            const qint64 lote = NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::NumLote));
-            if (lote <= 0 || lote != esperado) continue;
-            resultado.comLotes = true;
-            esperado = lote + 1;
-            if (ChaveInformada(r.Bytes(CampoItem::Chave))) {
-                AplicaChave(r.Bytes(CampoItem::Chave), resultado.cabecalho);
-                lotes.AdicionaLinha({NumeroTexto::QuatroDigitos(lote), QStringLiteral("0,0000")});
-            }
-        }
-    };
-    varreLotes();
-    const CabecalhoCotacao cabecalhoDosLotes = resultado.cabecalho;
-
-    const qint64 total = leitor.TotRegistros();
-    const QString zeroTres = NumeroTexto::Formata(Dinheiro{}, 3);
-    const QString zeroQuatro = NumeroTexto::Formata(Dinheiro{}, 4);
-    auto carrega = [&] {
-        itens.LimpaItens();
-        if (resultado.comLotes) copia.LimpaItens();
-        resultado.versaoIncompativel = false;
-        resultado.valorForaDoLimite = false;
-        resultado.ultimoRegistro.clear();
-        resultado.cabecalho = cabecalhoDosLotes;
-        if (resultado.comLotes) copia.ReservaLinhas(int(total));
-        else itens.ReservaLinhas(int(total));
-
-        // The detection saw every record end in the marker. One that does not now was changed
-        // under the reading: nothing read from the file is kept, nor the header it gave.
-        auto descarta = [&] {
-            resultado.versaoIncompativel = true;
-            resultado.comLotes = false;
-            itens.LimpaItens();
-            copia.LimpaItens();
-            lotes.LimpaItens();
-        };
-        // The header shows what the last record read said: its key (the last one that was
-        // not blank), its person type, its public body's name.
-        UltimoCampo chave, chavePessoa, nome;
-        TextosRepetidos chaves, unidades, numerosLote;
-        // The texts the rows keep, short repeated ones shared; a text only looked at is made apart.
-        FabricaTextos textos;
-        std::vector<QString> linha;
-        qint64 n = 1;
-        for (; n <= total; ++n) {
-            const QByteArrayView v = leitor.Vista(n);
-            if (v.isEmpty()) {
-                AvisoDadosInconsistentes(interacao);
-                resultado.falhou = true;
-                resultado.ultimoRegistro = UltimoAntesDaFalha(leitor, n, layout);
-                break;
-            }
-            VistaRegistroItem r(v, layout);
-            r.AparaTodos();
-            // Only the last record read is kept; copying each one would double the reading.
-            if (n == total) resultado.ultimoRegistro = v.toByteArray();
-            const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
-            const QString& chave24 = chaves.De(r.BytesAparados(CampoItem::Chave), Chave24);
-            const QString& unidade = unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade);
-            if (resultado.comLotes) {
-                const QString lido = CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem));
-                auto arredondado = TotaisGrade::ValorExibidoLote(lido, 3);
-                // A value the lot cannot hold is shown as the file has it, and said.
-                if (!arredondado) resultado.valorForaDoLimite = true;
-                QString valor = arredondado ? std::move(*arredondado) : TotaisGrade::ValorExibido(lido, 4);
-                QString totalItem;
-                if (!semValor)
-                    totalItem = NumeroTexto::Reformata(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorTotal)), 3)
-                                    .value_or(zeroTres);
-                linha.resize(ColCopia::Quantas);
-                linha[ColCopia::Chave] = chave24;
-                linha[ColCopia::Codigo] = textos.Texto(r.BytesAparados(CampoItem::CodItemLote));
-                linha[ColCopia::Unidade] = unidade;
-                linha[ColCopia::Descricao] = textos.Texto(r.BytesAparados(CampoItem::Descricao));
-                linha[ColCopia::Quantidade] = textos.Texto(r.BytesAparados(CampoItem::Quantidade));
-                linha[ColCopia::Valor] = std::move(valor);
-                linha[ColCopia::Marca] = textos.Texto(r.BytesAparados(CampoItem::MarcaItem));
-                linha[ColCopia::Total] = std::move(totalItem);
-                linha[ColCopia::Lote] = numerosLote.De(r.BytesAparados(CampoItem::NumLote), CodigoPagina::Decodifica);
-                linha[ColCopia::Seq] = textos.Numero(NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::SeqRegistro)));
-                copia.AdicionaLinha(std::move(linha));
-                if (!Marcado(r)) {
-                    descarta();
-                    break;
-                }
-                const QByteArrayView bytesChave = r.Bytes(CampoItem::Chave);
-                if (bytesChave.size() >= 25 && (bytesChave[24] == '0' || bytesChave[24] == '1'))
-                    chavePessoa.Guarda(bytesChave);
-                if (ChaveInformada(bytesChave)) chave.Guarda(bytesChave);
-            } else {
-                QString valor =
-                    TotaisGrade::ValorExibido(CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem)), 4);
-                QString quantidade = textos.Texto(r.BytesAparados(CampoItem::Quantidade));
-                QString totalItem;
-                if (!semValor)
-                    totalItem = NumeroTexto::EhNumero(quantidade) && NumeroTexto::EhNumero(valor)
-                                    ? TotaisGrade::TotalDoItem(quantidade, valor)
-                                    : zeroQuatro;
-                QString numero = textos.Numero(n);
-                linha.resize(ColItens::Quantas);
-                linha[ColItens::Chave] = chave24;
-                linha[ColItens::Sequencia] =
-                    layout == LayoutItem::Antigo ? numero : textos.Texto(r.BytesAparados(CampoItem::Sequencia), numero);
-                linha[ColItens::Codigo] = textos.Texto(r.BytesAparados(CampoItem::CodItem));
-                linha[ColItens::Unidade] = unidade;
-                linha[ColItens::Descricao] = textos.Texto(r.BytesAparados(CampoItem::Descricao));
-                linha[ColItens::Quantidade] = std::move(quantidade);
-                linha[ColItens::Valor] = std::move(valor);
-                linha[ColItens::Marca] = textos.Texto(r.BytesAparados(CampoItem::MarcaItem));
-                linha[ColItens::Total] = std::move(totalItem);
-                linha[ColItens::Lote] = QString();
-                linha[ColItens::Seq] = std::move(numero);
-                itens.AdicionaLinha(std::move(linha));
-                if (!Marcado(r)) {
-                    descarta();
-                    break;
-                }
-                if (ChaveInformada(r.Bytes(CampoItem::Chave))) chave.Guarda(r.Bytes(CampoItem::Chave));
-                nome.Guarda(r.Bytes(CampoItem::NomeCliente));
-                // Who answered, when this is a proposal: the screen compares it with the identification.
-                const QByteArrayView bytesChave = r.Bytes(CampoItem::Chave);
-                if (bytesChave.size() >= 25 && (bytesChave[24] == '0' || bytesChave[24] == '1'))
-                    chavePessoa.Guarda(bytesChave);
-            }
-        }
-        if (resultado.ultimoRegistro.isEmpty()) resultado.ultimoRegistro = RegistroItem(layout).Dados().toByteArray();
-        if (resultado.versaoIncompativel) {
-            resultado.cabecalho = CabecalhoCotacao{};
-            return;
-        }
-        if (chavePessoa.Tem()) {
-            const QString texto = CodigoPagina::Decodifica(chavePessoa.Bytes());
-            const bool juridica = chavePessoa.Bytes()[24] == '1';
-            resultado.cabecalho.tipoPessoa = juridica ? 1 : 0;
-            resultado.cabecalho.documentoFornecedor =
-                juridica ? Mascaras::TextoExibido(Mascaras::MascaraCnpj, ChaveItem::FormataCnpjFornecedor(texto))
-                         : ChaveItem::FormataCpfFornecedor(texto);
-        }
-        if (chave.Tem()) AplicaChave(chave.Bytes(), resultado.cabecalho);
-        if (nome.Tem()) {
-            resultado.cabecalho.temNome = true;
-            resultado.cabecalho.nomeCliente = CodigoPagina::Decodifica(AparaBrancos(nome.Bytes()));
-        }
-    };
-    carrega();
-    if (resultado.comLotes && !CalculaValoresLotes(copia, lotes)) resultado.valorForaDoLimite = true;
+    const QFileInfo antes(caminho);
+    LayoutItem layout = LayoutItem::Atual;
+    std::optional<Passagem> passagem = LePassagem(caminho, leitor, layout);
+    // Refused before any grid changes: what the screen showed stays as it was.
+    if (!passagem) {
+        resultado.recusado = true;
+        return resultado;
+    }
+    Passagem& p = *passagem;
+    resultado.tamRegistro = TamRegistro(layout);
+    resultado.cortado = leitor.TamanhoArquivo() % resultado.tamRegistro != 0;
+    resultado.comLotes = p.comLotes;
+    itens.LimpaItens();
+    lotes.LimpaItens();
+    copia.LimpaItens();
+    if (p.comLotes) ListaLotes(p, lotes, resultado.cabecalho);
+    PoeNaGrade(p, p.comLotes ? FormaLinha::Copia : FormaLinha::Itens, p.comLotes ? copia : itens, resultado);
+    if (p.fim == FatiaCotacao::Fim::Falhou) {
+        AvisoDadosInconsistentes(interacao);
+        resultado.falhou = true;
+        resultado.ultimoRegistro = UltimoAntesDaFalha(leitor, p.registroDoFim, layout);
+        resultado.unidades.clear();
+    } else {
+        // Taken after the reading and checked against the file before it: a file that
+        // changed under the reading leaves nothing to trust later.
+        ImpressaoCotacao impressao = TiraImpressao(caminho, layout);
+        if (impressao.tamanho == antes.size() && impressao.modificacao == antes.lastModified().toMSecsSinceEpoch())
+            resultado.impressao = std::move(impressao);
+    }
+    if (resultado.ultimoRegistro.isEmpty()) resultado.ultimoRegistro = RegistroItem(layout).Dados().toByteArray();
+    if (p.comLotes && !CalculaValoresLotes(copia, lotes)) resultado.valorForaDoLimite = true;
     return resultado;
 }
 
 namespace {
-
-// A row of the item grid for a record of a lot, as opening the lot shows it.
-class LinhaDeLote {
-public:
-    explicit LinhaDeLote(LayoutItem layout) : m_layout(layout) {}
-
-    // `r` with every field trimmed. The row is the caller's to take (moved into a table).
-    std::vector<QString>& Monta(qint64 n, const VistaRegistroItem& r)
-    {
-        const bool semValor = Vazio(r, CampoItem::ValorItem) || Vazio(r, CampoItem::Quantidade);
-        QString numero = m_textos.Numero(n);
-        m_linha.resize(ColItens::Quantas);
-        m_linha[ColItens::Chave] = m_chaves.De(r.BytesAparados(CampoItem::Chave), Chave24);
-        m_linha[ColItens::Sequencia] = m_layout == LayoutItem::Antigo
-                                           ? numero
-                                           : m_textos.Texto(r.BytesAparados(CampoItem::Sequencia), numero);
-        m_linha[ColItens::Codigo] = m_textos.Texto(r.BytesAparados(CampoItem::CodItemLote));
-        m_linha[ColItens::Unidade] = m_unidades.De(r.BytesAparados(CampoItem::Unidade), Unidade);
-        m_linha[ColItens::Descricao] = m_textos.Texto(r.BytesAparados(CampoItem::Descricao));
-        m_linha[ColItens::Quantidade] = m_textos.Texto(r.BytesAparados(CampoItem::Quantidade));
-        // Rounded to the three decimals the lot's file carries, shown with four places; one
-        // that cannot be held shows as the file has it, and the sum refuses it.
-        const QString valor = CodigoPagina::Decodifica(r.BytesAparados(CampoItem::ValorItem));
-        m_linha[ColItens::Valor] = TotaisGrade::ValorExibidoLote(valor, 4).value_or(TotaisGrade::ValorExibido(valor, 4));
-        m_linha[ColItens::Marca] = m_textos.Texto(r.BytesAparados(CampoItem::MarcaItem));
-        m_linha[ColItens::Total] = semValor ? QString() : m_zeroPonto;
-        m_linha[ColItens::Lote] = m_numerosLote.De(r.Bytes(CampoItem::NumLote), CodigoPagina::Decodifica);
-        m_linha[ColItens::Seq] = std::move(numero);
-        return m_linha;
-    }
-
-private:
-    LayoutItem m_layout;
-    const QString m_zeroPonto = QStringLiteral("0.0000");
-    TextosRepetidos m_chaves, m_unidades, m_numerosLote;
-    // The texts the rows keep, short repeated ones shared; a text only looked at is made apart.
-    FabricaTextos m_textos;
-    std::vector<QString> m_linha;
-};
 
 // What the records of one lot said of the header, as the last of them read.
 struct CabecalhoDoLote {
@@ -400,11 +311,12 @@ struct CabecalhoDoLote {
 
 } // namespace
 
-ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& interacao, TabelaTexto& itens)
+ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& interacao, TabelaTexto& itens,
+                                const ImpressaoCotacao& carga)
 {
     ResultadoCarga resultado;
     LeitorArquivoItens leitor;
-    const DeteccaoLayout deteccao = DetectaEAbre(leitor, caminho, interacao);
+    const DeteccaoLayout deteccao = DetectaEAbre(leitor, caminho, interacao, carga);
     const LayoutItem layout = LayoutPara(deteccao.antigo);
     resultado.falhou = deteccao.falhou;
     resultado.tamRegistro = TamRegistro(layout);
@@ -425,7 +337,8 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
         itens.LimpaItens();
         resultado = ResultadoCarga{};
         resultado.tamRegistro = TamRegistro(layout);
-        LinhaDeLote linhas(layout);
+        MontagemLinha linhas(layout, FormaLinha::Lote);
+        std::vector<QString> linha;
         CabecalhoDoLote cabecalho;
         const PosicaoCampo numLote = PosicaoDe(layout, CampoItem::NumLote);
         for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
@@ -450,7 +363,9 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
                 itens.LimpaItens();
                 return;
             }
-            itens.AdicionaLinha(std::move(linhas.Monta(n, r)));
+            linhas.Monta(n, r, linha);
+            itens.AdicionaLinha(std::move(linha));
+            linha.clear();
             cabecalho.Guarda(r);
         }
         cabecalho.Aplica(resultado.cabecalho);
@@ -459,11 +374,12 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
     return resultado;
 }
 
-ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lotes, Interacao& interacao)
+ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lotes, Interacao& interacao,
+                                 const ImpressaoCotacao& carga)
 {
     ResultadoLotes resultado;
     LeitorArquivoItens leitor;
-    const DeteccaoLayout deteccao = DetectaEAbre(leitor, caminho, interacao);
+    const DeteccaoLayout deteccao = DetectaEAbre(leitor, caminho, interacao, carga);
     const LayoutItem layout = LayoutPara(deteccao.antigo);
     resultado.tamRegistro = TamRegistro(layout);
     // No record length fits the file any more: none of it is read (the caller refuses).
@@ -478,7 +394,8 @@ ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lot
         resultado.lotes.clear();
         resultado.ultimoRegistro.clear();
         resultado.falhou = false;
-        LinhaDeLote linhas(layout);
+        MontagemLinha linhas(layout, FormaLinha::Lote);
+        std::vector<QString> linha;
         QHash<qint64, CabecalhoDoLote> cabecalhos;
         for (qint64 lote : lotes) resultado.lotes.insert(lote, LoteLido{});
         for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
@@ -497,7 +414,9 @@ ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lot
                 lido->versaoIncompativel = true;
                 continue;
             }
-            lido->linhas.push_back(std::move(linhas.Monta(n, r)));
+            linhas.Monta(n, r, linha);
+            lido->linhas.push_back(std::move(linha));
+            linha.clear();
             cabecalhos[lido.key()].Guarda(r);
         }
         // Lots nearly always repeat one key and one name: their header is made once.
@@ -522,26 +441,4 @@ ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lot
     };
     carrega();
     return resultado;
-}
-
-std::vector<QString> UnidadesCotacao(const QString& caminho, Interacao& interacao)
-{
-    std::vector<QString> unidades;
-    LeitorArquivoItens leitor;
-    const LayoutItem layout = LayoutPara(DetectaEAbre(leitor, caminho, interacao).antigo);
-    // Also when no record length fits the file: its units would be read shifted.
-    if (!leitor.Aberto()) return unidades;
-    auto le = [&] {
-        unidades.clear();
-        TextosRepetidos repetidas;
-        const PosicaoCampo unidade = PosicaoDe(layout, CampoItem::Unidade);
-        for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
-            const QByteArrayView v = leitor.VistaDosCampos(n, {unidade});
-            if (v.isEmpty()) break;
-            const VistaRegistroItem r(v, layout);
-            unidades.push_back(repetidas.De(AparaBrancos(r.Bytes(CampoItem::Unidade)), CodigoPagina::Decodifica));
-        }
-    };
-    le();
-    return unidades;
 }

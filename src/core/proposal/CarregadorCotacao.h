@@ -2,6 +2,7 @@
 
 #include "core/common/Interacao.h"
 #include "core/common/TabelaTexto.h"
+#include "core/exchange/ImpressaoCotacao.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -37,17 +38,27 @@ struct ResultadoCarga {
     bool falhou = false;             // the file could not be opened or read: the common error box was shown
     CabecalhoCotacao cabecalho;
     QByteArray ultimoRegistro;       // the last record read, in the file's own layout
+    // The file as this reading found it (not valid after a failure or a change under the
+    // reading): later commands open lots from it while the file is unchanged.
+    ImpressaoCotacao impressao;
+    // Each record's unit as the file holds it (trimmed), record n at n - 1; loading only.
+    std::vector<QString> unidades;
 };
 
 // Reads a quotation (or a proposal written earlier) into the screen's grids: without lots
 // into the item grid, with lots into the working copy and the lot list, whose values it
-// computes. The layout detection reports its own failures through `interacao`.
+// computes. The record length is found in the same pass: the current one is read, and only
+// a record without the marker sends the reading back for the older one. Failures to read
+// are said through `interacao`. Returns when every record is in the grids.
 ResultadoCarga CarregaCotacao(const QString& caminho, Interacao& interacao, TabelaTexto& itens,
                               TabelaTexto& lotes, TabelaTexto& copia);
 
 // The items of one lot, read again from the file, into the (emptied) item grid. A file that
-// no record length fits any more gives no rows and `versaoIncompativel`.
-ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& interacao, TabelaTexto& itens);
+// no record length fits any more gives no rows and `versaoIncompativel`. While the file is
+// still the one `carga` was taken of (the loading's ResultadoCarga::impressao), its record
+// length is taken from it instead of being detected again over the whole file.
+ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& interacao, TabelaTexto& itens,
+                                const ImpressaoCotacao& carga = {});
 
 // The items of several lots read in one pass over the file: each lot as CarregaItensLote
 // reads it (its rows, what its records say of the header, whether a record without the
@@ -66,10 +77,8 @@ struct ResultadoLotes {
     QByteArray ultimoRegistro;
     QHash<qint64, LoteLido> lotes;
 };
-ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lotes, Interacao& interacao);
-
-// Each record's unit as the file holds it (trimmed), record n at n - 1.
-std::vector<QString> UnidadesCotacao(const QString& caminho, Interacao& interacao);
+ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lotes, Interacao& interacao,
+                                 const ImpressaoCotacao& carga = {});
 
 // The lot values of the lot list from the working copy, with its unit values normalised;
 // false when a lot's value leaves the money range (that lot's row is left empty).

@@ -144,7 +144,7 @@ void GeracaoProposta::Grava(bool lote, GravacaoConjunta& conjunto, const Documen
     // fields of another record. Nothing is written from it.
     if (!p.caminhoArquivo.isEmpty()) {
         const ConferenciaCotacao c = ConfereCotacao(p.caminhoArquivo, LayoutPara(p.tamRegistroCarregado == TamRegistroAntigo),
-                                                    (lote ? p.copia : p.itens).LinhasItens());
+                                                    (lote ? p.copia : p.itens).LinhasItens(), &p.impressaoCarga);
         if (c.aviso) Mostra(m_pessoa, *c.aviso);
         if (!c.confere) {
             m_pessoa.Mensagem(CotacaoAlterada.arg(QDir::toNativeSeparators(p.caminhoArquivo), c.motivo), Atencao, Icone::Erro);

@@ -48,7 +48,8 @@ void LotesProposta::Carrega()
     PropostaCotacao& p = m_proposta;
     p.dataMovimento = p.hoje().toString(QStringLiteral("dd/MM/yyyy"));
     p.itens.ComecaAlteracao();
-    const ResultadoCarga r = CarregaItensLote(p.caminhoArquivo, p.loteSelecionado, m_pessoa, p.itens);
+    const ResultadoCarga r = CarregaItensLote(p.caminhoArquivo, p.loteSelecionado, m_pessoa, p.itens,
+                                              p.impressaoCarga);
     p.itens.TerminaAlteracao();
     MostraLoteCarregado(r);
 }

@@ -219,7 +219,7 @@ ResultadoImportacao Importa(PropostaCotacao& p, Interacao& pessoa, LotesProposta
     }
 
     // Every lot with lines read in one pass over the quotation.
-    ResultadoLotes leitura = CarregaItensLotes(p.caminhoArquivo, lotesComLinhas, pessoa);
+    ResultadoLotes leitura = CarregaItensLotes(p.caminhoArquivo, lotesComLinhas, pessoa, p.impressaoCarga);
     if (!leitura.aberto) {
         resultado.mensagem = TextosProposta::ArquivoIlegivel.arg(QDir::toNativeSeparators(p.caminhoArquivo));
         return resultado;

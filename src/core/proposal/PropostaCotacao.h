@@ -5,6 +5,7 @@
 #include "core/common/Interacao.h"
 #include "core/common/TabelaTexto.h"
 #include "core/document/DocumentoImpressao.h"
+#include "core/exchange/ImpressaoCotacao.h"
 #include "core/proposal/TotaisGrade.h"
 
 #include <QByteArray>
@@ -92,6 +93,7 @@ public:
     int tamRegistroCarregado = 9640; // as the last load found it: what the writers expect
     QByteArray ultimoRegistro;
     std::vector<QString> unidades; // each record's unit in full, record 1 first, as loaded
+    ImpressaoCotacao impressaoCarga; // the quotation file as the last load read it
 
     VistaProposta vista = VistaProposta::GradeItens;
     bool comLotes = false;     // the quotation loaded is one in lots

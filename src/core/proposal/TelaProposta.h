@@ -60,6 +60,8 @@ public:
     const QString& CaminhoArquivo() const { return m_proposta.caminhoArquivo; }
     // The units of the quotation in full, by record (the first is record 1), as it was loaded.
     const std::vector<QString>& UnidadesCarregadas() const { return m_proposta.unidades; }
+    // The quotation file as the last load read it.
+    const ImpressaoCotacao& ImpressaoCarga() const { return m_proposta.impressaoCarga; }
     int LoteSelecionado() const { return m_proposta.loteSelecionado; }
     bool CelulaNova() const { return m_proposta.celulaNova; }
     int Linha_Grid1() const { return m_linhaGrid1; }

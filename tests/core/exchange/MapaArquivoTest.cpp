@@ -181,6 +181,28 @@ TEST(MapaArquivoTest, VistasDoMapaSaoOsBytesDoArquivo)
     EXPECT_TRUE(leitor.Mapeado());
 }
 
+// A pass over whole records copies them out of the map a block at a time: a file cut
+// shorter during the pass reads as blanks from the next block on, and the reader leaves
+// the map for the file itself.
+TEST(MapaArquivoTest, PassagemDeRegistrosInteirosCortadaLeBrancosDoBlocoSeguinteEmDiante)
+{
+    QTemporaryDir pasta;
+    const QByteArray bytes = Arquivo(LayoutItem::Atual, 300);
+    const QString caminho = Grava(pasta, QStringLiteral("blocos.LCT"), bytes);
+    LeitorArquivoItens leitor;
+    ASSERT_TRUE(leitor.Abre(caminho, LayoutItem::Atual));
+    ASSERT_TRUE(leitor.Mapeado());
+    ASSERT_EQ(leitor.Vista(1), bytes.left(TamRegistroAtual));
+    ASSERT_EQ(leitor.Vista(2), bytes.mid(TamRegistroAtual, TamRegistroAtual));
+    ASSERT_TRUE(QFile::resize(caminho, 100));
+    const QByteArrayView depois = leitor.Vista(250);
+    ASSERT_EQ(depois.size(), TamRegistroAtual);
+    EXPECT_EQ(depois, QByteArray(TamRegistroAtual, ' '));
+    EXPECT_FALSE(leitor.Mapeado());
+    // Going back reads the file as it now is: what it still has, then blanks.
+    EXPECT_EQ(leitor.Vista(1), bytes.left(100) + QByteArray(TamRegistroAtual - 100, ' '));
+}
+
 // The guard answers only for its own pages: any other bus error still ends the process.
 TEST(MapaArquivoDeathTest, OutroErroDeBarramentoAindaEncerra)
 {

@@ -4,6 +4,7 @@
 
 #include "core/exchange/ConferenciaCotacao.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -176,3 +177,36 @@ TEST_F(TelaPropostaTeste, CotacaoMaiorQueOLimiteERecusadaAntesDeLer)
 }
 
 } // namespace
+
+// A lot opens from what the loading found while the file keeps its length, its time and its
+// first and last records: a record changed in the middle (its marker gone, the time put
+// back) is not looked for over the whole file, but a lot whose own record lost the marker
+// still shows none of its rows.
+TEST_F(CotacaoAlteradaTest, LoteAbreDoQueACargaSabiaEConfereOsProprioRegistros)
+{
+    Carrega({{.codigo = "A", .lote = 1}, {.codigo = "B", .lote = 1}, {.codigo = "C", .lote = 2}, {.codigo = "D", .lote = 2}});
+    ASSERT_EQ(tela->Grid_Atualizacao().LinhasItens(), 2);
+    const QString caminho = tela->CaminhoArquivo();
+    const QDateTime hora = QFileInfo(caminho).lastModified();
+    {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(3 * 9640 - 1));
+        ASSERT_EQ(f.write(" ", 1), 1);
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(hora, QFileDevice::FileModificationTime));
+    }
+    pessoa.Limpa();
+    tela->AbreLote(1);
+    EXPECT_FALSE(pessoa.Textos().contains(VersaoIncompativel)) << pessoa.Textos().join('|').toStdString();
+    ASSERT_EQ(tela->Grid_DadosArq().LinhasItens(), 2);
+    EXPECT_EQ(tela->Grid_DadosArq().Texto(2, ColItens::Codigo), u"B");
+    // Back to the list, keeping nothing.
+    pessoa.respostas = {Resposta::Nao};
+    tela->ClicaCmd_Voltar();
+    ASSERT_TRUE(tela->Visivel("Frm_lote"));
+    pessoa.Limpa();
+    tela->AbreLote(2);
+    EXPECT_TRUE(pessoa.Textos().contains(VersaoIncompativel)) << pessoa.Textos().join('|').toStdString();
+    EXPECT_EQ(tela->Grid_DadosArq().LinhasItens(), 0);
+}
