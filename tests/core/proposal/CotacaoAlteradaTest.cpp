@@ -204,7 +204,7 @@ TEST_F(CotacaoAlteradaTest, LoteAbreDoQueACargaSabiaEConfereOsProprioRegistros)
     // Back to the list, keeping nothing.
     pessoa.respostas = {Resposta::Nao};
     tela->ClicaCmd_Voltar();
-    ASSERT_TRUE(tela->Visivel("Frm_lote"));
+    ASSERT_TRUE(tela->Visivel(ControleProposta::Frm_lote));
     pessoa.Limpa();
     tela->AbreLote(2);
     EXPECT_TRUE(pessoa.Textos().contains(VersaoIncompativel)) << pessoa.Textos().join('|').toStdString();
