@@ -16,6 +16,16 @@
 //   - failing every proposal, from the price list, by code and unit.
 // The newest proposal with a match wins; inside one file the first matching record does.
 // An item that already has a value or a brand is left alone unless `substitui`.
+//
+// Use:
+//   FontesPrecos fontes = LeFontesPrecos({.caminhos = arquivosOuPastas, .listaPrecos = lista,
+//                                         .ehCadastro = EhArquivoCadastro});
+//   auto r = ReaproveitaPrecos(itens, cnpjDaCotacao, fontes, substitui);
+//   // put r.itens[k].valor and .marca into row k + 1 where .forma != FormaAchado::Nenhuma;
+//   // r.primeiroSemValor becomes the current cell; ResumoReaproveitamento(r, fontes) is told.
+// The items are the rows of the item grid (ColItens) or, for a quotation in lots, of the
+// working copy (ColCopia). Nothing is written into a grid here: the caller applies the
+// values as the spreadsheet import does (a lot's unit value rounded to three decimals).
 
 // One item of the current quotation, as the screen's grid holds it.
 struct ItemCotacao {

@@ -18,7 +18,7 @@ inline const QString NenhumSemValor = QStringLiteral("Nenhum item ficou sem valo
 inline const QString Descartados = QStringLiteral("Arquivos não aproveitados: %1.");
 inline const QString DescartadoCadastro = QStringLiteral("%1 de cadastro do fornecedor");
 inline const QString DescartadoSemFornecedor = QStringLiteral("%1 cotação(ões) sem fornecedor");
-inline const QString DescartadoRecusado = QStringLiteral("%1 que não pôde(puderam) ser lido(s)");
+inline const QString DescartadoRecusado = QStringLiteral("%1 recusado(s) na leitura");
 inline const QString ListaRecusada = QStringLiteral("A lista de preços %1 não foi usada:");
 inline const QString FormatoData = QStringLiteral("dd/MM/yyyy HH:mm");
 

@@ -57,6 +57,8 @@ struct CasoCasamento {
     int proposta;       // -1: none, or the price list
 };
 
+void PrintTo(const CasoCasamento& c, std::ostream* os) { *os << c.nome; }
+
 class CasamentoTest : public ::testing::TestWithParam<CasoCasamento> {};
 
 TEST_P(CasamentoTest, ValorMarcaEOrigem)
@@ -316,7 +318,7 @@ TEST_F(PrecosAnterioresTest, Resumo)
                              "Itens que já tinham valor ou marca e foram mantidos: 1.\n"
                              "Itens que ficaram sem valor: 3.\n"
                              "Arquivos não aproveitados: 1 de cadastro do fornecedor, 1 cotação(ões) sem fornecedor, "
-                             "1 que não pôde(puderam) ser lido(s)."));
+                             "1 recusado(s) na leitura."));
 }
 
 TEST_F(PrecosAnterioresTest, ResumoDeListaRecusada)
