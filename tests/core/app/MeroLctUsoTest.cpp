@@ -137,7 +137,10 @@ protected:
 TEST_P(MeroLctArgumentosAceitosTest, ChegamAoArquivo)
 {
     EXPECT_EQ(Roda(Caso().argumentos), MeroLct::Recusado) << erro.toStdString();
-    EXPECT_EQ(erro.toStdString(), std::string(Caso().erro));
+    // The messages name the file as the system writes paths (backslashes on Windows).
+    const QString esperado = QString::fromUtf8(Caso().erro).replace(QStringLiteral("/nao/existe"),
+                                                                    QDir::toNativeSeparators(QStringLiteral("/nao/existe")));
+    EXPECT_EQ(erro.toStdString(), esperado.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

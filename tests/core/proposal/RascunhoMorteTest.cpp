@@ -40,7 +40,14 @@ protected:
     {
         ASSERT_TRUE(filho.waitForFinished(60000));
         saida += filho.readAllStandardOutput();
+#ifdef Q_OS_WIN
+        // Killed by QProcess it reads as a crash; ended by its own TerminateProcess, as a
+        // normal exit with the code it gave.
+        EXPECT_TRUE(filho.exitStatus() == QProcess::CrashExit || filho.exitCode() == 9)
+            << filho.readAllStandardError().toStdString();
+#else
         EXPECT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAllStandardError().toStdString();
+#endif
     }
 
     // The last "ok <n>" line the child wrote whole.
