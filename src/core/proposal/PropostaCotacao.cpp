@@ -193,6 +193,36 @@ bool PropostaCotacao::RecalculaTotais(Interacao& pessoa)
     return SomaTotal(pessoa);
 }
 
+PrecoItem PropostaCotacao::PrecoDaLinha(int linha) const
+{
+    return {itens.Texto(linha, ColItens::Valor), itens.Texto(linha, ColItens::Marca),
+            itens.Texto(linha, ColItens::Total)};
+}
+
+ItemPrecificado PropostaCotacao::PrecificaItem(int linha, const std::optional<QString>& valor,
+                                               const std::optional<QString>& marca, bool formata)
+{
+    ItemPrecificado feito;
+    feito.linha = linha;
+    if (linha <= 0 || linha >= itens.Linhas()) return feito;
+    feito.antes = PrecoDaLinha(linha);
+    if (valor && *valor != feito.antes.valor) itens.DefineTexto(linha, ColItens::Valor, *valor);
+    if (marca && *marca != feito.antes.marca) itens.DefineTexto(linha, ColItens::Marca, *marca);
+    if (valor || marca) valoresNaoGravados = true;
+    if (formata) TotaisGrade::FormataLinha(itens, linha, CasasDaGrade());
+    feito.depois = PrecoDaLinha(linha);
+    return feito;
+}
+
+ItemPrecificado PropostaCotacao::RepoePreco(int linha, const PrecoItem& preco)
+{
+    ItemPrecificado feito = PrecificaItem(linha, preco.valor, preco.marca);
+    if (linha <= 0 || linha >= itens.Linhas()) return feito;
+    if (itens.Texto(linha, ColItens::Total) != preco.total) itens.DefineTexto(linha, ColItens::Total, preco.total);
+    feito.depois = PrecoDaLinha(linha);
+    return feito;
+}
+
 void PropostaCotacao::Limpa()
 {
     cnpjCliente = Mascaras::VazioCnpj.toString();

@@ -43,6 +43,19 @@ struct ItemProposta {
     qint64 registro = 0;  // the record's place in the quotation file (the first is 1)
 };
 
+// The price of one item row as the rows show it: unit value, brand and total.
+struct PrecoItem {
+    QString valor, marca, total;
+    bool operator==(const PrecoItem&) const = default;
+};
+
+// What pricing an item did: the row, and its price before and after.
+struct ItemPrecificado {
+    int linha = 0;
+    PrecoItem antes, depois;
+    bool Mudou() const { return antes != depois; }
+};
+
 // What the last writing of the proposal (file and pages) did, for whoever turns it into an
 // outcome.
 struct GeracaoFeita {
@@ -134,6 +147,16 @@ public:
     bool SomaTotal(Interacao& pessoa);
     // Every item row formatted and totalled, then summed.
     bool RecalculaTotais(Interacao& pessoa);
+    // Prices item row `linha` of the rows in view: its unit value (the text as the key rules
+    // left it) and/or its brand, where given. With `formata` the row is formatted and totalled
+    // as leaving it does; without, its total waits for that. Every typed price, Delete and
+    // paste come through here; a row outside the items changes nothing.
+    ItemPrecificado PrecificaItem(int linha, const std::optional<QString>& valor, const std::optional<QString>& marca,
+                                  bool formata = false);
+    // The price of item row `linha` as the rows show it now.
+    PrecoItem PrecoDaLinha(int linha) const;
+    // Puts back a price the row had, exactly (total included): undoing and redoing.
+    ItemPrecificado RepoePreco(int linha, const PrecoItem& preco);
     // Nothing of the quotation stays: header, rows, totals, lots.
     void Limpa();
 

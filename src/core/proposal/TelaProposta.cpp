@@ -44,7 +44,8 @@ constexpr ControleProposta kCabecalhoEFornecedor[] = {C::Msk_CnpjCliente, C::Txt
 
 class TelaProposta::Evento {
 public:
-    explicit Evento(TelaProposta& tela) : m_tela(tela)
+    explicit Evento(TelaProposta& tela)
+        : m_tela(tela), m_vista(tela.m_proposta.vista), m_lote(tela.m_proposta.loteSelecionado)
     {
         if (m_tela.m_profundidade++ == 0) {
             m_tela.m_foco.reset();
@@ -54,6 +55,9 @@ public:
     ~Evento()
     {
         if (--m_tela.m_profundidade == 0) {
+            // Other rows in view: the steps were made on those that left.
+            if (m_tela.m_proposta.vista != m_vista || m_tela.m_proposta.loteSelecionado != m_lote)
+                m_tela.m_historico.Limpa();
             m_tela.Apresenta();
             emit m_tela.mudou();
         }
@@ -61,6 +65,8 @@ public:
 
 private:
     TelaProposta& m_tela;
+    VistaProposta m_vista;
+    int m_lote;
 };
 
 void TelaProposta::Apresentada::Mensagem(const QString& texto, const QString& titulo, Icone icone)
@@ -116,7 +122,11 @@ TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& in
     m_ctl.DefineTexto(C::TextDescricao, QString());
     // Every change of current cell makes the next key replace the cell: the person's moves
     // and the screen's own (the header row left for the first item, the zero value shown).
-    connect(&m_proposta.itens, &TabelaTexto::celulaAtualMudou, this, [this] { m_proposta.celulaNova = true; });
+    // Leaving a cell also ends what was being typed in it as one step to undo.
+    connect(&m_proposta.itens, &TabelaTexto::celulaAtualMudou, this, [this] {
+        m_proposta.celulaNova = true;
+        if (!m_colando) m_historico.Fecha();
+    });
     Apresenta();
 }
 
@@ -197,6 +207,7 @@ void TelaProposta::FormataGrid() { m_proposta.FormataGrades(); }
 void TelaProposta::Carrega()
 {
     Evento e(*this);
+    m_historico.Limpa();
     m_descricaoAberta = false;
     m_ctl.DefineTexto(C::TextDescricao, QString());
     m_proposta.FormataGrades();
@@ -282,20 +293,74 @@ void TelaProposta::TeclaFormulario(int codigo)
 
 // --- item grid ---
 
+namespace {
+
+bool ColunaDePreco(int coluna) { return coluna == ColItens::Valor || coluna == ColItens::Marca; }
+
+// The cell's text as the price of its column, the other left as it is.
+std::optional<QString> SeValor(int coluna, const QString& texto)
+{
+    return coluna == ColItens::Valor ? std::optional<QString>(texto) : std::nullopt;
+}
+std::optional<QString> SeMarca(int coluna, const QString& texto)
+{
+    return coluna == ColItens::Marca ? std::optional<QString>(texto) : std::nullopt;
+}
+
+TeclasGrade::Efeito TeclaNaColuna(int coluna, QString& celula, int codigo, bool& celulaNova)
+{
+    return coluna == ColItens::Valor ? TeclasGrade::TeclaValor(celula, codigo, celulaNova)
+                                     : TeclasGrade::TeclaMarca(celula, codigo, celulaNova);
+}
+
+} // namespace
+
+ItemPrecificado TelaProposta::PrecificaCelula(int linha, const std::optional<QString>& valor,
+                                              const std::optional<QString>& marca, bool formata)
+{
+    const ItemPrecificado feito = m_proposta.PrecificaItem(linha, valor, marca, formata);
+    m_historico.Anota(feito, m_proposta.itens.ColunaAtual());
+    return feito;
+}
+
+void TelaProposta::Desfazer()
+{
+    Evento e(*this);
+    // The cell being typed in is committed first, its row formatted as leaving it does: what
+    // redoing brings back is the price with its total.
+    if (const HistoricoPrecos::Passo* aberto = m_historico.PassoAberto()) {
+        const std::vector<ItemPrecificado> linhas = aberto->linhas;
+        for (const ItemPrecificado& i : linhas) PrecificaCelula(i.linha, std::nullopt, std::nullopt, true);
+    }
+    MostraPasso(m_historico.Desfaz(m_proposta));
+}
+
+void TelaProposta::Refazer()
+{
+    Evento e(*this);
+    MostraPasso(m_historico.Refaz(m_proposta));
+}
+
+void TelaProposta::MostraPasso(const HistoricoPrecos::Passo* passo)
+{
+    if (!passo || passo->linhas.empty()) return;
+    m_proposta.valoresNaoGravados = true;
+    const int linha = passo->linhas.front().linha;
+    m_proposta.itens.DefineCelulaAtual(linha, passo->coluna);
+    m_linhaGrid1 = linha;
+    SomaTotal();
+}
+
 void TelaProposta::TeclaGrid_DadosArq(int codigo)
 {
     Evento e(*this);
     if (m_proposta.itens.LinhasItens() > 0 && m_proposta.itens.LinhaAtual() == 0) m_proposta.itens.DefineCelulaAtual(1, m_proposta.itens.ColunaAtual());
     const int linha = m_proposta.itens.LinhaAtual();
     const int coluna = m_proposta.itens.ColunaAtual();
-    if (linha > 0 && (coluna == ColItens::Valor || coluna == ColItens::Marca)) {
+    if (linha > 0 && ColunaDePreco(coluna)) {
         QString celula = m_proposta.itens.Texto(linha, coluna);
-        const auto efeito = coluna == ColItens::Valor ? TeclasGrade::TeclaValor(celula, codigo, m_proposta.celulaNova)
-                                                      : TeclasGrade::TeclaMarca(celula, codigo, m_proposta.celulaNova);
-        if (efeito == TeclasGrade::Efeito::Alterou) {
-            m_proposta.itens.DefineTexto(linha, coluna, celula);
-            m_proposta.valoresNaoGravados = true;
-        }
+        const auto efeito = TeclaNaColuna(coluna, celula, codigo, m_proposta.celulaNova);
+        if (efeito == TeclasGrade::Efeito::Alterou) PrecificaCelula(linha, SeValor(coluna, celula), SeMarca(coluna, celula));
         if (efeito == TeclasGrade::Efeito::Excedeu) {
             Mensagem(TamanhoExcedido, Atencao, Icone::Informacao);
             Pede(C::Grid_DadosArq);
@@ -308,11 +373,12 @@ void TelaProposta::TeclaBaixoGrid_DadosArq(int tecla)
 {
     if (tecla != kDelete) return;
     Evento e(*this);
+    const int linha = m_proposta.itens.LinhaAtual();
     const int coluna = m_proposta.itens.ColunaAtual();
-    if (m_proposta.itens.LinhaAtual() > 0 && (coluna == ColItens::Valor || coluna == ColItens::Marca)
-        && !m_proposta.itens.Texto(m_proposta.itens.LinhaAtual(), coluna).isEmpty()) {
-        m_proposta.itens.DefineTexto(m_proposta.itens.LinhaAtual(), coluna, QString());
-        m_proposta.valoresNaoGravados = true;
+    if (linha > 0 && ColunaDePreco(coluna) && !m_proposta.itens.Texto(linha, coluna).isEmpty()) {
+        m_historico.Comeca(coluna);
+        PrecificaCelula(linha, SeValor(coluna, QString()), SeMarca(coluna, QString()));
+        m_historico.Fecha();
     }
 }
 
@@ -322,27 +388,19 @@ void TelaProposta::ColaGrid_DadosArq(const QString& texto)
     if (m_proposta.itens.LinhasItens() > 0 && m_proposta.itens.LinhaAtual() == 0) m_proposta.itens.DefineCelulaAtual(1, m_proposta.itens.ColunaAtual());
     const int coluna = m_proposta.itens.ColunaAtual();
     const int primeira = m_proposta.itens.LinhaAtual();
-    if (primeira <= 0 || (coluna != ColItens::Valor && coluna != ColItens::Marca)) return;
+    if (primeira <= 0 || !ColunaDePreco(coluna)) return;
     static const QRegularExpression fimDeLinha(QStringLiteral("\\r\\n|\\n|\\r"));
     QStringList linhas = texto.split(fimDeLinha);
     // A block copied from a spreadsheet ends its last line too.
     if (linhas.size() > 1 && linhas.back().isEmpty()) linhas.removeLast();
     bool avisou = false;
-    int linha = primeira;
-    for (qsizetype i = 0; i < linhas.size() && linha < m_proposta.itens.Linhas(); ++i, ++linha) {
-        if (i > 0) {
-            // As the person going down one row: the row left is formatted.
-            TotaisGrade::FormataLinha(m_proposta.itens, linha - 1, m_proposta.CasasDaGrade());
-            m_proposta.itens.DefineCelulaAtual(linha, coluna);
-        }
-        // One cell of a spreadsheet's row: what follows a tab belongs to the next column.
-        const QString colado = linhas[i].section(u'\t', 0, 0);
-        QString celula = m_proposta.itens.Texto(linha, coluna);
+    // The cell's text through the key rules, a character at a time; the first past the
+    // cell's limit says so once for the whole paste and ends that cell.
+    const auto digita = [&](int col, QString& celula, QStringView colado, bool& celulaNova) {
         bool alterou = false;
         for (QChar c : colado) {
             if (c.unicode() < 32) continue;
-            const auto efeito = coluna == ColItens::Valor ? TeclasGrade::TeclaValor(celula, c.unicode(), m_proposta.celulaNova)
-                                                          : TeclasGrade::TeclaMarca(celula, c.unicode(), m_proposta.celulaNova);
+            const auto efeito = TeclaNaColuna(col, celula, c.unicode(), celulaNova);
             if (efeito == TeclasGrade::Efeito::Alterou) alterou = true;
             if (efeito == TeclasGrade::Efeito::Excedeu) {
                 if (!std::exchange(avisou, true)) {
@@ -352,11 +410,33 @@ void TelaProposta::ColaGrid_DadosArq(const QString& texto)
                 break;
             }
         }
-        if (alterou) {
-            m_proposta.itens.DefineTexto(linha, coluna, celula);
-            m_proposta.valoresNaoGravados = true;
+        return alterou;
+    };
+    m_historico.Comeca(coluna);
+    m_colando = true;
+    int linha = primeira;
+    for (qsizetype i = 0; i < linhas.size() && linha < m_proposta.itens.Linhas(); ++i, ++linha) {
+        if (i > 0) m_proposta.itens.DefineCelulaAtual(linha, coluna);
+        // As the person going down one row: the row left is formatted.
+        const bool deixada = i + 1 < linhas.size() && linha + 1 < m_proposta.itens.Linhas();
+        // A spreadsheet's row, its cells split by tabs: pasted on the value, the second cell
+        // is the brand beside it; any further cell, or a second one pasted on the brand, has
+        // no column of the supplier's to go to and is left out.
+        const QStringList celulas = linhas[i].split(u'\t');
+        QString celula = m_proposta.itens.Texto(linha, coluna);
+        const bool alterou = digita(coluna, celula, celulas[0], m_proposta.celulaNova);
+        std::optional<QString> valor = alterou ? SeValor(coluna, celula) : std::nullopt;
+        std::optional<QString> marca = alterou ? SeMarca(coluna, celula) : std::nullopt;
+        if (coluna == ColItens::Valor && celulas.size() > 1) {
+            // The brand's cell is a new one, replaced as moving into it and typing would.
+            QString celulaMarca = m_proposta.itens.Texto(linha, ColItens::Marca);
+            bool marcaNova = true;
+            if (digita(ColItens::Marca, celulaMarca, celulas[1], marcaNova)) marca = celulaMarca;
         }
+        PrecificaCelula(linha, valor, marca, deixada);
     }
+    m_colando = false;
+    m_historico.Fecha();
     m_linhaGrid1 = m_proposta.itens.LinhaAtual();
     if (linhas.size() > 1) SomaTotal();
 }
@@ -447,6 +527,7 @@ void TelaProposta::AbreLote(int linha)
 void TelaProposta::GuardaLotesImportados(const std::vector<LoteImportado>& lotes, const ResultadoLotes& leitura)
 {
     Evento e(*this);
+    m_historico.Limpa();
     m_ops.lotes.GuardaImportados(lotes, leitura);
 }
 
@@ -487,6 +568,7 @@ bool TelaProposta::ExisteValorLote() const { return m_proposta.ExisteValorLote()
 void TelaProposta::Cancelar()
 {
     Evento e(*this);
+    m_historico.Limpa();
     m_proposta.Limpa();
 }
 
@@ -495,6 +577,7 @@ void TelaProposta::Cancelar()
 void TelaProposta::ClicaCmd_LocalizarArq()
 {
     Evento e(*this);
+    m_historico.Limpa();
     m_legendaOculta = true;
     m_ops.carga.Localiza();
 }
@@ -502,6 +585,7 @@ void TelaProposta::ClicaCmd_LocalizarArq()
 ResultadoComando TelaProposta::CarregaArquivoDe(const QString& caminho)
 {
     Evento e(*this);
+    m_historico.Limpa();
     ComecaComando();
     return m_ops.carga.CarregaDe(caminho);
 }
@@ -509,6 +593,7 @@ ResultadoComando TelaProposta::CarregaArquivoDe(const QString& caminho)
 ResultadoComando TelaProposta::CarregaArquivo()
 {
     Evento e(*this);
+    m_historico.Limpa();
     return m_ops.carga.Carrega();
 }
 
@@ -582,6 +667,7 @@ ResultadoComando TelaProposta::ExportarPlanilha()
 ResultadoComando TelaProposta::ImportarPlanilha()
 {
     Evento e(*this);
+    m_historico.Limpa();
     ComecaComando();
     return m_ops.planilha.Importa();
 }

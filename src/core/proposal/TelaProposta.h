@@ -6,6 +6,7 @@
 #include "core/common/TabelaTexto.h"
 #include "core/document/DocumentoImpressao.h"
 #include "core/proposal/ControlesProposta.h"
+#include "core/proposal/HistoricoPrecos.h"
 #include "core/proposal/OperacoesProposta.h"
 #include "core/proposal/PropostaCotacao.h"
 
@@ -112,9 +113,16 @@ public:
     void TeclaBaixoGrid_DadosArq(int tecla);          // KeyDown (Delete = 46)
     // Ctrl+V: the clipboard's text. One line is typed into the current cell through the
     // key rules; a block of lines fills the column downwards, a line a row, to the grid's end.
+    // Pasted on the value, a line of two cells (value, tab, brand) fills the brand too.
     void ColaGrid_DadosArq(const QString& texto);
     void RowColChangeGrid_DadosArq();
     void SelChangeGrid_DadosArq();
+    // Ctrl+Z and Ctrl+Y: the last pricing in the rows in view (a cell typed, a Delete, a
+    // paste) undone and redone. Opening another view, loading a file and Cancelar forget them.
+    void Desfazer();
+    void Refazer();
+    bool PodeDesfazer() const { return m_historico.PodeDesfazer(); }
+    bool PodeRefazer() const { return m_historico.PodeRefazer(); }
     void LostFocusGrid_DadosArq();
     void DblClickGrid_DadosArq();
     // Grid_Atualizacao.
@@ -205,6 +213,11 @@ private:
     // the description viewer, the busy indicator) is set where it changes.
     void Apresenta();
     void MostraOcupado(bool mostrar);
+    // Where a price typed, deleted or pasted in the item grid is committed to the proposal.
+    ItemPrecificado PrecificaCelula(int linha, const std::optional<QString>& valor,
+                                    const std::optional<QString>& marca, bool formata = false);
+    // The rows of an undone or redone step, shown with the cursor on its first.
+    void MostraPasso(const HistoricoPrecos::Passo* passo);
 
     Apresentada m_apresentada;
     PropostaCotacao m_proposta;
@@ -217,4 +230,7 @@ private:
     int m_linhaGrid1 = 0;
     std::optional<ControleProposta> m_foco;
     int m_profundidade = 0;
+    HistoricoPrecos m_historico;
+    // A paste moves down the rows itself and stays one step.
+    bool m_colando = false;
 };

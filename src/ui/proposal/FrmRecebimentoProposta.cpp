@@ -554,6 +554,10 @@ void FrmRecebimentoProposta::MontaMenu()
         });
     });
     m_menu->addSeparator();
+    connect(item("mnu_Desfazer", R::MenuDesfazer, QKeySequence(Qt::CTRL | Qt::Key_Z)), &QAction::triggered, this,
+            [this] { DesfazOuRefaz(true); });
+    connect(item("mnu_Refazer", R::MenuRefazer, QKeySequence(Qt::CTRL | Qt::Key_Y)), &QAction::triggered, this,
+            [this] { DesfazOuRefaz(false); });
     connect(item("mnu_Copiar", R::MenuCopiar, QKeySequence(Qt::CTRL | Qt::Key_C)), &QAction::triggered, this,
             &FrmRecebimentoProposta::Copia);
     connect(item("mnu_Localizar", R::MenuLocalizar, QKeySequence(Qt::CTRL | Qt::Key_F)), &QAction::triggered, this,
@@ -787,6 +791,18 @@ void FrmRecebimentoProposta::Copia()
         return;
     }
     if (foco->metaObject()->indexOfSlot("copy()") >= 0) QMetaObject::invokeMethod(foco, "copy");
+}
+
+// A box being typed in undoes its own text; anywhere else it is the prices in the grid.
+void FrmRecebimentoProposta::DesfazOuRefaz(bool desfaz)
+{
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && isAncestorOf(foco) && !qobject_cast<GradeFlexivel*>(foco)
+        && foco->metaObject()->indexOfSlot(desfaz ? "undo()" : "redo()") >= 0) {
+        QMetaObject::invokeMethod(foco, desfaz ? "undo" : "redo");
+        return;
+    }
+    Encaminha([this, desfaz] { desfaz ? m_tela.Desfazer() : m_tela.Refazer(); });
 }
 
 void FrmRecebimentoProposta::Localiza()

@@ -93,6 +93,7 @@ private:
     // The grid as a spreadsheet: Enter, copying, finding an item, the next one without a value.
     void EnterGrid_DadosArq();
     void Copia();
+    void DesfazOuRefaz(bool desfaz);
     void Localiza();
     void LocalizaProximo();
     void ProximoSemValor();

@@ -44,6 +44,8 @@ inline const QString Fechar = QStringLiteral("Fechar");
 
 // Copying from the grid, finding an item and the next one without a value; the notices
 // are shown as the screen's own messages.
+inline const QString MenuDesfazer = QStringLiteral("&Desfazer");
+inline const QString MenuRefazer = QStringLiteral("&Refazer");
 inline const QString MenuCopiar = QStringLiteral("C&opiar");
 inline const QString MenuLocalizar = QStringLiteral("&Localizar item...");
 inline const QString MenuLocalizarProximo = QStringLiteral("Localizar &próximo");

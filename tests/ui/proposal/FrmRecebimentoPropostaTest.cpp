@@ -441,6 +441,8 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         {T::MenuImportar, QKeySequence(), true},
         {QStringLiteral("Confirmar &lote"), QKeySequence(Qt::Key_F6), true},
         {QString(), QKeySequence(), true},
+        {QStringLiteral("&Desfazer"), QKeySequence(Qt::CTRL | Qt::Key_Z), true},
+        {QStringLiteral("&Refazer"), QKeySequence(Qt::CTRL | Qt::Key_Y), true},
         {QStringLiteral("C&opiar"), QKeySequence(Qt::CTRL | Qt::Key_C), true},
         {QStringLiteral("&Localizar item..."), QKeySequence(Qt::CTRL | Qt::Key_F), true},
         {QStringLiteral("Localizar &próximo"), QKeySequence(Qt::CTRL | Qt::Key_G), true},
@@ -456,7 +458,7 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         EXPECT_EQ(acoes[i]->isVisible(), esperados[i].visivel) << i;
     }
     EXPECT_TRUE(acoes[9]->isSeparator());
-    EXPECT_TRUE(acoes[14]->isSeparator());
+    EXPECT_TRUE(acoes[16]->isSeparator());
     EXPECT_FALSE(acoes[2]->isEnabled());
 
     // The spreadsheet and preview entries reach the model: with nothing loaded it says so.

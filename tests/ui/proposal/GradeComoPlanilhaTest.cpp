@@ -225,6 +225,46 @@ TEST_F(JanelaGrade, CtrlCCopiaOBlocoComoOsCamposOMostram)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Lápis preto nº 2"));
 }
 
+// Ctrl+Z and Ctrl+Y from the grid undo and redo the prices through the menu's keys; in a
+// box they stay the box's own.
+TEST_F(JanelaGrade, CtrlZECtrlYDesfazemERefazemNaGrade)
+{
+    ASSERT_NO_FATAL_FAILURE(Abre(kItens));
+    ClicaCelula(itens, 1, ColItens::Valor);
+    const QString antes = Celula(itens, 1, ColItens::Valor);
+    Digita(QStringLiteral("2,5"));
+    QTest::keyClick(itens, Qt::Key_Down);
+    ASSERT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("2,5000"));
+    ASSERT_EQ(Total(), QStringLiteral("25,0000"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\tAcme\n2\tBeta\n"));
+    Tecla(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Celula(itens, 3, ColItens::Marca), QStringLiteral("Beta"));
+
+    Tecla(Qt::Key_Z, Qt::ControlModifier); // the paste, both rows
+    EXPECT_EQ(Celula(itens, 2, ColItens::Marca), QString());
+    EXPECT_EQ(Celula(itens, 3, ColItens::Marca), QString());
+    EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("2,5000"));
+    EXPECT_EQ(Total(), QStringLiteral("25,0000"));
+    Tecla(Qt::Key_Z, Qt::ControlModifier); // the value typed
+    EXPECT_EQ(Celula(itens, 1, ColItens::Valor), antes);
+    EXPECT_EQ(Total(), QStringLiteral("0,0000"));
+    EXPECT_EQ(Linha(), 1);
+    EXPECT_EQ(Coluna(), ColItens::Valor);
+    Tecla(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("2,5000"));
+    EXPECT_EQ(Total(), QStringLiteral("25,0000"));
+    EXPECT_EQ(Vistos(), std::string());
+
+    // In a box, Ctrl+Z undoes what was typed there and leaves the grid alone.
+    QTest::mouseClick(tela->findChild<QWidget*>(QStringLiteral("Cmd_CadDados")), Qt::LeftButton);
+    auto* endereco = tela->findChild<QLineEdit*>(QStringLiteral("Txt_Endereco"));
+    endereco->setFocus();
+    QTest::keyClicks(endereco, QStringLiteral("Rua"));
+    Tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(endereco->text(), QString());
+    EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("2,5000"));
+}
+
 // From the row after the current one, through code and description, without case or
 // accents; the row being typed in is committed first, and the person types on where the
 // search stopped.
