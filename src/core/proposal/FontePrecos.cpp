@@ -72,12 +72,12 @@ std::optional<Dinheiro> ValorPositivo(QStringView texto)
 // The rows of one table (the item grid, or the working copy of a lot quotation) with the
 // columns of that table.
 void TomaItens(TabelaTexto& t, int colChave, int colCodigo, int colUnidade, int colDescricao, int colValor,
-               int colMarca, std::vector<ItemPrecificado>& itens)
+               int colMarca, std::vector<PrecoAnterior>& itens)
 {
     for (int l = 1; l < t.Linhas(); ++l) {
         const auto valor = ValorPositivo(t.Texto(l, colValor));
         if (!valor) continue;
-        itens.push_back(ItemPrecificado{.codigo = t.Texto(l, colCodigo).trimmed(),
+        itens.push_back(PrecoAnterior{.codigo = t.Texto(l, colCodigo).trimmed(),
                                         .unidade = t.Texto(l, colUnidade),
                                         .descricao = t.Texto(l, colDescricao),
                                         .valor = *valor,
@@ -189,7 +189,7 @@ std::optional<ListaPrecos> LeListaPrecos(const QByteArray& bytes, QList<FalhaPla
         }
         const auto positivo = ValorPositivo(valor);
         if (!positivo) continue;
-        lista.itens.push_back(ItemPrecificado{.codigo = l.codigo.trimmed(),
+        lista.itens.push_back(PrecoAnterior{.codigo = l.codigo.trimmed(),
                                               .unidade = ChaveItem::FormataUnidade(l.unidade),
                                               .descricao = l.descricao,
                                               .valor = *positivo,

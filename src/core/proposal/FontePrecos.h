@@ -17,7 +17,7 @@
 // An item that was priced: its code and unit as the proposal file keeps them (the unit's
 // last two characters), its description as written, its positive unit value and its brand
 // (a "." the writer puts for a blank brand reads back as blank).
-struct ItemPrecificado {
+struct PrecoAnterior {
     QString codigo;
     QString unidade;
     QString descricao;
@@ -30,12 +30,12 @@ struct PropostaAnterior {
     QString caminho;
     QDateTime modificado;
     bool comLotes = false;
-    std::vector<ItemPrecificado> itens;
+    std::vector<PrecoAnterior> itens;
 };
 
 struct ListaPrecos {
     QString caminho;
-    std::vector<ItemPrecificado> itens;
+    std::vector<PrecoAnterior> itens;
 };
 
 // Why a file offered as an earlier proposal was not used.

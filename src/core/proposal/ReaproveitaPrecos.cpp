@@ -34,11 +34,11 @@ struct Indice {
     QHash<QString, int> outroOrgao;   // code, unit and description -> first item to another
 };
 
-Indice Indexa(const std::vector<ItemPrecificado>& itens, const QString& cnpj)
+Indice Indexa(const std::vector<PrecoAnterior>& itens, const QString& cnpj)
 {
     Indice ind;
     for (int k = 0; k < int(itens.size()); ++k) {
-        const ItemPrecificado& i = itens[size_t(k)];
+        const PrecoAnterior& i = itens[size_t(k)];
         const QString chave = ChaveCodigo(i.codigo, i.unidade);
         QHash<QString, int>& h = !cnpj.isEmpty() && i.cnpjCliente == cnpj ? ind.mesmoOrgao : ind.outroOrgao;
         const QString k2 = &h == &ind.mesmoOrgao ? chave : chave + u'\x1f' + DescricaoSolta(i.descricao);
@@ -65,7 +65,7 @@ ResultadoReaproveitamento ReaproveitaPrecos(const std::vector<ItemCotacao>& iten
     QHash<QString, int> lista;
     if (fontes.lista)
         for (int k = 0; k < int(fontes.lista->itens.size()); ++k) {
-            const ItemPrecificado& i = fontes.lista->itens[size_t(k)];
+            const PrecoAnterior& i = fontes.lista->itens[size_t(k)];
             const QString chave = ChaveCodigo(i.codigo, i.unidade);
             if (!lista.contains(chave)) lista.insert(chave, k);
         }
@@ -94,14 +94,14 @@ ResultadoReaproveitamento ReaproveitaPrecos(const std::vector<ItemCotacao>& iten
                 forma = FormaAchado::Descricao;
             }
             if (k < 0) continue;
-            const ItemPrecificado& achado = fontes.propostas[p].itens[size_t(k)];
+            const PrecoAnterior& achado = fontes.propostas[p].itens[size_t(k)];
             preco = {.forma = forma, .mantido = false, .valor = achado.valor, .marca = achado.marca, .proposta = int(p)};
             ++r.porProposta[p];
             ++(forma == FormaAchado::CodigoEOrgao ? r.porCodigoEOrgao : r.porDescricao);
         }
         if (preco.forma == FormaAchado::Nenhuma && fontes.lista) {
             if (const int k = lista.value(chave, -1); k >= 0) {
-                const ItemPrecificado& achado = fontes.lista->itens[size_t(k)];
+                const PrecoAnterior& achado = fontes.lista->itens[size_t(k)];
                 preco = {.forma = FormaAchado::ListaPrecos, .mantido = false, .valor = achado.valor,
                          .marca = achado.marca, .proposta = -1};
                 ++r.daLista;

@@ -24,15 +24,15 @@ const QString kOutro = QStringLiteral("11222333000181");
 Dinheiro Valor(const char* texto) { return *NumeroTexto::LeDinheiro(QString::fromUtf8(texto)); }
 
 // An earlier item as a proposal file gives it back: the unit already cut to two characters.
-ItemPrecificado Anterior(const char* codigo, const char* unidade, const char* descricao, const char* valor,
+PrecoAnterior Anterior(const char* codigo, const char* unidade, const char* descricao, const char* valor,
                          const char* marca, const QString& orgao = kOrgao)
 {
-    return ItemPrecificado{.codigo = codigo, .unidade = unidade, .descricao = QString::fromUtf8(descricao),
+    return PrecoAnterior{.codigo = codigo, .unidade = unidade, .descricao = QString::fromUtf8(descricao),
                            .valor = Valor(valor), .marca = QString::fromUtf8(marca), .cnpjCliente = orgao};
 }
 
 // Proposals in the order the reader hands them over: newest first.
-FontesPrecos Fontes(std::vector<std::vector<ItemPrecificado>> propostas, std::vector<ItemPrecificado> lista = {},
+FontesPrecos Fontes(std::vector<std::vector<PrecoAnterior>> propostas, std::vector<PrecoAnterior> lista = {},
                     bool comLista = false)
 {
     FontesPrecos f;
@@ -220,7 +220,7 @@ TEST_F(PrecosAnterioresTest, PropostaComLotesPeloCodigoDoLoteComTresDecimais)
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->comLotes);
     std::vector<QString> codigos;
-    for (const ItemPrecificado& i : p->itens) codigos.push_back(i.codigo);
+    for (const PrecoAnterior& i : p->itens) codigos.push_back(i.codigo);
     // Not C9, the leftover every record's CodItem repeats.
     EXPECT_EQ(codigos, (std::vector<QString>{"C3", "L1", "L2"}));
     ASSERT_EQ(p->itens.size(), 3u);
@@ -351,12 +351,12 @@ TEST_F(PrecosAnterioresTest, ListaCsvEPastaDeTrabalho)
     const auto lida = LeListaPrecos(csv.readAll(), falhas);
     ASSERT_TRUE(lida.has_value()) << (falhas.isEmpty() ? "" : falhas[0].mensagem.toStdString());
     std::vector<std::pair<QString, QString>> codigos;
-    for (const ItemPrecificado& i : lida->itens) codigos.push_back({i.codigo, i.unidade});
+    for (const PrecoAnterior& i : lida->itens) codigos.push_back({i.codigo, i.unidade});
     // C8 has no value: no price.
     EXPECT_EQ(codigos, (std::vector<std::pair<QString, QString>>{{"C7", "DE"}, {"C2", "XA"}, {"C9", "DE"}}));
 
     QList<LinhaPlanilha> linhas;
-    for (const ItemPrecificado& i : lida->itens)
+    for (const PrecoAnterior& i : lida->itens)
         linhas.append(LinhaPlanilha{.codigo = i.codigo, .unidade = QStringLiteral("UNIDADE"),
                                     .valorUnitario = NumeroTexto::Formata(i.valor, 2), .marca = i.marca});
     const auto xlsx = EscrevePlanilhaXlsx(linhas);
