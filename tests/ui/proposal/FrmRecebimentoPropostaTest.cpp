@@ -255,8 +255,9 @@ TEST_F(FrmRecebimentoPropostaTest, ArquivoDanificadoDeixaAJanelaComoEstava)
 
     pessoa.Limpa();
     pessoa.arquivosAbrir = {danificado};
+    pessoa.respostas = {Resposta::Sim};
     Clica("Cmd_LocalizarArq");
-    EXPECT_EQ(pessoa.Textos(), QStringList{T::VersaoIncompativel});
+    EXPECT_EQ(pessoa.Textos(), (QStringList{T::AbrirSobreValoresNaoGravados, T::VersaoIncompativel}));
     EXPECT_EQ(itens->model()->rowCount(), 3);
     EXPECT_EQ(Celula(itens, 1, ColItens::Codigo), QStringLiteral("101"));
     EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("12,5000"));
