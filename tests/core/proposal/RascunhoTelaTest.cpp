@@ -308,4 +308,34 @@ TEST_F(RascunhoTelaTest, RascunhoIlegivelAvisaEDescarta)
     EXPECT_EQ(Item(1, ColItens::Marca), "");
 }
 
+// A journal whose end does not read still gives back what came before the fault.
+TEST_F(RascunhoTelaTest, RascunhoComFimIlegivelOfereceOQueVeioAntes)
+{
+    Carrega({{.codigo = "A", .quantidade = "2"}, {.codigo = "B", .quantidade = "3"}});
+    const QString caminho = tela->CaminhoArquivo();
+    Preenche(1, "12", "Acme");
+    VaiPara(2, ColItens::Marca);
+    Digita("B");
+    const QString arquivo = tela->Rascunho()->Caminho();
+    Reabre();
+    {
+        // The last line (the brand of the second item) no longer matches its check.
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        const qsizetype ultima = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+        ASSERT_GT(ultima, 0);
+        bytes[ultima + 2] = bytes[ultima + 2] == '9' ? '8' : '9';
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    CarregaDe(caminho, Resposta::Sim);
+    EXPECT_EQ(Perguntas(),
+              QStringList{TextosRascunho::PerguntaRecuperacaoParcial(QDateTime::fromMSecsSinceEpoch(Instante()))});
+    EXPECT_EQ(Item(1, ColItens::Valor), "12,0000");
+    EXPECT_EQ(Item(1, ColItens::Marca), "Acme");
+    EXPECT_EQ(Item(2, ColItens::Marca), "");
+}
+
 } // namespace
