@@ -457,6 +457,20 @@ void TelaProposta::AbreLote(int linha)
     Evento e(*this);
     if (!m_ops.lotes.Abre(linha)) return;
     m_legendaOculta = false;
+    if (!m_pendentes.empty()) {
+        bool poe = false;
+        for (int l = 1; l < m_proposta.itens.Linhas(); ++l) {
+            const auto it = m_pendentes.find(int(NumeroTexto::LeInteiroInicial(m_proposta.itens.Texto(l, ColItens::Seq))));
+            if (it == m_pendentes.end()) continue;
+            m_recuperando = true; // already in the draft
+            if (it->second.valor) m_proposta.itens.DefineTexto(l, ColItens::Valor, *it->second.valor);
+            if (it->second.marca) m_proposta.itens.DefineTexto(l, ColItens::Marca, *it->second.marca);
+            m_recuperando = false;
+            m_pendentes.erase(it);
+            poe = true;
+        }
+        if (poe) m_proposta.RecalculaTotais(m_ops.pessoa);
+    }
     // The list that had the focus is gone: the lot's items are what the supplier types in.
     if (!m_foco && !m_proposta.campoPedido) Pede(C::Grid_DadosArq);
 }
@@ -653,6 +667,7 @@ void TelaProposta::UsaRascunhos(const QString& pasta, RascunhoProposta::Relogio 
 
 void TelaProposta::AbreRascunho()
 {
+    m_pendentes.clear();
     if (!m_rascunho) return;
     if (std::exchange(m_descartaAoCarregar, false)) m_rascunho->Descarta();
     m_rascunho->Fecha();
@@ -690,6 +705,10 @@ void TelaProposta::RecuperaRascunho(const EstadoRascunho& estado)
     PropostaCotacao& p = m_proposta;
     m_recuperando = true;
     bool valores = false;
+    if (p.comLotes) {
+        m_pendentes = estado.itens;
+        valores = !m_pendentes.empty();
+    }
     if (!estado.itens.empty() && p.vista == VistaProposta::GradeItens) {
         p.itens.ComecaAlteracao();
         for (int l = 1; l < p.itens.Linhas(); ++l) {

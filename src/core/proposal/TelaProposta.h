@@ -256,4 +256,7 @@ private:
     // The person agreed to lose the typed values of the quotation shown; its draft goes
     // once another one replaces it.
     bool m_descartaAoCarregar = false;
+    // Of a quotation in lots, the items typed in a lot that was open when the draft was left:
+    // they show again when their lot is opened.
+    std::map<int, ItemRascunho> m_pendentes;
 };

@@ -262,6 +262,27 @@ TEST_F(RascunhoTelaTest, LoteConfirmadoVoltaComSeuValorEOsDescartadosNao)
     EXPECT_EQ(Item(2, ColItens::Marca), "Bic");
 }
 
+// A lot open and typed in when the program died: its items come back when it is opened.
+TEST_F(RascunhoTelaTest, LoteAbertoNaQuedaVoltaAoAbriLo)
+{
+    Carrega({{.codigo = "L1-a", .quantidade = "2", .lote = 1}, {.codigo = "L2-a", .quantidade = "5", .lote = 2}});
+    const QString caminho = tela->CaminhoArquivo();
+    tela->AbreLote(2);
+    Preenche(1, "3", "Meia");
+    Reabre();
+    CarregaDe(caminho, Resposta::Sim);
+    ASSERT_TRUE(Perguntas().contains(Recuperar));
+    EXPECT_TRUE(tela->ValoresNaoGravados());
+    tela->AbreLote(1);
+    EXPECT_EQ(Item(1, ColItens::Marca), "");
+    pessoa.respostas = {Resposta::Nao};
+    tela->ClicaCmd_Voltar();
+    tela->AbreLote(2);
+    EXPECT_EQ(Item(1, ColItens::Valor), "3,0000");
+    EXPECT_EQ(Item(1, ColItens::Marca), "Meia");
+    EXPECT_EQ(Item(1, ColItens::Total), "15,0000");
+}
+
 // --- a draft that cannot be kept or read ---
 
 TEST_F(RascunhoTelaTest, FalhaAoGravarAvisaUmaVezESegue)
