@@ -6,6 +6,7 @@
 #include "core/common/CodigoPagina.h"
 #include "core/common/IdentificacaoFornecedor.h"
 #include "core/common/PastasTrabalho.h"
+#include "core/proposal/RascunhoProposta.h"
 #include "ui/platform/Fontes.h"
 #include "ui/platform/InteracaoQt.h"
 #include "ui/platform/Preferencias.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv)
     MDIPrincipal principal(identificacao, interacao, pastaTrabalho);
     principal.DefinePreferencias(&preferencias);
     principal.DefinePastaExecutavel(pastaExecutavel);
+    // The typed work survives a crash in the person's own data folder.
+    principal.DefinePastaRascunhos(RascunhoProposta::PastaPadrao());
     interacao.DefineJanela(&principal);
     principal.MostraMaximizada();
     if (!pedido.arquivo.isEmpty()) principal.DefineArquivoInicial(QFileInfo(pedido.arquivo).absoluteFilePath());

@@ -28,6 +28,7 @@ void CargaProposta::Localiza()
     const QString nome = m_pessoa.EscolheArquivoAbrir(pedido);
     // Cancelling keeps the loaded quotation whole, its date included.
     if (nome.isEmpty() || !ArquivoLegivel(nome)) return;
+    if (podeSubstituir && !podeSubstituir()) return;
     Abre(nome);
 }
 
@@ -35,6 +36,7 @@ ResultadoComando CargaProposta::CarregaDe(const QString& caminho)
 {
     PropostaCotacao& p = m_proposta;
     if (!ArquivoLegivel(caminho)) return m_pessoa.Resultado(ResultadoComando::Desfecho::Recusado);
+    if (podeSubstituir && !podeSubstituir()) return m_pessoa.Resultado(ResultadoComando::Desfecho::Nada);
     return Abre(caminho);
 }
 
@@ -143,6 +145,7 @@ ResultadoComando CargaProposta::Carrega()
     if (r.comLotes) m_pessoa.Mensagem(EscolhaLote, Atencao, Icone::Informacao);
     if (r.cortado)
         m_pessoa.Mensagem(ArquivoCortado.arg(QDir::toNativeSeparators(p.caminhoArquivo)), Atencao, Icone::Informacao);
+    if (carregou) carregou();
     if (r.falhou || r.versaoIncompativel || r.valorForaDoLimite || !somou) return m_pessoa.Resultado(D::Falhou);
     return m_pessoa.Resultado(p.itens.LinhasItens() > 0 || p.copia.LinhasItens() > 0 ? D::Feito : D::Nada);
 }

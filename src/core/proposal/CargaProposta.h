@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class InteracaoObservada;
 class PropostaCotacao;
 
@@ -19,6 +21,11 @@ public:
     // The open dialog, then the file chosen; cancelling keeps the proposal as it was.
     void Localiza();
     ResultadoComando CarregaDe(const QString& caminho);
+    // Asked once a readable file was chosen, before it replaces what the proposal holds:
+    // false keeps the proposal as it was. Unset, every file is loaded.
+    std::function<bool()> podeSubstituir;
+    // Told once a quotation was read into the proposal (not when it was refused).
+    std::function<void()> carregou;
     // The proposal's own file, read again.
     ResultadoComando Carrega();
     void Redetecta();

@@ -172,6 +172,7 @@ void GeracaoProposta::Grava(bool lote, GravacaoConjunta& conjunto, const Documen
     if (!m_validacao.TotaisNoLimite(lote)) return;
     PedidoProposta pedido;
     if (!VerificaProcesso(pedido.nomeArquivo)) return;
+    if (!lote && podeGravarItens && !podeGravarItens()) return;
     pedido.tamRegistro = p.tamRegistro;
     pedido.ultimoRegistro = p.ultimoRegistro;
     pedido.pessoaJuridica = p.pessoaJuridica;

@@ -5,6 +5,7 @@
 #include "core/document/GeracaoDocumento.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class CargaProposta;
@@ -40,6 +41,10 @@ public:
     ResultadoComando GeraArquivo();
     ResultadoComando Imprime();
     std::optional<PropostaImpressa> Visualiza();
+
+    // Asked once everything is checked, just before the items of a quotation without lots
+    // are written: false writes nothing. Unset, they are written.
+    std::function<bool()> podeGravarItens;
 
     // The writer alone, and the document step alone (Imprimir, the preview).
     void Grava(bool lote);

@@ -169,6 +169,7 @@ void LotesProposta::Confirma()
             return;
         }
     }
+    if (aoSair) aoSair(false);
     VistaListaLotes();
     p.itens.LimpaItens();
 }
@@ -181,6 +182,7 @@ void LotesProposta::GuardaEVoltaCom(const QString& total)
     Ocupado(true);
     AtualizaCom(total);
     Ocupado(false);
+    if (aoSair) aoSair(true);
     VistaListaLotes();
     p.total.clear();
     p.itens.LimpaItens();

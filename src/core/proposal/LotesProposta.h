@@ -61,6 +61,9 @@ public:
     // working copy and the list, and the proposal ends as opening, filling and confirming
     // each would leave it, with the same messages on the way.
     void GuardaImportados(const std::vector<LoteImportado>& lotes, const ResultadoLotes& leitura);
+    // Told as the open lot is left, while its items are still in the item rows: `guardou`
+    // when its values went to the working copy and the list, false when they were dropped.
+    std::function<void(bool guardou)> aoSair;
 
 private:
     bool MostraVistaLote(int linha);

@@ -82,6 +82,14 @@ bool PropostaCotacao::ExisteValorLote() const
     return false;
 }
 
+bool PropostaCotacao::ExisteValorItem() const
+{
+    const TotaisGrade::Casas casas = CasasDaGrade();
+    for (int l = 1; l < itens.Linhas(); ++l)
+        if (!TotaisGrade::ValorZerado(itens.Texto(l, ColItens::Valor), casas)) return true;
+    return false;
+}
+
 // Thousands of lots opened by one import would format the date once each.
 const QString& PropostaCotacao::HojeTexto()
 {

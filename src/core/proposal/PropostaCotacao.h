@@ -131,6 +131,8 @@ public:
     TotaisGrade::Casas CasasDaGrade() const;
     // Some lot holds a value above zero.
     bool ExisteValorLote() const;
+    // Some item row holds a unit value that is not zero.
+    bool ExisteValorItem() const;
     // Today as the date box shows it, made again only when the day changes.
     const QString& HojeTexto();
 

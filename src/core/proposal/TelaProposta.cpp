@@ -2,8 +2,12 @@
 
 #include "core/common/Mascaras.h"
 #include "core/common/PastasTrabalho.h"
+#include "core/common/NumeroTexto.h"
 #include "core/proposal/CamposDadosPessoais.h"
+#include "core/proposal/ChaveRascunho.h"
 #include "core/proposal/ColunasProposta.h"
+#include "core/proposal/LotesProposta.h"
+#include "core/proposal/TextosRascunho.h"
 #include "core/proposal/TeclasGrade.h"
 #include "core/proposal/TextosProposta.h"
 #include "core/proposal/TotaisGrade.h"
@@ -120,6 +124,14 @@ TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& in
     m_ctl.DefineTexto(C::Label31, Ocupado);
     m_ctl.DefineTexto(C::Label6, TituloDescricao);
     m_ctl.DefineTexto(C::TextDescricao, QString());
+    m_ops.validacao.recusaValidadePassada = true;
+    m_ops.carga.podeSubstituir = [this] { return PodeDescartar(AbrirSobreValoresNaoGravados, &m_descartaAoCarregar); };
+    m_ops.carga.carregou = [this] { AbreRascunho(); };
+    m_ops.geracao.podeGravarItens = [this] { return PodeGerarSemValores(); };
+    m_ops.lotes.aoSair = [this](bool guardou) { AnotaSaidaDoLote(guardou); };
+    // Every cell typed, cleared or pasted reaches the draft inside the command that changed it;
+    // the bulk changes (a load, a lot opened, the proposal written) are not typing.
+    connect(&m_proposta.itens, &TabelaTexto::celulaMudou, this, [this](int linha, int coluna) { AnotaCelula(linha, coluna); });
     // Every change of current cell makes the next key replace the cell: the person's moves
     // and the screen's own (the header row left for the first item, the zero value shown).
     // Leaving a cell also ends what was being typed in it as one step to undo.
@@ -223,9 +235,14 @@ void TelaProposta::Carrega()
 void TelaProposta::DefineTextoCampo(ControleProposta controle, const QString& texto)
 {
     Evento e(*this);
-    if (QString* campo = CampoDaProposta(m_proposta, controle))
+    if (QString* campo = CampoDaProposta(m_proposta, controle)) {
+        const bool mudou = *campo != texto;
         *campo = texto;
-    else
+        // A whole date in the validity box is kept; the half-typed ones on the way are not.
+        if (mudou && controle == C::Msk_VldProp && m_rascunho && m_rascunho->Aberto()
+            && QDate::fromString(texto, QStringLiteral("dd/MM/yyyy")).isValid())
+            Anotou(m_rascunho->AnotaValidade(texto));
+    } else
         m_ctl.DefineTexto(controle, texto);
 }
 
@@ -268,6 +285,7 @@ void TelaProposta::ClicaCommand2()
 {
     Evento e(*this);
     m_dadosAbertos = false;
+    AnotaDadosPessoais();
 }
 
 void TelaProposta::ClicaCmd_FecharDiretorio()
@@ -283,7 +301,7 @@ void TelaProposta::TeclaFormulario(int codigo)
     // A panel over the screen is what Esc closes first: the personal data, and the viewer
     // as its own button closes it, so a lot's back button comes back too.
     if (m_dadosAbertos || m_descricaoAberta) {
-        m_dadosAbertos = false;
+        if (std::exchange(m_dadosAbertos, false)) AnotaDadosPessoais();
         if (m_descricaoAberta) ClicaCmd_FecharDescricao();
         return;
     }
@@ -520,6 +538,20 @@ void TelaProposta::AbreLote(int linha)
     Evento e(*this);
     if (!m_ops.lotes.Abre(linha)) return;
     m_legendaOculta = false;
+    if (!m_pendentes.empty()) {
+        bool poe = false;
+        for (int l = 1; l < m_proposta.itens.Linhas(); ++l) {
+            const auto it = m_pendentes.find(int(NumeroTexto::LeInteiroInicial(m_proposta.itens.Texto(l, ColItens::Seq))));
+            if (it == m_pendentes.end()) continue;
+            m_recuperando = true; // already in the draft
+            if (it->second.valor) m_proposta.itens.DefineTexto(l, ColItens::Valor, *it->second.valor);
+            if (it->second.marca) m_proposta.itens.DefineTexto(l, ColItens::Marca, *it->second.marca);
+            m_recuperando = false;
+            m_pendentes.erase(it);
+            poe = true;
+        }
+        if (poe) m_proposta.RecalculaTotais(m_ops.pessoa);
+    }
     // The list that had the focus is gone: the lot's items are what the supplier types in.
     if (!m_foco && !m_proposta.campoPedido) Pede(C::Grid_DadosArq);
 }
@@ -568,8 +600,32 @@ bool TelaProposta::ExisteValorLote() const { return m_proposta.ExisteValorLote()
 void TelaProposta::Cancelar()
 {
     Evento e(*this);
+    bool descartou = false;
+    if (!PodeDescartar(LimparValoresNaoGravados, &descartou)) return;
     m_historico.Limpa();
     m_proposta.Limpa();
+    if (descartou)
+        DescartaRascunho();
+    else if (m_rascunho)
+        m_rascunho->Fecha();
+}
+
+bool TelaProposta::PodeDescartar(const QString& pergunta, bool* descartou)
+{
+    if (descartou) *descartou = false;
+    if (!m_proposta.valoresNaoGravados) return true;
+    if (m_ops.pessoa.Pergunta(pergunta, Atencao, Botoes::SimNao, Icone::Pergunta) != Resposta::Sim) return false;
+    if (descartou) *descartou = true;
+    return true;
+}
+
+// A quotation in lots refuses a list without any lot value itself, and an open lot refuses
+// a zero value.
+bool TelaProposta::PodeGerarSemValores()
+{
+    const PropostaCotacao& p = m_proposta;
+    if (p.vista != VistaProposta::GradeItens || p.ExisteValorItem()) return true;
+    return m_ops.pessoa.Pergunta(PropostaSemValores, Atencao, Botoes::SimNao, Icone::Pergunta) == Resposta::Sim;
 }
 
 // --- loading ---
@@ -605,14 +661,18 @@ ResultadoComando TelaProposta::ClicaCmd_GerarArq()
 {
     Evento e(*this);
     ComecaComando();
-    return m_ops.geracao.GeraArquivo();
+    const ResultadoComando r = m_ops.geracao.GeraArquivo();
+    DepoisDeGerar();
+    return r;
 }
 
 ResultadoComando TelaProposta::Salvar()
 {
     Evento e(*this);
     ComecaComando();
-    return m_ops.geracao.Salva();
+    const ResultadoComando r = m_ops.geracao.Salva();
+    DepoisDeGerar();
+    return r;
 }
 
 ResultadoComando TelaProposta::Imprimir()
@@ -630,21 +690,27 @@ std::optional<PropostaImpressa> TelaProposta::VisualizarProposta()
 
 bool TelaProposta::ConfirmaSaida()
 {
-    if (!m_proposta.valoresNaoGravados) return true;
-    return m_ops.pessoa.Pergunta(TextosProposta::ValoresNaoGravados, Atencao, Botoes::SimNao, Icone::Pergunta)
-           == Resposta::Sim;
+    bool descartou = false;
+    if (!PodeDescartar(TextosProposta::ValoresNaoGravados, &descartou)) return false;
+    if (descartou)
+        DescartaRascunho();
+    else if (m_rascunho)
+        m_rascunho->Fecha();
+    return true;
 }
 
 void TelaProposta::GeraArquivoProposta()
 {
     Evento e(*this);
     m_ops.geracao.Grava(false);
+    DepoisDeGerar();
 }
 
 void TelaProposta::GeraArquivoPropostaLote()
 {
     Evento e(*this);
     m_ops.geracao.Grava(true);
+    DepoisDeGerar();
 }
 
 // --- the printed proposal ---
@@ -669,5 +735,204 @@ ResultadoComando TelaProposta::ImportarPlanilha()
     Evento e(*this);
     m_historico.Limpa();
     ComecaComando();
-    return m_ops.planilha.Importa();
+    const ResultadoComando r = m_ops.planilha.Importa();
+    if (r.desfecho == ResultadoComando::Desfecho::Feito) {
+        if (m_proposta.vista == VistaProposta::ListaLotes)
+            AnotaLotesGuardados();
+        else
+            AnotaGrade();
+    }
+    return r;
+}
+
+// --- the draft of the typed work ---
+
+void TelaProposta::UsaRascunhos(const QString& pasta, RascunhoProposta::Relogio relogio)
+{
+    m_rascunho = std::make_unique<RascunhoProposta>(pasta, std::move(relogio));
+}
+
+void TelaProposta::AbreRascunho()
+{
+    m_pendentes.clear();
+    if (!m_rascunho) return;
+    if (std::exchange(m_descartaAoCarregar, false)) m_rascunho->Descarta();
+    m_rascunho->Fecha();
+    m_avisouRascunho = false;
+    const PropostaCotacao& p = m_proposta;
+    if (p.itens.LinhasItens() == 0 && p.copia.LinhasItens() == 0) return;
+    // A file that cannot be read again now keeps no draft; its load already said what it could.
+    const auto chave = ChaveRascunho::DoArquivo(p.caminhoArquivo, Mascaras::Digitos(p.cnpjCliente), p.processo.left(6),
+                                                p.processo.mid(7));
+    if (!chave) return;
+    const JornalRascunho::Leitura& leitura = m_rascunho->Abre(*chave);
+    using S = JornalRascunho::Situacao;
+    if (leitura.situacao != S::Encontrado && leitura.situacao != S::Corrompido) return;
+    const EstadoRascunho estado = leitura.estado;
+    const bool parcial = leitura.situacao == S::Corrompido;
+    if (estado.Vazio()) {
+        if (parcial) {
+            Mensagem(TextosRascunho::RascunhoIlegivel, TextosRascunho::Titulo, Icone::Alerta);
+            Anotou(m_rascunho->Descarta());
+        }
+        return;
+    }
+    const QString pergunta = parcial ? TextosRascunho::PerguntaRecuperacaoParcial(estado.UltimaAlteracao())
+                                     : TextosRascunho::PerguntaRecuperacao(estado.UltimaAlteracao());
+    if (m_ops.pessoa.Pergunta(pergunta, TextosRascunho::Titulo, Botoes::SimNao, Icone::Pergunta) == Resposta::Sim)
+        RecuperaRascunho(estado);
+    else
+        Anotou(m_rascunho->Descarta()); // what is typed from now on starts a new draft
+}
+
+// The texts go back as they were typed, through the proposal's own fields; the totals are
+// made again from them as leaving the grid makes them.
+void TelaProposta::RecuperaRascunho(const EstadoRascunho& estado)
+{
+    PropostaCotacao& p = m_proposta;
+    m_recuperando = true;
+    bool valores = false;
+    if (p.comLotes) {
+        m_pendentes = estado.itens;
+        valores = !m_pendentes.empty();
+    }
+    if (!estado.itens.empty() && p.vista == VistaProposta::GradeItens) {
+        p.itens.ComecaAlteracao();
+        for (int l = 1; l < p.itens.Linhas(); ++l) {
+            const auto it = estado.itens.find(int(NumeroTexto::LeInteiroInicial(p.itens.Texto(l, ColItens::Seq))));
+            if (it == estado.itens.end()) continue;
+            if (it->second.valor) p.itens.DefineTexto(l, ColItens::Valor, *it->second.valor);
+            if (it->second.marca) p.itens.DefineTexto(l, ColItens::Marca, *it->second.marca);
+            valores = true;
+        }
+        p.itens.TerminaAlteracao();
+    }
+    if (!estado.lotes.empty()) {
+        p.copia.ComecaAlteracao();
+        p.lotes.ComecaAlteracao();
+        for (const auto& [numero, lote] : estado.lotes) {
+            // Row n of the working copy is record n of the file.
+            for (const ItemLoteRascunho& item : lote.itens) {
+                p.copia.DefineTexto(item.registro, ColCopia::Valor, item.valor);
+                p.copia.DefineTexto(item.registro, ColCopia::Marca, item.marca);
+                p.copia.DefineTexto(item.registro, ColCopia::Total, item.total);
+            }
+            for (int l = 1; l < p.lotes.Linhas(); ++l)
+                if (NumeroTexto::LeInteiroInicial(p.lotes.Texto(l, ColLotes::Numero)) == numero)
+                    p.lotes.DefineTexto(l, ColLotes::Valor, lote.valorLote);
+            valores = true;
+        }
+        p.lotes.TerminaAlteracao();
+        p.copia.TerminaAlteracao();
+    }
+    if (estado.validade) p.validade = *estado.validade;
+    for (const CampoDadosPessoais& c : CamposDadosPessoais) {
+        const auto it = estado.dadosPessoais.find(ControlesProposta::Nome(c.controle));
+        if (it != estado.dadosPessoais.end()) p.dados.*c.campo = it->second;
+    }
+    if (valores) {
+        p.valoresNaoGravados = true;
+        if (p.vista == VistaProposta::GradeItens) p.RecalculaTotais(m_ops.pessoa);
+    }
+    m_recuperando = false;
+}
+
+void TelaProposta::AnotaCelula(int linha, int coluna)
+{
+    if (m_recuperando || !m_rascunho || !m_rascunho->Aberto() || linha <= 0) return;
+    if (coluna != ColItens::Valor && coluna != ColItens::Marca) return;
+    const int registro = int(NumeroTexto::LeInteiroInicial(m_proposta.itens.Texto(linha, ColItens::Seq)));
+    if (registro <= 0) return;
+    const QString& texto = m_proposta.itens.Texto(linha, coluna);
+    Anotou(coluna == ColItens::Valor ? m_rascunho->AnotaItem(registro, texto, std::nullopt)
+                                     : m_rascunho->AnotaItem(registro, std::nullopt, texto));
+}
+
+void TelaProposta::AnotaGrade()
+{
+    if (!m_rascunho || !m_rascunho->Aberto()) return;
+    const TabelaTexto& itens = m_proposta.itens;
+    std::vector<AlteracaoItem> alteracoes;
+    alteracoes.reserve(size_t(itens.LinhasItens()));
+    for (int l = 1; l < itens.Linhas(); ++l) {
+        const int registro = int(NumeroTexto::LeInteiroInicial(itens.Texto(l, ColItens::Seq)));
+        if (registro > 0)
+            alteracoes.push_back({registro, itens.Texto(l, ColItens::Valor), itens.Texto(l, ColItens::Marca)});
+    }
+    Anotou(m_rascunho->AnotaItens(alteracoes));
+}
+
+void TelaProposta::AnotaSaidaDoLote(bool guardou)
+{
+    if (!m_rascunho || !m_rascunho->Aberto()) return;
+    const PropostaCotacao& p = m_proposta;
+    if (!guardou) {
+        std::vector<int> registros;
+        for (int l = 1; l < p.itens.Linhas(); ++l)
+            if (const auto r = int(NumeroTexto::LeInteiroInicial(p.itens.Texto(l, ColItens::Seq))); r > 0)
+                registros.push_back(r);
+        Anotou(m_rascunho->AnotaItensDescartados(registros));
+        return;
+    }
+    LoteRascunho lote;
+    lote.lote = p.loteSelecionado;
+    for (int l = 1; l < p.lotes.Linhas(); ++l)
+        if (NumeroTexto::LeInteiroInicial(p.lotes.Texto(l, ColLotes::Numero)) == lote.lote)
+            lote.valorLote = p.lotes.Texto(l, ColLotes::Valor);
+    for (int l = 1; l < p.itens.Linhas(); ++l) {
+        const int c = LinhaDaCopia(p.itens, l, p.copia);
+        if (c > 0)
+            lote.itens.push_back({c, p.copia.Texto(c, ColCopia::Valor), p.copia.Texto(c, ColCopia::Marca),
+                                  p.copia.Texto(c, ColCopia::Total)});
+    }
+    Anotou(m_rascunho->AnotaLote(std::move(lote)));
+}
+
+// The lots an import kept: each as confirming it would have kept it.
+void TelaProposta::AnotaLotesGuardados()
+{
+    if (!m_rascunho || !m_rascunho->Aberto()) return;
+    const PropostaCotacao& p = m_proposta;
+    std::map<qint64, std::vector<ItemLoteRascunho>> itensPorLote;
+    for (int l = 1; l < p.copia.Linhas(); ++l)
+        itensPorLote[NumeroTexto::LeInteiroInicial(p.copia.Texto(l, ColCopia::Lote))].push_back(
+            {l, p.copia.Texto(l, ColCopia::Valor), p.copia.Texto(l, ColCopia::Marca), p.copia.Texto(l, ColCopia::Total)});
+    bool gravou = true;
+    for (int l = 1; l < p.lotes.Linhas(); ++l) {
+        const QString& valor = p.lotes.Texto(l, ColLotes::Valor);
+        if (NumeroTexto::LeDinheiroOuZero(valor).EhZero()) continue;
+        const qint64 numero = NumeroTexto::LeInteiroInicial(p.lotes.Texto(l, ColLotes::Numero));
+        LoteRascunho lote{int(numero), valor, itensPorLote[numero], 0};
+        gravou = m_rascunho->AnotaLote(std::move(lote)) && gravou;
+    }
+    Anotou(gravou);
+}
+
+void TelaProposta::AnotaDadosPessoais()
+{
+    if (!m_rascunho || !m_rascunho->Aberto()) return;
+    std::map<QString, QString> campos;
+    for (const CampoDadosPessoais& c : CamposDadosPessoais)
+        campos[ControlesProposta::Nome(c.controle)] = m_proposta.dados.*c.campo;
+    Anotou(m_rascunho->AnotaDadosPessoais(campos));
+}
+
+void TelaProposta::Anotou(bool gravou)
+{
+    if (gravou || std::exchange(m_avisouRascunho, true)) return;
+    Mensagem(TextosRascunho::NaoGuardou(m_rascunho->Erro()), TextosRascunho::Titulo, Icone::Alerta);
+}
+
+void TelaProposta::DescartaRascunho()
+{
+    if (!m_rascunho) return;
+    if (m_rascunho->Aberto()) Anotou(m_rascunho->Descarta());
+    m_rascunho->Fecha();
+}
+
+void TelaProposta::DepoisDeGerar()
+{
+    // The screen is emptied once the file is in place; a file written beside pages that
+    // could not be replaced leaves the values on the screen, and in the draft.
+    if (!m_proposta.ultimaGeracao.arquivoProposta.isEmpty() && !m_proposta.valoresNaoGravados) DescartaRascunho();
 }

@@ -9,6 +9,7 @@
 #include "core/proposal/HistoricoPrecos.h"
 #include "core/proposal/OperacoesProposta.h"
 #include "core/proposal/PropostaCotacao.h"
+#include "core/proposal/RascunhoProposta.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -43,6 +44,12 @@ public:
     // The proposal presented, and its operations as the screen wires them.
     PropostaCotacao& Proposta() { return m_proposta; }
     OperacoesProposta& Operacoes() { return m_ops; }
+
+    // The typed work of each quotation is kept in a draft in `pasta` (RascunhoProposta), from
+    // the next quotation loaded on; without this call the screen keeps no draft.
+    void UsaRascunhos(const QString& pasta, RascunhoProposta::Relogio relogio = {});
+    // The draft, when the screen keeps them.
+    const RascunhoProposta* Rascunho() const { return m_rascunho.get(); }
 
     // Tests fix today's date.
     void DefineRelogio(std::function<QDate()> hoje) { m_proposta.hoje = std::move(hoje); }
@@ -206,6 +213,31 @@ private:
     };
 
     void Mensagem(const QString& texto, const QString& titulo, Icone icone);
+    // Before typed values are thrown away: true when there are none or the person agrees
+    // (`pergunta`, "Não" the default).
+    // `descartou`: the person was asked and agreed.
+    bool PodeDescartar(const QString& pergunta, bool* descartou = nullptr);
+    // Before the items of a quotation without lots are written ("Gerar", "Salvar"): true
+    // unless no item is priced and the person does not want a proposal without values.
+    bool PodeGerarSemValores();
+    // --- the draft of the typed work ---
+    // The quotation just loaded: its draft opened, and offered back when an earlier run left one.
+    void AbreRascunho();
+    void RecuperaRascunho(const EstadoRascunho& estado);
+    // A cell of the item grid changed outside a bulk change.
+    void AnotaCelula(int linha, int coluna);
+    // Every value and brand of the item grid (an import), in one write.
+    void AnotaGrade();
+    // The open lot left: confirmed into the working copy, or its typing thrown away.
+    void AnotaSaidaDoLote(bool guardou);
+    void AnotaLotesGuardados();
+    void AnotaDadosPessoais();
+    // A write refused: said once for the quotation, never again until it loads again.
+    void Anotou(bool gravou);
+    void DescartaRascunho();
+    // A proposal file was written: nothing typed is left to keep.
+    void DepoisDeGerar();
+
     // A command starts: nothing it shows is noted yet.
     void ComecaComando();
     void Pede(ControleProposta controle);
@@ -233,4 +265,14 @@ private:
     HistoricoPrecos m_historico;
     // A paste moves down the rows itself and stays one step.
     bool m_colando = false;
+    std::unique_ptr<RascunhoProposta> m_rascunho;
+    // The grid is being filled from the draft, not typed in.
+    bool m_recuperando = false;
+    bool m_avisouRascunho = false;
+    // The person agreed to lose the typed values of the quotation shown; its draft goes
+    // once another one replaces it.
+    bool m_descartaAoCarregar = false;
+    // Of a quotation in lots, the items typed in a lot that was open when the draft was left:
+    // they show again when their lot is opened.
+    std::map<int, ItemRascunho> m_pendentes;
 };

@@ -36,6 +36,7 @@ inline const QString TamanhoExcedido = QStringLiteral("Tamanho máximo do campo 
 inline const QString ConfirmaValorLote = QStringLiteral("Confirma Valor do Lote?   ");
 inline const QString ValorZerado = QStringLiteral("Valor do Item não pode estar zerado!");
 inline const QString ValidadeObrigatoria = QStringLiteral("A data de validade deve ser informada!");
+inline const QString ValidadeVencida = QStringLiteral("A data de validade não pode ser anterior à data de hoje!");
 inline const QString DataObrigatoria = QStringLiteral("A data deve ser informada!");
 inline const QString InformeCnpj = QStringLiteral("Favor informar o CNPJ");
 inline const QString CnpjInvalido = QStringLiteral("CNPJ inválido, favor informar um CNPJ válido.");
@@ -65,6 +66,14 @@ inline const QString ProcessoInvalido = QStringLiteral(
     "esperam-se 6 dígitos para o processo e 4 para o ano.\n\nNenhum arquivo foi gerado.");
 inline const QString ValoresNaoGravados = QStringLiteral(
     "Existem valores digitados que ainda não foram gravados. Deseja sair assim mesmo?");
+// F4 and another quotation over typed values ask the same way (Yes/No, "Não" the default).
+inline const QString LimparValoresNaoGravados = QStringLiteral(
+    "Existem valores digitados que ainda não foram gravados. Deseja limpar a tela assim mesmo?");
+inline const QString AbrirSobreValoresNaoGravados = QStringLiteral(
+    "Existem valores digitados que ainda não foram gravados. Deseja abrir o arquivo escolhido assim mesmo?");
+// "Gerar" or "Salvar" with no item priced at all (Yes/No, "Não" the default).
+inline const QString PropostaSemValores = QStringLiteral(
+    "Nenhum item da proposta tem valor informado. Deseja gerar a proposta sem valores assim mesmo?");
 // The proposal file and its pages change together: a failure before they are all complete
 // leaves every old one as it was, and says so.
 inline const QString NadaAlterado = QStringLiteral("Nenhum arquivo foi alterado.");

@@ -54,7 +54,14 @@ bool ValidacaoProposta::Validade()
         p.campoPedido = CampoProposta::Validade;
         return false;
     }
-    p.dataValidade = QDate::fromString(texto, kFormatoData);
+    const QDate data = QDate::fromString(texto, kFormatoData);
+    // A proposal valid only until a day already past is worth nothing to the public body.
+    if (recusaValidadePassada && data < p.hoje()) {
+        m_pessoa.Mensagem(ValidadeVencida, TituloData, Icone::Erro);
+        p.campoPedido = CampoProposta::Validade;
+        return false;
+    }
+    p.dataValidade = data;
     return true;
 }
 

@@ -24,6 +24,10 @@ public:
     // totals, and a lot's unit values (none may round past nine whole digits).
     bool TotaisNoLimite(bool lote);
 
+    // A validity already past is refused where a person types it; the command-line companion
+    // keeps taking any whole date, as scripts written for it expect.
+    bool recusaValidadePassada = false;
+
 private:
     PropostaCotacao& m_proposta;
     Interacao& m_pessoa;

@@ -27,8 +27,11 @@ QWidget* FabricaTelas::CriaTelaProposta(const QString& pastaPrograma)
     connect(tela, &FrmRecebimentoProposta::fechada, this, &FabricaTelas::propostaFechada);
     connect(tela, &FrmRecebimentoProposta::cadastroPedido, this, [this, tela] { EsperaCadastro(tela); });
     if (m_preferencias) LembraCotacoes(*tela);
+    if (!m_pastaRascunhos.isEmpty()) tela->Tela().UsaRascunhos(m_pastaRascunhos);
     return tela;
 }
+
+void FabricaTelas::DefinePastaRascunhos(const QString& pasta) { m_pastaRascunhos = pasta; }
 
 void FabricaTelas::LembraCotacoes(FrmRecebimentoProposta& tela)
 {

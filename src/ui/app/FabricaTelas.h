@@ -2,13 +2,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class FrmCadForDados;
 class FrmRecebimentoProposta;
 class Interacao;
 class Preferencias;
 class QMdiArea;
-class QString;
 class QWidget;
 struct IdentificacaoFornecedor;
 
@@ -42,6 +42,9 @@ public:
     // Where the quotations opened are remembered; the proposal screens made from then on
     // list them under "Abrir recente".
     void DefinePreferencias(Preferencias* preferencias) { m_preferencias = preferencias; }
+    // Where the proposal screens made from then on keep the drafts of the typed work; none
+    // until it is given.
+    void DefinePastaRascunhos(const QString& pasta);
 
     // The screens made here that still exist (nullptr once gone).
     QWidget* TelaProposta() const;
@@ -65,4 +68,5 @@ private:
     QPointer<FrmRecebimentoProposta> m_proposta;
     QPointer<FrmCadForDados> m_cadastro;
     Preferencias* m_preferencias = nullptr;
+    QString m_pastaRascunhos;
 };

@@ -127,6 +127,8 @@ void MDIPrincipal::DefinePreferencias(Preferencias* preferencias)
     m_fabrica->DefinePreferencias(preferencias);
 }
 
+void MDIPrincipal::DefinePastaRascunhos(const QString& pasta) { m_fabrica->DefinePastaRascunhos(pasta); }
+
 bool MDIPrincipal::eventFilter(QObject* objeto, QEvent* evento)
 {
     // A screen closing leaves its place for the next time it opens.

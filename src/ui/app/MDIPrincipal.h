@@ -34,6 +34,8 @@ public:
     // The folder of the executable, where the files that come with the program are looked
     // for (PastasTrabalho::PastaRecursos); the same as PastaPrograma() unless set apart.
     void DefinePastaExecutavel(const QString& pasta) { m_pastaExecutavel = pasta; }
+    // Where the proposal screen keeps the drafts of the typed work (none until given).
+    void DefinePastaRascunhos(const QString& pasta);
     const QString& PastaExecutavel() const { return m_pastaExecutavel.isEmpty() ? m_pastaPrograma : m_pastaExecutavel; }
 
     // What MERO remembers between runs (the windows' places, the last identification, the

@@ -43,7 +43,16 @@ TEST_P(ArquivoNaoCotacaoTest, RecusaOuAvisaComoConvem)
 
     const QString caminho = GravaCotacao(c.bytes(), QStringLiteral("ESCOLHIDO.LCT"));
     pessoa.arquivosAbrir = {caminho};
+    pessoa.respostas = {Resposta::Sim};
     tela->ClicaCmd_LocalizarArq();
+    // A file that can be a quotation is read only after the typed values may go; what its
+    // reading then says follows the question.
+    if (c.recusa != Recusa::NaoCotacao) {
+        ASSERT_FALSE(pessoa.mensagens.isEmpty());
+        EXPECT_TRUE(pessoa.mensagens[0].pergunta);
+        EXPECT_EQ(pessoa.mensagens[0].texto, AbrirSobreValoresNaoGravados);
+        pessoa.mensagens.removeFirst();
+    }
 
     if (c.recusa != Recusa::Nenhuma) {
         ASSERT_EQ(pessoa.mensagens.size(), 1) << pessoa.Textos().join('|').toStdString();

@@ -256,14 +256,21 @@ TEST_P(SaidaTest, PerguntaSoQuandoHaValoresNaoGravados)
     tela->DefineTextoCampo(ControleProposta::Msk_VldProp, "31/01/2027");
     switch (c.acao) {
     case Depois::Apaga:
+        pessoa.respostas = {Resposta::Sim};
         tela->Cancelar();
         Carrega({{.codigo = "A", .quantidade = "2", .marca = "Velha"}});
         VaiPara(1, ColItens::Marca);
         tela->TeclaBaixoGrid_DadosArq(46);
         break;
     case Depois::Gera: tela->ClicaCmd_GerarArq(); break;
-    case Depois::Cancela: tela->Cancelar(); break;
-    case Depois::CarregaOutro: Carrega({{.codigo = "B"}}); break;
+    case Depois::Cancela:
+        pessoa.respostas = {Resposta::Sim};
+        tela->Cancelar();
+        break;
+    case Depois::CarregaOutro:
+        pessoa.respostas = {Resposta::Sim};
+        Carrega({{.codigo = "B"}});
+        break;
     default: break;
     }
     pessoa.Limpa();

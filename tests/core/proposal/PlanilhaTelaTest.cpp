@@ -204,6 +204,7 @@ TEST_F(PlanilhaTelaTest, LotesDeUmaLeituraIguaisAosFeitosAMao)
         {.codigo = "L1-b", .quantidade = "1", .lote = 1}, {.codigo = "L3-a", .quantidade = "4", .lote = 3},
         {.codigo = "L2-b", .quantidade = "5", .marca = "Velha", .lote = 2}};
     const auto confirmaAntes = [&] {
+        pessoa.respostas = {Resposta::Sim}; // the lots confirmed before may go
         Carrega(cotacao);
         tela->AbreLote(2);
         Preenche(1, "7", "Antes");
@@ -290,6 +291,7 @@ TEST_F(PlanilhaTelaTest, ImportaTerminaComoOUltimoLoteConfirmado)
     const QStringList aMao = estado();
     ASSERT_EQ(aMao[2], "6,0000");
 
+    pessoa.respostas = {Resposta::Sim}; // the lots confirmed by hand may go
     Carrega(cotacao);
     auto linhas = Exporta();
     linhas[0].valorUnitario = "1,5";

@@ -105,6 +105,7 @@ TEST_F(TelaPropostaTeste, EscForaDeUmLoteNaoPergunta)
     EXPECT_TRUE(pessoa.mensagens.isEmpty());
     EXPECT_EQ(tela->Vista(), VistaProposta::GradeItens);
 
+    pessoa.respostas = {Resposta::Sim}; // the typed values may go
     Carrega({{.codigo = "L1-a", .quantidade = "2", .lote = 1}});
     pessoa.Limpa();
     tela->TeclaFormulario(kEsc);

@@ -255,8 +255,9 @@ TEST_F(FrmRecebimentoPropostaTest, ArquivoDanificadoDeixaAJanelaComoEstava)
 
     pessoa.Limpa();
     pessoa.arquivosAbrir = {danificado};
+    pessoa.respostas = {Resposta::Sim};
     Clica("Cmd_LocalizarArq");
-    EXPECT_EQ(pessoa.Textos(), QStringList{T::VersaoIncompativel});
+    EXPECT_EQ(pessoa.Textos(), (QStringList{T::AbrirSobreValoresNaoGravados, T::VersaoIncompativel}));
     EXPECT_EQ(itens->model()->rowCount(), 3);
     EXPECT_EQ(Celula(itens, 1, ColItens::Codigo), QStringLiteral("101"));
     EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("12,5000"));
@@ -504,8 +505,8 @@ TEST_F(FrmRecebimentoPropostaTest, TeclasDoMenuFuncionamDaGradeEGeramAProposta)
     EXPECT_EQ(tela->findChild<JanelaVisualizacao*>(), impressa.data());
     ASSERT_EQ(QApplication::focusWidget(), W("Msk_VldProp"));
     W<CampoMascarado>("Msk_VldProp")->setCursorPosition(0);
-    QTest::keyClicks(W("Msk_VldProp"), QStringLiteral("31012027"));
-    EXPECT_EQ(tela->Tela().Texto(ControleProposta::Msk_VldProp), QStringLiteral("31/01/2027"));
+    QTest::keyClicks(W("Msk_VldProp"), QStringLiteral("31012099"));
+    EXPECT_EQ(tela->Tela().Texto(ControleProposta::Msk_VldProp), QStringLiteral("31/01/2099"));
 
     // The folder chosen in the folder panel is where the file goes.
     const QString destino = programa.filePath(QStringLiteral("Enviar"));
