@@ -22,6 +22,7 @@ void PrintTo(const Precos& p, std::ostream* os)
 
 class DesfazerPrecosTest : public TelaPropostaTeste {
 public:
+    void Responde(Resposta resposta) { pessoa.respostas = {resposta}; }
     void CarregaOutro()
     {
         Carrega({{.codigo = "X", .quantidade = "1", .valor = "2"}, {.codigo = "Y", .quantidade = "1", .valor = "3"},
@@ -197,7 +198,12 @@ TEST_P(EsqueceTest, NadaFicaParaDesfazer)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EsqueceTest,
-    ::testing::Values(CasoEsquece{"Cancelar", [](auto&, TelaProposta& t) { t.Cancelar(); }},
+    ::testing::Values(// Cancelar over typed values asks first; answered Sim, it clears them.
+                      CasoEsquece{"Cancelar",
+                                  [](DesfazerPrecosTest& f, TelaProposta& t) {
+                                      f.Responde(Resposta::Sim);
+                                      t.Cancelar();
+                                  }},
                       CasoEsquece{"OutroArquivo", [](DesfazerPrecosTest& f, TelaProposta&) { f.CarregaOutro(); }},
                       // Undone and then forgotten: nothing to redo either.
                       CasoEsquece{"DesfeitoEOutroArquivo",
