@@ -652,6 +652,11 @@ void FrmRecebimentoProposta::LigaEventos()
     });
     connect(m_gridAtualizacao, &GradeFlexivel::duploClique, this,
             [this] { Encaminha([this] { m_tela.DblClickGrid_Atualizacao(); }); });
+    // Enter opens the lot of the current row as a double click does, so a quotation in lots
+    // is priced from the keyboard alone.
+    connect(m_gridAtualizacao, &GradeFlexivel::teclaDigitada, this, [this](int codigo) {
+        if (codigo == kEnter) Encaminha([this] { m_tela.DblClickGrid_Atualizacao(); });
+    });
 }
 
 void FrmRecebimentoProposta::PreparaTeclas()

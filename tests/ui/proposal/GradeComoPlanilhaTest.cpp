@@ -412,4 +412,21 @@ TEST_F(JanelaGrade, ComLotes)
     EXPECT_EQ(Vistos(), S(R::BuscaDeuVolta));
 }
 
+// The lot list answers Enter as a double click: the lot of the current row opens, so a
+// quotation in lots needs no mouse.
+TEST_F(JanelaGrade, EnterNaListaAbreOLote)
+{
+    ASSERT_NO_FATAL_FAILURE(Abre({
+        {.codigo = QStringLiteral("201"), .descricao = QStringLiteral("Caneta azul"), .quantidade = QStringLiteral("10"), .lote = 1},
+        {.codigo = QStringLiteral("301"), .descricao = QStringLiteral("Caneta vermelha"), .quantidade = QStringLiteral("5"), .lote = 2},
+    }));
+    ASSERT_TRUE(lotes->isVisible());
+    ClicaCelula(lotes, 2, ColLotes::Numero);
+    ASSERT_EQ(QApplication::focusWidget(), lotes);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(tela->Tela().Vista(), VistaProposta::LoteAberto);
+    ASSERT_TRUE(itens->isVisible());
+    EXPECT_EQ(Celula(itens, 1, ColItens::Codigo), QStringLiteral("301"));
+}
+
 } // namespace
