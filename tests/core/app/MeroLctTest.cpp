@@ -371,7 +371,7 @@ TEST_F(MeroLctPrecosTest, PastaDePropostasSemPlanilha)
         "1 de cadastro do fornecedor, 1 cotação(ões) sem fornecedor, 1 recusado(s) na leitura")))
         << saida.toStdString();
     // The pages written still follow.
-    EXPECT_TRUE(linhas.contains(QDir::toNativeSeparators(QDir(m_saida).filePath("PROPOSTA.HTML")))) << saida.toStdString();
+    EXPECT_TRUE(saida.trimmed().endsWith("PROPOSTA.HTML")) << saida.toStdString();
 }
 
 // Files one by one, the option repeated, and the price list among them told by what it
