@@ -16,10 +16,16 @@ const QString kNaoExiste = QStringLiteral("O caminho %1 de --precos-de não exis
 const QString kDuasListas = QStringLiteral(
     "Só uma lista de preços pode ser dada em --precos-de: %1 e %2 são listas de preços.");
 
-bool EhPastaDeTrabalho(const QString& caminho)
+// What a file offered holds, as far as telling a price list from a proposal goes.
+enum class Conteudo { Ilegivel, PastaDeTrabalho, Outro };
+
+Conteudo LeConteudo(const QString& caminho)
 {
+    // Only a regular file is looked into: opening a FIFO would wait for a writer.
+    if (!QFileInfo(caminho).isFile()) return Conteudo::Ilegivel;
     QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) && f.read(4) == QByteArrayView("PK\x03\x04", 4);
+    if (!f.open(QIODevice::ReadOnly)) return Conteudo::Ilegivel;
+    return f.read(4) == QByteArrayView("PK\x03\x04", 4) ? Conteudo::PastaDeTrabalho : Conteudo::Outro;
 }
 
 // A file that could be an earlier proposal: records of the exchange files, or a
@@ -41,7 +47,10 @@ Pedido MontaPedido(const QStringList& caminhos)
             pedido.falha = kNaoExiste.arg(QDir::toNativeSeparators(caminho));
             return pedido;
         }
-        const bool lista = !info.isDir() && (EhPastaDeTrabalho(caminho) || !PareceArquivoDeTroca(caminho));
+        // What cannot be read goes to the reader of proposals, which counts it as refused.
+        const Conteudo conteudo = LeConteudo(caminho);
+        const bool lista = conteudo == Conteudo::PastaDeTrabalho
+                           || (conteudo == Conteudo::Outro && !PareceArquivoDeTroca(caminho));
         if (!lista) {
             pedido.fontes.caminhos.append(caminho);
             continue;

@@ -24,8 +24,9 @@ struct Pedido {
 
 // Each path is a folder of proposals, a proposal file, or the supplier's price list, told
 // apart by what the file holds: a workbook, or a text that is no exchange file, is a price
-// list; anything else is offered as a proposal (what the reader cannot use is counted in
-// the summary). A path that does not exist, and a second price list, are faults.
+// list; anything else (a folder, an exchange file, a file that is not regular or cannot be
+// read) is offered as a proposal, and what the reader cannot use is counted in the summary.
+// A path that does not exist, and a second price list, are faults.
 Pedido MontaPedido(const QStringList& caminhos);
 
 // The sources read and matched, without replacing what the quotation already carries; the

@@ -489,4 +489,18 @@ TEST_F(MeroLctPrecosTest, FontesInusaveisContadasNoResumo)
         << saida.toStdString();
 }
 
+#if defined(Q_OS_UNIX)
+// A FIFO is never opened (that would wait for a writer): it is counted as a file refused,
+// and two of them are no two price lists.
+TEST_F(MeroLctPrecosTest, ArquivoQueNaoEhRegularContadoComoRecusado)
+{
+    const QString fifo = pasta.filePath("fila");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(Gera({"--precos-de", fifo, "--precos-de", fifo}), MeroLct::Sucesso) << erro.toStdString();
+    EXPECT_TRUE(saida.contains(TextosReaproveitamento::Descartados.arg(
+        TextosReaproveitamento::DescartadoRecusado.arg(2))))
+        << saida.toStdString();
+}
+#endif
+
 } // namespace
