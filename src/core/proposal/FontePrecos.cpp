@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 int FontesPrecos::Descartados(MotivoDescarte motivo) const
@@ -120,18 +121,29 @@ std::optional<PropostaAnterior> LeProposta(const QString& caminho, const PedidoF
     return p;
 }
 
+// A file reached twice (named again, or named and inside a folder also given) is read once,
+// so its items are not counted twice in the summary.
 QStringList ArquivosDe(const QStringList& caminhos)
 {
     QStringList arquivos;
+    QSet<QString> vistos;
+    const auto acrescenta = [&](const QString& caminho) {
+        const QFileInfo info(caminho);
+        const QString chave = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+        if (!vistos.contains(chave)) {
+            vistos.insert(chave);
+            arquivos.append(caminho);
+        }
+    };
     for (const QString& c : caminhos) {
         if (!QFileInfo(c).isDir()) {
-            arquivos.append(c);
+            acrescenta(c);
             continue;
         }
         // Only the files lying in the folder itself: its subfolders hold other work.
         const QDir pasta(c);
         for (const QFileInfo& i : pasta.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
-            arquivos.append(i.filePath());
+            acrescenta(i.filePath());
     }
     return arquivos;
 }

@@ -496,9 +496,9 @@ TEST_F(MeroLctPrecosTest, ArquivoQueNaoEhRegularContadoComoRecusado)
 {
     const QString fifo = pasta.filePath("fila");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    ASSERT_EQ(Gera({"--precos-de", fifo, "--precos-de", fifo}), MeroLct::Sucesso) << erro.toStdString();
+    ASSERT_EQ(Gera({"--precos-de", fifo}), MeroLct::Sucesso) << erro.toStdString();
     EXPECT_TRUE(saida.contains(TextosReaproveitamento::Descartados.arg(
-        TextosReaproveitamento::DescartadoRecusado.arg(2))))
+        TextosReaproveitamento::DescartadoRecusado.arg(1))))
         << saida.toStdString();
 }
 #endif

@@ -213,6 +213,21 @@ TEST_F(PrecosAnterioresTest, ArquivosDadosUmAUm)
     EXPECT_FALSE(f.lista.has_value());
 }
 
+TEST_F(PrecosAnterioresTest, ArquivoAlcancadoDuasVezesLidoUmaSo)
+{
+    const QDir d(m_pasta);
+    const QString mesmo = d.filePath("mesmo-orgao.LCT");
+    const FontesPrecos f = LeFontesPrecos({.caminhos = {m_pasta, mesmo, QDir(m_pasta + "/antigas/..").filePath("mesmo-orgao.LCT"),
+                                                        d.filePath("cadastro.LCT")},
+                                           .listaPrecos = {},
+                                           .ehCadastro = EhArquivoCadastro});
+    EXPECT_EQ(f.propostas.size(), 3u);
+    int vezes = 0;
+    for (const PropostaAnterior& p : f.propostas) vezes += QFileInfo(p.caminho).fileName() == "mesmo-orgao.LCT";
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(f.Descartados(MotivoDescarte::Cadastro), 1);
+}
+
 TEST_F(PrecosAnterioresTest, PropostaComLotesPeloCodigoDoLoteComTresDecimais)
 {
     const FontesPrecos f = Le();
