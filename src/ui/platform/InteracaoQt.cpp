@@ -213,6 +213,12 @@ void InteracaoQt::AjustaMedidas(QFileDialog& dialogo)
     }
 }
 
+std::optional<EscolhaFontesPrecos> InteracaoQt::EscolheFontesPrecos(const PedidoFontesPrecos& pedido)
+{
+    if (!m_escolhaFontes) return std::nullopt;
+    return m_escolhaFontes(pedido, Janela(), m_preferencias);
+}
+
 QString InteracaoQt::EscolheArquivoAbrir(const PedidoArquivo& pedido) { return EscolheArquivo(pedido, true); }
 
 QString InteracaoQt::EscolheArquivoSalvar(const PedidoArquivo& pedido) { return EscolheArquivo(pedido, false); }
