@@ -141,13 +141,28 @@ std::optional<QByteArray> Exporta(const PropostaCotacao& proposta, const QString
 
 ResultadoImportacao Importa(PropostaCotacao& p, Interacao& pessoa, LotesProposta& operacoesLotes, QByteArrayView bytes)
 {
+    const ResultadoPlanilha lida =
+        LeArquivoPlanilha(bytes, ComLotes(p) ? p.copia.LinhasItens() : p.itens.LinhasItens());
+    ResultadoImportacao resultado = AplicaLinhas(p, pessoa, operacoesLotes, lida.linhas, lida.falhas);
+    resultado.marcasNumericas = lida.marcasNumericas;
+    return resultado;
+}
+
+ResultadoImportacao AplicaLinhas(PropostaCotacao& p, Interacao& pessoa, LotesProposta& operacoesLotes,
+                                 const QList<LinhaPlanilha>& linhasLidas, const QList<FalhaPlanilha>& falhasLeitura,
+                                 const QString& cabecalhoRecusa)
+{
     ResultadoImportacao resultado;
     const bool comLotes = ComLotes(p);
     TabelaTexto& itens = p.itens;
     TabelaTexto& copia = p.copia;
     TabelaTexto& lotes = p.lotes;
-    const ResultadoPlanilha lida = LeArquivoPlanilha(bytes, comLotes ? copia.LinhasItens() : itens.LinhasItens());
-    resultado.marcasNumericas = lida.marcasNumericas;
+    // The faults under the heading of whoever brought the lines.
+    const auto recusa = [&](const QList<FalhaPlanilha>& f) {
+        QString texto = MontaMensagemRecusa(f);
+        if (texto.startsWith(PlanilhaTextos::Recusa)) texto.replace(0, PlanilhaTextos::Recusa.size(), cabecalhoRecusa);
+        return texto;
+    };
 
     CodigosCotacao codigos;
     if (comLotes) {
@@ -155,11 +170,11 @@ ResultadoImportacao Importa(PropostaCotacao& p, Interacao& pessoa, LotesProposta
     } else {
         for (int l = 1; l < itens.Linhas(); ++l) codigos.insert(RegistroDaLinha(itens, l), itens.Texto(l, ColItens::Codigo));
     }
-    QList<FalhaPlanilha> falhas = lida.falhas;
-    falhas += ConferePlanilha(lida.linhas, codigos);
+    QList<FalhaPlanilha> falhas = falhasLeitura;
+    falhas += ConferePlanilha(linhasLidas, codigos);
 
     QHash<qint64, const LinhaPlanilha*> porRegistro;
-    for (const LinhaPlanilha& l : lida.linhas)
+    for (const LinhaPlanilha& l : linhasLidas)
         if (const auto n = LeRegistro(l.registro); n && codigos.contains(*n)) porRegistro.insert(*n, &l);
 
     // Lots the list reaches, by number → row of the list.
@@ -169,7 +184,7 @@ ResultadoImportacao Importa(PropostaCotacao& p, Interacao& pessoa, LotesProposta
     if (comLotes) {
         // An item no lot of the list leads to is never written with a value: its line is
         // refused rather than dropped.
-        for (const LinhaPlanilha& l : lida.linhas) {
+        for (const LinhaPlanilha& l : linhasLidas) {
             const auto n = LeRegistro(l.registro);
             if (!n || !codigos.contains(*n)) continue;
             const qint64 lote = NumeroTexto::LeInteiroInicial(copia.Texto(int(*n), ColCopia::Lote));
@@ -187,7 +202,7 @@ ResultadoImportacao Importa(PropostaCotacao& p, Interacao& pessoa, LotesProposta
     // lost) or pass nine whole digits is refused on its line, as the grid would refuse it.
     bool alemDoSuportado = false;
     if (comLotes) {
-        for (const LinhaPlanilha& l : lida.linhas) {
+        for (const LinhaPlanilha& l : linhasLidas) {
             const QString valor = ValorSemMoeda(l.valorUnitario);
             const auto numero = NumeroTexto::Le(valor);
             // What does not read, is negative or is too long has its fault from the check.
@@ -205,7 +220,7 @@ ResultadoImportacao Importa(PropostaCotacao& p, Interacao& pessoa, LotesProposta
     if (!falhas.isEmpty()) {
         // A value past what the grid holds is said as a typed one is, with the lines after it.
         resultado.mensagem = (alemDoSuportado ? QString::fromUtf16(TextoDadosInconsistentes) + QStringLiteral("\n\n") : QString())
-                             + MontaMensagemRecusa(falhas);
+                             + recusa(falhas);
         return resultado;
     }
 
@@ -289,7 +304,7 @@ ResultadoImportacao Importa(PropostaCotacao& p, Interacao& pessoa, LotesProposta
         resultado.itens = 0;
         resultado.mensagem = totalAlemDoLimite ? QString::fromUtf16(TextoDadosInconsistentes) : QString();
         if (!falhas.isEmpty())
-            resultado.mensagem += (resultado.mensagem.isEmpty() ? QString() : QStringLiteral("\n\n")) + MontaMensagemRecusa(falhas);
+            resultado.mensagem += (resultado.mensagem.isEmpty() ? QString() : QStringLiteral("\n\n")) + recusa(falhas);
         return resultado;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exchange/PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaTextos.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -51,5 +52,13 @@ QString AvisoMarcasNumericas(const QList<int>& linhas);
 // items whose change was kept.
 // What reading the quotation again says goes to `pessoa`; the lots are kept through `lotes`.
 ResultadoImportacao Importa(PropostaCotacao& proposta, Interacao& pessoa, LotesProposta& lotes, QByteArrayView bytes);
+
+// What Importa does once the spreadsheet is read: `linhas` as read (each keyed by its
+// "Registro", `linha` naming it in a fault), `falhasLeitura` what reading found wrong. Lines
+// made by other means (earlier prices) are checked and applied by the very same rules, all
+// or nothing; a refusal opens with `cabecalhoRecusa`.
+ResultadoImportacao AplicaLinhas(PropostaCotacao& proposta, Interacao& pessoa, LotesProposta& lotes,
+                                 const QList<LinhaPlanilha>& linhas, const QList<FalhaPlanilha>& falhasLeitura = {},
+                                 const QString& cabecalhoRecusa = PlanilhaTextos::Recusa);
 
 } // namespace PlanilhaTela

@@ -22,6 +22,15 @@ inline const QString DescartadoRecusado = QStringLiteral("%1 recusado(s) na leit
 inline const QString ListaRecusada = QStringLiteral("A lista de preços %1 não foi usada:");
 inline const QString FormatoData = QStringLiteral("dd/MM/yyyy HH:mm");
 
+// Refusals of the fill itself: nothing of the proposal changed.
+inline const QString SemCotacao = QStringLiteral(
+    "Carregue um arquivo de cotação (\"Localizar Arquivo\") antes de reaproveitar preços.");
+inline const QString LoteAberto = QStringLiteral(
+    "Volte à lista de lotes (botão \"Voltar\") antes de reaproveitar preços.");
+// Heads the faults of the prices found; each "Linha N" there is the quotation's item N.
+inline const QString Recusa = QStringLiteral(
+    "Os preços não foram reaproveitados; nada mudou. Cada linha abaixo é o item de mesmo número na cotação:");
+
 // The command on the proposal screen.
 inline const QString Menu = QStringLiteral("Reaproveitar preços...");
 inline const QString PerguntaSubstituir = QStringLiteral(
