@@ -192,4 +192,31 @@ TEST_F(InteracaoQtTest, DialogoCanceladoDaNomeVazio)
     EXPECT_EQ(titulo, QStringLiteral("Abrir"));
 }
 
+// The sources of earlier prices are chosen in the dialog the application hands in, over the
+// window and with the folder memory of the other dialogs; without one the person gives up.
+TEST_F(InteracaoQtTest, FontesDePrecosNoDialogoEntregue)
+{
+    InteracaoQt pessoa;
+    PedidoFontesPrecos pedido;
+    pedido.titulo = QStringLiteral("Reaproveitar preços");
+    pedido.pastaPropostas = QStringLiteral("/propostas");
+    EXPECT_FALSE(pessoa.EscolheFontesPrecos(pedido).has_value());
+
+    QWidget janela;
+    pessoa.DefineJanela(&janela);
+    QString pedida;
+    QWidget* sobre = nullptr;
+    pessoa.DefineEscolhaFontesPrecos([&](const PedidoFontesPrecos& p, QWidget* w, Preferencias*) {
+        pedida = p.pastaPropostas;
+        sobre = w;
+        return std::optional<EscolhaFontesPrecos>(EscolhaFontesPrecos{{QStringLiteral("/propostas")}, QStringLiteral("/lista.csv")});
+    });
+    const std::optional<EscolhaFontesPrecos> escolha = pessoa.EscolheFontesPrecos(pedido);
+    ASSERT_TRUE(escolha.has_value());
+    EXPECT_EQ(escolha->caminhos, QStringList{QStringLiteral("/propostas")});
+    EXPECT_EQ(escolha->listaPrecos, QStringLiteral("/lista.csv"));
+    EXPECT_EQ(pedida, pedido.pastaPropostas);
+    EXPECT_EQ(sobre, &janela);
+}
+
 } // namespace
