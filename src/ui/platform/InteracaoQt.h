@@ -54,6 +54,11 @@ public:
     static int LarguraParaTitulo(const QString& titulo);
     // Keeps a box at least that wide, whatever its text: call it once the box is set up.
     static void MostraTituloInteiro(QMessageBox& caixa);
+    // A text of more than `linhas` lines, as a box shows it: its first and last lines around
+    // a "…", so that the box fits the screen and still ends as the text ends. The whole text
+    // goes under the box's "Mostrar detalhes" (CabeNaTela).
+    static QString TextoQueCabe(const QString& texto, int linhas);
+    static void CabeNaTela(QMessageBox& caixa, const QString& texto);
 
 private:
     QWidget* Janela() const;
