@@ -68,6 +68,15 @@ Opcao ValorOpcional(const QString& nome, bool (*aceitaValor)(const QString& argu
     return o;
 }
 
+Opcao ComValores(const QString& nome)
+{
+    Opcao o;
+    o.nome = nome;
+    o.tipo = Tipo::Valores;
+    o.repetivel = true;
+    return o;
+}
+
 Lidos Le(const Comando& comando, const QStringList& argumentos)
 {
     Lidos lidos;
@@ -85,7 +94,7 @@ Lidos Le(const Comando& comando, const QStringList& argumentos)
             lidos.posicionais.append(a);
             continue;
         }
-        if (opcao->tipo == Tipo::Valor && i + 1 >= args.size()) {
+        if ((opcao->tipo == Tipo::Valor || opcao->tipo == Tipo::Valores) && i + 1 >= args.size()) {
             lidos.erro = QStringLiteral("A opção %1 precisa de um valor.").arg(a);
             return lidos;
         }
@@ -95,6 +104,7 @@ Lidos Le(const Comando& comando, const QStringList& argumentos)
         }
         lidos.chaves.insert(a);
         if (opcao->tipo == Tipo::Valor) lidos.valores.insert(a, args[++i]);
+        if (opcao->tipo == Tipo::Valores) lidos.listas[a].append(args[++i]);
     }
     if (lidos.posicionais.size() != comando.posicionais) {
         lidos.erro = comando.faltaPosicional;
@@ -107,7 +117,8 @@ Lidos Le(const Comando& comando, const QStringList& argumentos)
         return lidos;
     }
     for (const Opcao& opcao : comando.opcoes) {
-        if (opcao.obrigatoria && !lidos.chaves.contains(opcao.nome)) {
+        if (opcao.obrigatoria && !lidos.chaves.contains(opcao.nome)
+            && !(!opcao.dispensadaPor.isEmpty() && lidos.chaves.contains(opcao.dispensadaPor))) {
             lidos.erro = QStringLiteral("Falta a opção %1.").arg(opcao.nome);
             return lidos;
         }
@@ -127,12 +138,16 @@ QString TextoUso()
         "      terminado em .ods é recusado\n"
         "  mero-lct proposta COTACAO.LCT --planilha PLANILHA (--cnpj DOC | --cpf DOC)\n"
         "           --nome \"RAZÃO SOCIAL\" --validade DD/MM/AAAA [--pasta PASTA]\n"
-        "           [--dados DADOS.json] [--pdf [PROPOSTA.pdf]]\n"
+        "           [--dados DADOS.json] [--pdf [PROPOSTA.pdf]] [--precos-de CAMINHO]...\n"
         "      preenche a cotação com a planilha (.xlsx, .ods ou CSV) e gera o arquivo da proposta\n"
         "      e a proposta em HTML na pasta (padrão: a pasta atual); --dados preenche os dados\n"
         "      pessoais (um campo por caixa de \"Informar Dados\", pelo nome do controle,\n"
         "      ex.: {\"Txt_Endereco\": \"...\"}); --pdf grava também a proposta em PDF (padrão:\n"
-        "      Proposta_<documento>_<ano>_<processo>.pdf na pasta), sem precisar de tela gráfica\n"
+        "      Proposta_<documento>_<ano>_<processo>.pdf na pasta), sem precisar de tela gráfica;\n"
+        "      --precos-de (repetível: um arquivo de proposta já enviada, uma pasta delas ou uma\n"
+        "      lista de preços .xlsx, .ods ou CSV) reaproveita antes da planilha os preços e marcas\n"
+        "      dados antes, sem trocar os que a cotação já traz, e mostra o resumo; com ele,\n"
+        "      --planilha é opcional e os valores dela valem sobre os reaproveitados\n"
         "  mero-lct cadastro DADOS.json [--pasta PASTA]\n"
         "      preenche a tela de cadastro com o JSON de \"info --json\" e gera o arquivo de cadastro\n"
         "      do fornecedor na pasta (padrão: a pasta atual)\n"

@@ -20,12 +20,14 @@ enum class Tipo {
     // also where another option expects its value: the executable decides on the mere sight
     // of it whether to load what the option needs, and the two must agree.
     ValorOpcional,
+    Valores, // --opcao VALOR, as many times as wanted: every value kept, in order
 };
 
 struct Opcao {
     QString nome;
     Tipo tipo = Tipo::Valor;
     bool obrigatoria = false; // missing: "Falta a opção ..."
+    QString dispensadaPor;    // an option whose presence makes an obligatory one optional
     bool repetivel = false;   // given again: the same as once, else a fault
     bool (*aceitaValor)(const QString& argumento) = nullptr; // ValorOpcional only
 };
@@ -34,6 +36,7 @@ struct Opcao {
 Opcao ComValor(const QString& nome, bool obrigatoria = false);
 Opcao Marca(const QString& nome, bool repetivel = false);
 Opcao ValorOpcional(const QString& nome, bool (*aceitaValor)(const QString& argumento));
+Opcao ComValores(const QString& nome);
 
 struct Comando {
     QStringList nomes; // the first argument that calls it; more than one for aliases
@@ -50,6 +53,7 @@ struct Comando {
 struct Lidos {
     QStringList posicionais;
     QHash<QString, QString> valores; // by option name: the options with a value given
+    QHash<QString, QStringList> listas; // by option name: every value of a Valores option
     QSet<QString> chaves;            // every option given, with a value or not
     QString erro;                    // the fault, "" when none
 
@@ -59,7 +63,8 @@ struct Lidos {
 // `argumentos` without the command's name. The faults, in the order they are looked for:
 // a repeated ValorOpcional; then, in the order of the arguments, an option without its
 // value, an option given twice, an unknown option ("-" alone is a file); then the number of
-// files; then `umDe`; then the required options in the order they are declared.
+// files; then `umDe`; then the required options in the order they are declared (one whose
+// `dispensadaPor` was given is not required).
 Lidos Le(const Comando& comando, const QStringList& argumentos);
 
 QString TextoUso();

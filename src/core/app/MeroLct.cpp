@@ -5,6 +5,7 @@
 #include "core/app/InfoCadastro.h"
 #include "core/app/InteracaoTerminal.h"
 #include "core/app/LinhaComando.h"
+#include "core/app/PrecosLct.h"
 #include "core/app/ConfirmacaoIdentificacao.h"
 #include "core/app/TextoTerminal.h"
 #include "core/common/Avisos.h"
@@ -366,6 +367,31 @@ struct OpcaoPdf {
     QString arquivo; // "" for the default name beside the pages
 };
 
+// The spreadsheet of --planilha applied as the screen's import applies it; false, with the
+// refusal on `erro`, when it was not.
+bool AplicaPlanilha(const QString& planilha, PropostaSemTela& t, QTextStream& erro)
+{
+    QFile f(planilha);
+    if (f.size() > TamanhoMaximoPlanilha) {
+        erro << TextosProposta::PlanilhaIlegivel.arg(QDir::toNativeSeparators(planilha)) << "\n\n"
+             << PlanilhaTextos::GrandeDemais.arg(TamanhoMaximoPlanilha / (1024 * 1024)) << Qt::endl;
+        return false;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        erro << TextosProposta::PlanilhaIlegivel.arg(QDir::toNativeSeparators(planilha)) << Qt::endl;
+        return false;
+    }
+    const auto importacao = PlanilhaTela::Importa(t.proposta, t.operacoes.pessoa, t.operacoes.lotes, f.readAll());
+    if (!importacao.ok) {
+        erro << importacao.mensagem << Qt::endl;
+        return false;
+    }
+    // Not a refusal: the supplier is told which brands to check, as the window tells it.
+    if (const QString aviso = PlanilhaTela::AvisoMarcasNumericas(importacao.marcasNumericas); !aviso.isEmpty())
+        erro << aviso << Qt::endl;
+    return true;
+}
+
 int Proposta(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma,
              GeradorPdf* gerador)
 {
@@ -378,8 +404,16 @@ int Proposta(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& err
 
     const QString cotacao = o.posicionais[0];
     const QString planilha = o.valores.value("--planilha");
+    const bool comPlanilha = o.valores.contains("--planilha");
     const QString pasta = QDir(o.valores.value("--pasta", QDir::currentPath())).absolutePath();
-    if (!Legivel(cotacao, erro) || !Legivel(planilha, erro)) return Recusado;
+    if (!Legivel(cotacao, erro) || (comPlanilha && !Legivel(planilha, erro))) return Recusado;
+    const QStringList precosDe = o.listas.value(QStringLiteral("--precos-de"));
+    const PrecosLct::Pedido precos = PrecosLct::MontaPedido(precosDe);
+    if (!precos.Ok()) {
+        if (precos.uso) return Uso(erro, precos.falha);
+        erro << precos.falha << Qt::endl;
+        return Recusado;
+    }
     if (!QFileInfo(pasta).isDir()) {
         erro << QStringLiteral("A pasta %1 não existe.").arg(QDir::toNativeSeparators(pasta)) << Qt::endl;
         return Recusado;
@@ -403,24 +437,11 @@ int Proposta(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& err
         if (carga.desfecho == ResultadoComando::Desfecho::Nada) erro << kSemItens.arg(QDir::toNativeSeparators(cotacao)) << Qt::endl;
         return Recusado;
     }
-    QFile f(planilha);
-    if (f.size() > TamanhoMaximoPlanilha) {
-        erro << TextosProposta::PlanilhaIlegivel.arg(QDir::toNativeSeparators(planilha)) << "\n\n"
-             << PlanilhaTextos::GrandeDemais.arg(TamanhoMaximoPlanilha / (1024 * 1024)) << Qt::endl;
+    // The earlier prices first: the spreadsheet's values then win over them.
+    if (!precosDe.isEmpty()
+        && !PrecosLct::Aplica(precos.fontes, t.proposta, t.operacoes.pessoa, t.operacoes.lotes, saida, erro))
         return Recusado;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        erro << TextosProposta::PlanilhaIlegivel.arg(QDir::toNativeSeparators(planilha)) << Qt::endl;
-        return Recusado;
-    }
-    const auto importacao = PlanilhaTela::Importa(t.proposta, t.operacoes.pessoa, t.operacoes.lotes, f.readAll());
-    if (!importacao.ok) {
-        erro << importacao.mensagem << Qt::endl;
-        return Recusado;
-    }
-    // Not a refusal: the supplier is told which brands to check, as the window tells it.
-    if (const QString aviso = PlanilhaTela::AvisoMarcasNumericas(importacao.marcasNumericas); !aviso.isEmpty())
-        erro << aviso << Qt::endl;
+    if (comPlanilha && !AplicaPlanilha(planilha, t, erro)) return Recusado;
     if (o.valores.contains("--dados")) {
         const QString falha = AplicaDados(o.valores.value("--dados"), t.proposta);
         if (!falha.isEmpty()) {
@@ -500,7 +521,10 @@ const Comando& ComandoProposta()
         c.nomes = {"proposta"};
         c.opcoes = {ComValor("--planilha", true), ComValor("--cnpj"),     ComValor("--cpf"),
                     ComValor("--nome", true),     ComValor("--validade", true), ComValor("--pasta"),
-                    ComValor("--dados"),          ArgumentosLct::ValorOpcional("--pdf", NomeDePdf)};
+                    ComValor("--dados"),          ArgumentosLct::ValorOpcional("--pdf", NomeDePdf),
+                    ArgumentosLct::ComValores("--precos-de")};
+        // With earlier prices to fill it, a quotation needs no spreadsheet.
+        c.opcoes.front().dispensadaPor = QStringLiteral("--precos-de");
         c.posicionais = 1;
         c.faltaPosicional = QStringLiteral("proposta espera um arquivo de cotação.");
         c.umDe = {"--cnpj", "--cpf"};

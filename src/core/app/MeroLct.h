@@ -12,7 +12,8 @@ class GeradorPdf;
 //   info FILE [--json]          what an exchange file holds
 //   planilha COTACAO [-o CSV|XLSX]  the price spreadsheet of a quotation
 //   proposta COTACAO --planilha CSV|XLSX|ODS (--cnpj DOC | --cpf DOC) --nome NOME --validade DD/MM/AAAA [--pasta DIR]
-//            [--dados DADOS.json] [--pdf [ARQUIVO.pdf]]
+//            [--dados DADOS.json] [--pdf [ARQUIVO.pdf]] [--precos-de PROPOSTA|PASTA|LISTA]...
+//            (with --precos-de, --planilha is optional)
 //   cadastro DADOS.json [--pasta DIR]  the registration file from info's JSON
 // Everything goes through the screens' own models and writers. Exit status: 0 done,
 // 1 input refused (with the screen's message on standard error), 2 usage error.

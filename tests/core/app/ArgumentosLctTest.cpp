@@ -15,7 +15,9 @@ const ArgumentosLct::Comando& Exemplo()
         c.nomes = {"exemplo"};
         c.opcoes = {ArgumentosLct::ComValor("--nome", true), ArgumentosLct::ComValor("--a"),
                     ArgumentosLct::ComValor("--b"), ArgumentosLct::Marca("--m", true),
-                    ArgumentosLct::Marca("--unica"), ArgumentosLct::ValorOpcional("--saida", NomeDeSaida)};
+                    ArgumentosLct::Marca("--unica"), ArgumentosLct::ValorOpcional("--saida", NomeDeSaida),
+                    ArgumentosLct::ComValores("--de")};
+        c.opcoes.front().dispensadaPor = QStringLiteral("--de");
         c.posicionais = 1;
         c.faltaPosicional = QStringLiteral("um arquivo");
         c.umDe = {"--a", "--b"};
@@ -32,6 +34,7 @@ struct CasoLeitura {
     QStringList posicionais;
     QList<QPair<QString, QString>> valores;
     QStringList chaves;
+    QList<QPair<QString, QStringList>> listas = {};
 };
 
 void PrintTo(const CasoLeitura& c, std::ostream* os) { *os << c.nome; }
@@ -49,6 +52,9 @@ TEST_P(ArgumentosLctTest, Le)
     for (const auto& [opcao, valor] : c.valores) valores.insert(opcao, valor);
     EXPECT_EQ(lidos.valores, valores);
     EXPECT_EQ(lidos.chaves, QSet<QString>(c.chaves.begin(), c.chaves.end()));
+    QHash<QString, QStringList> listas;
+    for (const auto& [opcao, lista] : c.listas) listas.insert(opcao, lista);
+    EXPECT_EQ(lidos.listas, listas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"f"},
                     {{"--nome", "N"}, {"--a", "1"}, {"--saida", "x.out"}},
                     {"--m", "--nome", "--a", "--saida"}},
+        // Each value of a repeatable option kept, in order, a dash or an option's name too;
+        // given, it makes the option it dispenses with (--nome) optional.
+        CasoLeitura{"ValoresRepetidos", {"--de", "p1", "f", "--de", "--a", "--a", "1", "--de", "p1"}, "", {"f"},
+                    {{"--a", "1"}}, {"--de", "--a"}, {{"--de", {"p1", "--a", "p1"}}}},
+        CasoLeitura{"ValoresSemValor", {"f", "--nome", "N", "--a", "1", "--de"}, "A opção --de precisa de um valor.", {},
+                    {}, {}},
         // The optional value is taken only when it looks like one; else it is a file.
         CasoLeitura{"OpcionalSemValor", {"--saida", "f", "--nome", "N", "--b", "2"}, "", {"f"},
                     {{"--nome", "N"}, {"--b", "2"}}, {"--saida", "--nome", "--b"}},

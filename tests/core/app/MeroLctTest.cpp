@@ -1,10 +1,13 @@
 #include "InteracaoRoteirizada.h"
 #include "../exchange/CotacaoTeste.h"
+#include "../proposal/PrecosAnteriores.h"
 #include "core/app/MeroLct.h"
 #include "core/common/NumeroTexto.h"
 #include "core/proposal/TelaProposta.h"
 #include "core/exchange/PlanilhaPasta.h"
 #include "core/exchange/PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaXlsx.h"
+#include "core/proposal/TextosReaproveitamento.h"
 #include "core/proposal/ColunasProposta.h"
 
 #include <QDir>
@@ -14,6 +17,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
+#include <map>
 
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
@@ -303,5 +308,199 @@ INSTANTIATE_TEST_SUITE_P(Casos, MeroLctCnpjRecusadoTest,
                                          CasoCnpjRecusado{"Raiz", "11111116"},
                                          CasoCnpjRecusado{"RaizPontuada", "12.345.674"}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+
+// The prices the supplier gave before (PrecosAnteriores), put in by --precos-de before the
+// spreadsheet, into the new quotation atual.LCT; its L1 already carries 2 and "Digitada".
+class MeroLctPrecosTest : public MeroLctTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(programa.isValid() && pasta.isValid());
+        m_propostas = pasta.filePath("propostas");
+        ASSERT_TRUE(QDir().mkpath(m_propostas));
+        m_atual = PrecosAnteriores::Monta(m_propostas);
+        ASSERT_FALSE(m_atual.isEmpty());
+        m_saida = pasta.filePath("saida");
+        ASSERT_TRUE(QDir().mkpath(m_saida));
+    }
+
+    QString Proposta(const char* nome) const { return QDir(m_propostas).filePath(QString::fromUtf8(nome)); }
+
+    int Gera(const QStringList& opcoes)
+    {
+        return Roda(QStringList{"proposta", m_atual, "--cnpj", "11222333000181", "--nome", "PAPELARIA BOA VISTA LTDA",
+                                "--validade", "31/01/2027", "--pasta", m_saida}
+                    + opcoes);
+    }
+
+    // Code → unit value and brand of the proposal file written, as the loader reads it back.
+    std::map<QString, std::pair<QString, QString>> Precos()
+    {
+        const QString gravada = QDir(m_saida).filePath("11222333000181" "2019" "000123" ".LCT");
+        const QString saidaGerada = saida;
+        EXPECT_EQ(Roda({"info", gravada, "--json"}), MeroLct::Sucesso) << erro.toStdString();
+        const QJsonArray itens = QJsonDocument::fromJson(saida.toUtf8()).object()["itens"].toArray();
+        saida = saidaGerada;
+        std::map<QString, std::pair<QString, QString>> r;
+        for (const auto& i : itens) {
+            const QJsonArray c = i.toArray();
+            r[c[ColItens::Codigo].toString()] = {c[ColItens::Valor].toString(), c[ColItens::Marca].toString()};
+        }
+        return r;
+    }
+
+    QString m_propostas, m_atual, m_saida;
+};
+
+// A folder: its proposals (not its subfolder), newest first, the files to pass over counted;
+// without a spreadsheet. What the quotation carried stays; the summary is printed.
+TEST_F(MeroLctPrecosTest, PastaDePropostasSemPlanilha)
+{
+    ASSERT_EQ(Gera({"--precos-de", m_propostas}), MeroLct::Sucesso) << erro.toStdString();
+    const auto precos = Precos();
+    EXPECT_EQ(precos.at("C1"), std::make_pair(QString("1,5000"), QString("Marca Um")));
+    EXPECT_EQ(precos.at("C3"), std::make_pair(QString("0,9500"), QString("Marca Nova")));
+    EXPECT_EQ(precos.at("C4"), std::make_pair(QString("30,0000"), QString("Marca Quatro")));
+    EXPECT_EQ(precos.at("L1"), std::make_pair(QString("2,0000"), QString("Digitada")));
+    EXPECT_EQ(precos.at("C8").first, "0,0000"); // only antigas/velha.LCT had it
+    const QStringList linhas = saida.split(u'\n');
+    EXPECT_EQ(linhas.value(0), TextosReaproveitamento::Preenchidos.arg(4)) << saida.toStdString();
+    EXPECT_TRUE(linhas.contains(TextosReaproveitamento::Mantidos.arg(1))) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(TextosReaproveitamento::Descartados.arg(
+        "1 de cadastro do fornecedor, 1 cotação(ões) sem fornecedor, 1 recusado(s) na leitura")))
+        << saida.toStdString();
+    // The pages written still follow.
+    EXPECT_TRUE(saida.trimmed().endsWith("PROPOSTA.HTML")) << saida.toStdString();
+}
+
+// Files one by one, the option repeated, and the price list among them told by what it
+// holds: a workbook named as no workbook is, and a CSV.
+TEST_F(MeroLctPrecosTest, ArquivosEListaRepetindoAOpcao)
+{
+    QList<LinhaPlanilha> linhas = {{.codigo = "C7", .unidade = "UNIDADE", .valorUnitario = "12,34", .marca = "Da Pasta"},
+                                   {.codigo = "C9", .unidade = "UNIDADE", .valorUnitario = "5,5", .marca = "Da Pasta"}};
+    const auto xlsx = EscrevePlanilhaXlsx(linhas);
+    ASSERT_TRUE(xlsx.has_value());
+    const QString pastaDeTrabalho = pasta.filePath("lista-sem-extensao");
+    Grava(pastaDeTrabalho, *xlsx);
+    ASSERT_EQ(Gera({"--precos-de", Proposta("mesmo-orgao.LCT"), "--precos-de", pastaDeTrabalho}), MeroLct::Sucesso)
+        << erro.toStdString();
+    auto precos = Precos();
+    EXPECT_EQ(precos.at("C2"), std::make_pair(QString("20,0000"), QString("Marca Dois")));
+    EXPECT_EQ(precos.at("C3"), std::make_pair(QString("0,8000"), QString("Marca Três"))); // lotes.LCT not given
+    EXPECT_EQ(precos.at("C7"), std::make_pair(QString("12,3400"), QString("Da Pasta")));
+    EXPECT_EQ(precos.at("C4").first, "0,0000");
+    EXPECT_TRUE(saida.contains(TextosReaproveitamento::DaLista.arg("lista-sem-extensao").arg(2))) << saida.toStdString();
+
+    ASSERT_EQ(Gera({"--precos-de", PrecosAnteriores::ListaCsv(), "--precos-de", Proposta("outro-orgao.LCT")}),
+              MeroLct::Sucesso)
+        << erro.toStdString();
+    precos = Precos();
+    EXPECT_EQ(precos.at("C4"), std::make_pair(QString("30,0000"), QString("Marca Quatro")));
+    EXPECT_EQ(precos.at("C9"), std::make_pair(QString("5,5000"), QString("Marca da Lista")));
+    EXPECT_EQ(precos.at("C1").first, "0,0000"); // another body's C1 has another unit
+}
+
+// The spreadsheet comes after the earlier prices: its values win, a brand alone in it goes
+// over the price reused, and the rest stay.
+TEST_F(MeroLctPrecosTest, PlanilhaVenceOsReaproveitados)
+{
+    const QString csv = pasta.filePath("precos.csv");
+    ASSERT_EQ(Roda({"planilha", m_atual, "-o", csv}), MeroLct::Sucesso) << erro.toStdString();
+    auto lida = LePlanilha(Le(csv));
+    ASSERT_TRUE(lida.Ok());
+    for (auto& l : lida.linhas) {
+        l.valorUnitario.clear();
+        l.marca.clear();
+    }
+    lida.linhas[0].valorUnitario = "9,99";
+    lida.linhas[0].marca = "Da Planilha";
+    lida.linhas[1].marca = "Só a Marca";
+    Grava(csv, EscrevePlanilha(lida.linhas));
+    ASSERT_EQ(Gera({"--precos-de", m_propostas, "--planilha", csv}), MeroLct::Sucesso) << erro.toStdString();
+    const auto precos = Precos();
+    EXPECT_EQ(precos.at("C1"), std::make_pair(QString("9,9900"), QString("Da Planilha")));
+    EXPECT_EQ(precos.at("C2"), std::make_pair(QString("20,0000"), QString("Só a Marca")));
+    EXPECT_EQ(precos.at("C4"), std::make_pair(QString("30,0000"), QString("Marca Quatro")));
+    EXPECT_TRUE(saida.startsWith(TextosReaproveitamento::Preenchidos.arg(4))) << saida.toStdString();
+}
+
+// Paths that cannot be used: said, by the path as the system writes it, and nothing written.
+struct CasoCaminhoRuim {
+    const char* nome;
+    std::function<QStringList(const QString& propostas, const QString& pasta)> caminhos;
+    int status;
+    std::function<QString(const QString& propostas, const QString& pasta)> erro;
+};
+
+void PrintTo(const CasoCaminhoRuim& c, std::ostream* os) { *os << c.nome; }
+
+class MeroLctCaminhoRuimTest : public MeroLctPrecosTest, public ::testing::WithParamInterface<CasoCaminhoRuim> {};
+
+TEST_P(MeroLctCaminhoRuimTest, DitoENadaGravado)
+{
+    const CasoCaminhoRuim& c = GetParam();
+    QStringList opcoes;
+    for (const QString& caminho : c.caminhos(m_propostas, pasta.path())) opcoes << "--precos-de" << caminho;
+    EXPECT_EQ(Gera(opcoes), c.status);
+    const QString esperado = c.erro(m_propostas, pasta.path());
+    EXPECT_TRUE(erro.startsWith(esperado)) << erro.toStdString() << "\n-- expected --\n" << esperado.toStdString();
+    EXPECT_TRUE(QDir(m_saida).isEmpty());
+}
+
+QString Nativo(const QString& caminho) { return QDir::toNativeSeparators(caminho); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MeroLctCaminhoRuimTest,
+    ::testing::Values(
+        CasoCaminhoRuim{"CaminhoQueNaoExiste",
+                        [](const QString& p, const QString&) { return QStringList{p, QDir(p).filePath("nao-existe")}; },
+                        MeroLct::Recusado,
+                        [](const QString& p, const QString&) {
+                            return "O caminho " + Nativo(QDir(p).filePath("nao-existe")) + " de --precos-de não existe.\n";
+                        }},
+        CasoCaminhoRuim{"DuasListas",
+                        [](const QString&, const QString&) {
+                            return QStringList{PrecosAnteriores::ListaCsv(), PrecosAnteriores::ListaCsv()};
+                        },
+                        MeroLct::ErroDeUso,
+                        [](const QString&, const QString&) {
+                            return "mero-lct: Só uma lista de preços pode ser dada em --precos-de: "
+                                   + Nativo(PrecosAnteriores::ListaCsv()) + " e " + Nativo(PrecosAnteriores::ListaCsv())
+                                   + " são listas de preços.\n";
+                        }}),
+    [](const ::testing::TestParamInfo<CasoCaminhoRuim>& i) { return std::string(i.param.nome); });
+
+// Sources that can be read but not used are counted in the summary, as the screen counts
+// them, and the proposal is written all the same.
+TEST_F(MeroLctPrecosTest, FontesInusaveisContadasNoResumo)
+{
+    ASSERT_EQ(Gera({"--precos-de", Proposta("cadastro.LCT"), "--precos-de", Proposta("sem-fornecedor.LCT"),
+                    "--precos-de", Proposta("anotacoes.LCT")}),
+              MeroLct::Sucesso)
+        << erro.toStdString();
+    EXPECT_TRUE(saida.startsWith(TextosReaproveitamento::Preenchidos.arg(0))) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(
+        TextosReaproveitamento::Descartados.arg("1 de cadastro do fornecedor, 1 cotação(ões) sem fornecedor")))
+        << saida.toStdString();
+    // A text that is no exchange file is taken for a price list, which is refused by its faults.
+    EXPECT_TRUE(saida.contains(TextosReaproveitamento::ListaRecusada.arg(Nativo(Proposta("anotacoes.LCT")))))
+        << saida.toStdString();
+}
+
+#if defined(Q_OS_UNIX)
+// A FIFO is never opened (that would wait for a writer): it is counted as a file refused,
+// and two of them are no two price lists.
+TEST_F(MeroLctPrecosTest, ArquivoQueNaoEhRegularContadoComoRecusado)
+{
+    const QString fifo = pasta.filePath("fila");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(Gera({"--precos-de", fifo, "--precos-de", fifo}), MeroLct::Sucesso) << erro.toStdString();
+    EXPECT_TRUE(saida.contains(TextosReaproveitamento::Descartados.arg(
+        TextosReaproveitamento::DescartadoRecusado.arg(2))))
+        << saida.toStdString();
+}
+#endif
 
 } // namespace

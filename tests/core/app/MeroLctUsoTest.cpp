@@ -93,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoUso{"PropostaComOsDoisDocumentos", Proposta({}, {"--cpf", "52998224725"}),
                 "Informe o documento do fornecedor com --cnpj ou com --cpf."},
         CasoUso{"PropostaSemPlanilha", Proposta({"--planilha"}), "Falta a opção --planilha."},
+        CasoUso{"PropostaPrecosDeSemValor", Proposta({}, {"--precos-de"}), "A opção --precos-de precisa de um valor."},
+        // Earlier prices make the spreadsheet optional, not the other options.
+        CasoUso{"PropostaPrecosDeSemPlanilhaNemNome", Proposta({"--planilha", "--nome"}, {"--precos-de", "p"}),
+                "Falta a opção --nome."},
         CasoUso{"PropostaSemNome", Proposta({"--nome"}), "Falta a opção --nome."},
         CasoUso{"PropostaSemValidade", Proposta({"--validade"}), "Falta a opção --validade."},
         CasoUso{"PropostaValidadeSemValor", Proposta({"--validade"}, {"--validade"}),
@@ -156,6 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAceito{"OpcoesEmQualquerOrdem",
                    {"proposta", "--validade", "31/12/2027", "--nome", "-X-", "--cpf", "52998224725", "/nao/existe.LCT",
                     "--planilha", "p.csv"},
+                   "Não foi possível abrir o arquivo: /nao/existe.LCT\n"},
+        // With earlier prices, no spreadsheet is needed: the quotation is where this stops.
+        CasoAceito{"PrecosDeSemPlanilha",
+                   {"proposta", "/nao/existe.LCT", "--cnpj", "11222333000181", "--nome", "X", "--validade", "31/12/2027",
+                    "--precos-de", "/nao/existe", "--precos-de", "/nao/existe"},
                    "Não foi possível abrir o arquivo: /nao/existe.LCT\n"},
         CasoAceito{"CadastroComPasta", {"cadastro", "--pasta", "/tmp", "/nao/existe.json"},
                    "Não foi possível ler o arquivo /nao/existe.json.\n"}),
