@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace R = TextosReaproveitamento;
@@ -67,6 +68,8 @@ DialogoFontesPrecos::DialogoFontesPrecos(const PedidoFontesPrecos& pedido, Prefe
     connect(lista, &QPushButton::clicked, this, &DialogoFontesPrecos::EscolheLista);
     connect(m_remover, &QPushButton::clicked, this, &DialogoFontesPrecos::RemoveSelecionados);
     connect(m_lista, &QListWidget::itemSelectionChanged, this, &DialogoFontesPrecos::AtualizaBotoes);
+    // Delete in the list takes out what is selected there, as the button does.
+    m_lista->installEventFilter(this);
 
     auto* lado = new QVBoxLayout;
     for (QPushButton* b : {arquivos, pasta, lista, m_remover}) lado->addWidget(b);
@@ -153,6 +156,16 @@ void DialogoFontesPrecos::RemoveSelecionados()
 {
     for (QListWidgetItem* item : m_lista->selectedItems()) delete item;
     AtualizaBotoes();
+}
+
+bool DialogoFontesPrecos::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_lista && evento->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
+        RemoveSelecionados();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void DialogoFontesPrecos::AtualizaBotoes()

@@ -37,6 +37,9 @@ public:
     static const QString DialogoPropostas;
     static const QString DialogoListaPrecos;
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     enum class Fonte { Arquivo, Pasta, Lista };
     void Acrescenta(Fonte fonte, const QString& caminho);

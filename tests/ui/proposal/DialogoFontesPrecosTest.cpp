@@ -108,6 +108,12 @@ TEST_F(DialogoFontesPrecosTest, DevolveOQueFoiEscolhidoSemRepetir)
     EXPECT_EQ(d.Escolha().caminhos, (QStringList{Em("a.LCT"), Em("b.LCT")}));
     EXPECT_TRUE(d.Escolha().listaPrecos.isEmpty());
     EXPECT_FALSE(remover->isEnabled());
+
+    // Delete in the list does what the button does.
+    lista->setFocus();
+    lista->item(1)->setSelected(true);
+    QTest::keyClick(lista, Qt::Key_Delete);
+    EXPECT_EQ(d.Escolha().caminhos, QStringList{Em("a.LCT")});
 }
 
 struct CasoBotao {
