@@ -10,6 +10,7 @@
 #include "ui/platform/Fontes.h"
 #include "ui/platform/InteracaoQt.h"
 #include "ui/platform/Preferencias.h"
+#include "ui/proposal/DialogoFontesPrecos.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     // What the person's last runs left: folders, recent quotations, identification, places.
     Preferencias preferencias;
     interacao.DefinePreferencias(&preferencias);
+    interacao.DefineEscolhaFontesPrecos(&DialogoFontesPrecos::Escolhe);
     MDIPrincipal principal(identificacao, interacao, pastaTrabalho);
     principal.DefinePreferencias(&preferencias);
     principal.DefinePastaExecutavel(pastaExecutavel);

@@ -30,6 +30,13 @@ bool InteracaoRoteirizada::AbreNavegador(const QString& caminhoArquivo)
     return navegadorFunciona;
 }
 
+std::optional<EscolhaFontesPrecos> InteracaoRoteirizada::EscolheFontesPrecos(const PedidoFontesPrecos& pedido)
+{
+    pedidosFontes.append(pedido);
+    if (fontesPrecos.isEmpty()) return std::nullopt;
+    return fontesPrecos.takeFirst();
+}
+
 QStringList InteracaoRoteirizada::Textos() const
 {
     QStringList t;
@@ -41,5 +48,6 @@ void InteracaoRoteirizada::Limpa()
 {
     mensagens.clear();
     pedidos.clear();
+    pedidosFontes.clear();
     paginasAbertas.clear();
 }

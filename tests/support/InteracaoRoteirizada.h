@@ -24,12 +24,16 @@ public:
     QString EscolheArquivoAbrir(const PedidoArquivo& pedido) override;
     QString EscolheArquivoSalvar(const PedidoArquivo& pedido) override;
     bool AbreNavegador(const QString& caminhoArquivo) override;
+    std::optional<EscolhaFontesPrecos> EscolheFontesPrecos(const PedidoFontesPrecos& pedido) override;
 
     QList<Registro> mensagens;       // messages and questions, in order
     QList<Resposta> respostas;       // answers for the next questions
     QStringList arquivosAbrir;       // names the open dialog returns ("" = cancel)
     QStringList arquivosSalvar;      // names the save dialog returns
     QList<PedidoArquivo> pedidos;    // every dialog shown
+    // The sources the choice of earlier prices returns, in turn (none left = the person gives up).
+    QList<EscolhaFontesPrecos> fontesPrecos;
+    QList<PedidoFontesPrecos> pedidosFontes;
     QStringList paginasAbertas;      // every page sent to the browser
     bool navegadorFunciona = true;
 

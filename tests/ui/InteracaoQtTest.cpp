@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -190,6 +191,85 @@ TEST_F(InteracaoQtTest, DialogoCanceladoDaNomeVazio)
     pedido.titulo = QStringLiteral("Abrir");
     EXPECT_EQ(m_pessoa.EscolheArquivoAbrir(pedido), QString());
     EXPECT_EQ(titulo, QStringLiteral("Abrir"));
+}
+
+// The sources of earlier prices are chosen in the dialog the application hands in, over the
+// window and with the folder memory of the other dialogs; without one the person gives up.
+TEST_F(InteracaoQtTest, FontesDePrecosNoDialogoEntregue)
+{
+    InteracaoQt pessoa;
+    PedidoFontesPrecos pedido;
+    pedido.titulo = QStringLiteral("Reaproveitar preços");
+    pedido.pastaPropostas = QStringLiteral("/propostas");
+    EXPECT_FALSE(pessoa.EscolheFontesPrecos(pedido).has_value());
+
+    QWidget janela;
+    pessoa.DefineJanela(&janela);
+    QString pedida;
+    QWidget* sobre = nullptr;
+    pessoa.DefineEscolhaFontesPrecos([&](const PedidoFontesPrecos& p, QWidget* w, Preferencias*) {
+        pedida = p.pastaPropostas;
+        sobre = w;
+        return std::optional<EscolhaFontesPrecos>(EscolhaFontesPrecos{{QStringLiteral("/propostas")}, QStringLiteral("/lista.csv")});
+    });
+    const std::optional<EscolhaFontesPrecos> escolha = pessoa.EscolheFontesPrecos(pedido);
+    ASSERT_TRUE(escolha.has_value());
+    EXPECT_EQ(escolha->caminhos, QStringList{QStringLiteral("/propostas")});
+    EXPECT_EQ(escolha->listaPrecos, QStringLiteral("/lista.csv"));
+    EXPECT_EQ(pedida, pedido.pastaPropostas);
+    EXPECT_EQ(sobre, &janela);
+}
+
+struct CasoTextoQueCabe {
+    const char* nome;
+    int linhasTexto, linhasMax;
+    QStringList esperado; // empty: the text as it was
+};
+
+class TextoQueCabeTest : public testing::TestWithParam<CasoTextoQueCabe> {};
+
+QString Linhas(int n)
+{
+    QStringList l;
+    for (int i = 1; i <= n; ++i) l.append(QStringLiteral("linha %1").arg(i));
+    return l.join(u'\n');
+}
+
+TEST_P(TextoQueCabeTest, InicioEFimEmVoltaDeReticencias)
+{
+    const CasoTextoQueCabe& c = GetParam();
+    const QString texto = Linhas(c.linhasTexto);
+    const QString visto = InteracaoQt::TextoQueCabe(texto, c.linhasMax);
+    EXPECT_EQ(visto, c.esperado.isEmpty() ? texto : c.esperado.join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TextoQueCabeTest,
+    testing::Values(CasoTextoQueCabe{"Cabe", 5, 5, {}}, CasoTextoQueCabe{"UmaLinha", 1, 3, {}},
+                    CasoTextoQueCabe{"UmaAMais", 6, 5, {"linha 1", "linha 2", "\u2026", "linha 5", "linha 6"}},
+                    CasoTextoQueCabe{"Muitas", 100, 4, {"linha 1", "\u2026", "linha 99", "linha 100"}},
+                    CasoTextoQueCabe{"LimiteSemSentido", 10, 2, {}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A message of hundreds of lines (a summary of every file in a folder) keeps the box on the
+// screen, and the whole text a click away.
+TEST_F(InteracaoQtTest, MensagemLongaCabeNaTelaComOTextoInteiroNosDetalhes)
+{
+    const QString texto = Linhas(400);
+    QString detalhes;
+    int altura = 0, disponivel = 0;
+    QuandoModal([&](QWidget* modal) {
+        if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+            detalhes = caixa->detailedText();
+            altura = caixa->frameGeometry().height();
+            disponivel = caixa->screen()->availableGeometry().height();
+        }
+        modal->close();
+    });
+    m_pessoa.Mensagem(texto, QStringLiteral("Atenção"), Icone::Informacao);
+    EXPECT_EQ(detalhes, texto);
+    EXPECT_GT(altura, 0);
+    EXPECT_LE(altura, disponivel);
 }
 
 } // namespace

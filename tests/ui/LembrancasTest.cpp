@@ -75,7 +75,7 @@ TEST_F(LembrancasTest, AjudaComoUsarComF1ESobreOMero)
     // The guide is the one compiled into the program, not a file beside it.
     const QString guia = janela->Texto()->toPlainText();
     for (const char* trecho : {"Localizar Arquivo", "Valor do Iten", "Voltar", "Importar", "Gerar arquivo para enviar",
-                               "Remover da lista"})
+                               "Remover da lista", "Reaproveitar preços"})
         EXPECT_TRUE(guia.contains(QString::fromUtf8(trecho))) << trecho;
     comoUsar->trigger();
     EXPECT_EQ(m_principal->Ajuda(), janela.data()); // the same window, brought forward

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Everything a screen model says to the person, or asks of it, goes through here.
 // The application passes the real dialogs; tests pass a scripted fake.
@@ -27,6 +28,21 @@ struct PedidoArquivo {
     QString tipo;
 };
 
+// Where earlier prices are taken from: proposal files sent before, or folders of them, and
+// the supplier's own price list.
+struct PedidoFontesPrecos {
+    QString titulo;
+    // Offered first: the folder where proposals are written.
+    QString pastaPropostas;
+    QList<QPair<QString, QString>> filtrosPropostas;
+    QList<QPair<QString, QString>> filtrosLista;
+};
+
+struct EscolhaFontesPrecos {
+    QStringList caminhos; // proposal files and folders, as chosen
+    QString listaPrecos;  // empty for none
+};
+
 class Interacao {
 public:
     virtual ~Interacao() = default;
@@ -40,4 +56,11 @@ public:
     virtual QString EscolheArquivoSalvar(const PedidoArquivo& pedido) = 0;
     // Opens a local page in a browser window of its own; false when nothing could show it.
     virtual bool AbreNavegador(const QString& caminhoArquivo) = 0;
+    // The sources of earlier prices, or nothing when the person gives up. Whoever cannot
+    // show the choice gives up.
+    virtual std::optional<EscolhaFontesPrecos> EscolheFontesPrecos(const PedidoFontesPrecos& pedido)
+    {
+        (void)pedido;
+        return std::nullopt;
+    }
 };

@@ -26,6 +26,11 @@ bool InteracaoObservada::AbreNavegador(const QString& caminhoArquivo)
     return aberta;
 }
 
+std::optional<EscolhaFontesPrecos> InteracaoObservada::EscolheFontesPrecos(const PedidoFontesPrecos& pedido)
+{
+    return m_pessoa.EscolheFontesPrecos(pedido);
+}
+
 void InteracaoObservada::Esquece()
 {
     m_paginas.clear();

@@ -17,6 +17,7 @@ public:
     QString EscolheArquivoAbrir(const PedidoArquivo& pedido) override;
     QString EscolheArquivoSalvar(const PedidoArquivo& pedido) override;
     bool AbreNavegador(const QString& caminhoArquivo) override;
+    std::optional<EscolhaFontesPrecos> EscolheFontesPrecos(const PedidoFontesPrecos& pedido) override;
 
     const QStringList& PaginasAbertas() const { return m_paginas; }
     bool HouveFalha() const { return m_falhou; }

@@ -7,6 +7,9 @@
 #include "core/proposal/ChaveRascunho.h"
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/LotesProposta.h"
+#include "core/proposal/FontePrecos.h"
+#include "core/proposal/ReaproveitamentoProposta.h"
+#include "core/proposal/TextosReaproveitamento.h"
 #include "core/proposal/TextosRascunho.h"
 #include "core/proposal/TeclasGrade.h"
 #include "core/proposal/TextosProposta.h"
@@ -100,6 +103,12 @@ QString TelaProposta::Apresentada::EscolheArquivoSalvar(const PedidoArquivo& ped
 bool TelaProposta::Apresentada::AbreNavegador(const QString& caminhoArquivo)
 {
     return m_pessoa.AbreNavegador(caminhoArquivo);
+}
+
+std::optional<EscolhaFontesPrecos> TelaProposta::Apresentada::EscolheFontesPrecos(const PedidoFontesPrecos& pedido)
+{
+    m_tela.Apresenta();
+    return m_pessoa.EscolheFontesPrecos(pedido);
 }
 
 TelaProposta::TelaProposta(IdentificacaoFornecedor& identificacao, Interacao& interacao, QString pastaPrograma,
@@ -745,6 +754,92 @@ ResultadoComando TelaProposta::ImportarPlanilha()
     return r;
 }
 
+// --- the prices given before ---
+
+bool TelaProposta::PodeReaproveitarPrecos() const
+{
+    const PropostaCotacao& p = m_proposta;
+    if (p.vista == VistaProposta::ListaLotes) return p.lotes.LinhasItens() > 0;
+    return p.vista == VistaProposta::GradeItens && p.itens.LinhasItens() > 0;
+}
+
+ResultadoComando TelaProposta::ReaproveitarPrecos()
+{
+    namespace R = TextosReaproveitamento;
+    using D = ResultadoComando::Desfecho;
+    Evento e(*this);
+    ComecaComando();
+    InteracaoObservada& pessoa = m_ops.pessoa;
+    // A lot's items are only part of the quotation: the lots are filled from their list,
+    // all of them at once, as the import fills them.
+    if (m_proposta.LoteNaGrade()) {
+        pessoa.Mensagem(R::LoteAberto, Atencao, Icone::Informacao);
+        return pessoa.Resultado(D::Recusado);
+    }
+    if (!PodeReaproveitarPrecos()) {
+        pessoa.Mensagem(R::SemCotacao, Atencao, Icone::Informacao);
+        return pessoa.Resultado(D::Recusado);
+    }
+    PedidoFontesPrecos pedido;
+    pedido.titulo = R::Titulo;
+    // The proposals the supplier sent are where this screen writes them.
+    pedido.pastaPropostas = m_proposta.pastaDestino;
+    pedido.filtrosPropostas = {{R::FiltroPropostas, R::PadraoPropostas}, {R::FiltroTodos, R::PadraoTodos}};
+    pedido.filtrosLista = {{FiltroPlanilhas, PadraoPlanilhas}, {R::FiltroTodos, R::PadraoTodos}};
+    const std::optional<EscolhaFontesPrecos> escolha = pessoa.EscolheFontesPrecos(pedido);
+    if (!escolha || (escolha->caminhos.isEmpty() && escolha->listaPrecos.isEmpty())) return pessoa.Resultado(D::Nada);
+
+    MostraOcupado(true);
+    const FontesPrecos fontes =
+        LeFontesPrecos({.caminhos = escolha->caminhos, .listaPrecos = escolha->listaPrecos, .ehCadastro = m_ehCadastro});
+    MostraOcupado(false);
+
+    bool substitui = false;
+    if (HaPrecosDigitadosASubstituir(m_proposta, fontes)) {
+        switch (pessoa.Pergunta(R::PerguntaSubstituir, R::Titulo, Botoes::SimNaoCancelar, Icone::Pergunta)) {
+        case Resposta::Sim: substitui = true; break;
+        case Resposta::Nao: break;
+        default: return pessoa.Resultado(D::Nada);
+        }
+    }
+
+    const bool daLista = m_proposta.vista == VistaProposta::ListaLotes;
+    // Whatever was being typed in a cell is a step of its own, before the fill's.
+    m_historico.Fecha();
+    // The draft takes the whole fill in one write, as it takes an import, not a line per cell.
+    m_anotaNoFim = true;
+    const ReaproveitamentoAplicado r = AplicaPrecosAnteriores(m_proposta, pessoa, m_ops.lotes, fontes, substitui);
+    m_anotaNoFim = false;
+    if (!r.ok) {
+        pessoa.Mensagem(r.mensagem, Atencao, Icone::Erro);
+        return pessoa.Resultado(D::Recusado);
+    }
+    if (daLista) {
+        // The lots were confirmed as the import confirms them: their items are in the
+        // working copy, which no step of the item grid knows.
+        m_historico.Limpa();
+        AnotaLotesGuardados();
+    } else if (!r.precificados.empty()) {
+        m_historico.Comeca(ColItens::Valor);
+        for (const ItemPrecificado& i : r.precificados) m_historico.Anota(i, ColItens::Valor);
+        m_historico.Fecha();
+        AnotaGrade();
+    }
+    if (r.linhaAtual > 0) {
+        if (daLista) {
+            m_proposta.lotes.DefineCelulaAtual(r.linhaAtual, ColLotes::Numero);
+        } else {
+            m_proposta.itens.DefineCelulaAtual(r.linhaAtual, ColItens::Valor);
+            m_linhaGrid1 = r.linhaAtual;
+        }
+    }
+    // The grid in view, where the person goes on; confirming the lots asked for the item
+    // grid, which the lot list hides.
+    m_proposta.campoPedido = daLista ? CampoProposta::ListaLotes : CampoProposta::GradeItens;
+    pessoa.Mensagem(r.resumo, R::Titulo, Icone::Informacao);
+    return pessoa.Resultado(D::Feito);
+}
+
 // --- the draft of the typed work ---
 
 void TelaProposta::UsaRascunhos(const QString& pasta, RascunhoProposta::Relogio relogio)
@@ -839,7 +934,7 @@ void TelaProposta::RecuperaRascunho(const EstadoRascunho& estado)
 
 void TelaProposta::AnotaCelula(int linha, int coluna)
 {
-    if (m_recuperando || !m_rascunho || !m_rascunho->Aberto() || linha <= 0) return;
+    if (m_recuperando || m_anotaNoFim || !m_rascunho || !m_rascunho->Aberto() || linha <= 0) return;
     if (coluna != ColItens::Valor && coluna != ColItens::Marca) return;
     const int registro = int(NumeroTexto::LeInteiroInicial(m_proposta.itens.Texto(linha, ColItens::Seq)));
     if (registro <= 0) return;

@@ -150,6 +150,16 @@ public:
     // The price spreadsheet, through the save and open dialogs.
     ResultadoComando ExportarPlanilha();
     ResultadoComando ImportarPlanilha();
+    // "Reaproveitar preços...": the prices and brands of earlier proposals and of the
+    // supplier's price list, into the items in view (or every lot, from the lot list). What
+    // is typed stays unless the person says it may be replaced. In the item view the fill
+    // is one step to undo.
+    ResultadoComando ReaproveitarPrecos();
+    // The views it works from: the item grid with a quotation in it, or the lot list.
+    bool PodeReaproveitarPrecos() const;
+    // Tells a supplier registration file among the earlier proposals (the registration
+    // layer's check, which this one does not see); without it the loader's refusal counts them.
+    void DefineEhCadastro(std::function<bool(const QString&)> ehCadastro) { m_ehCadastro = std::move(ehCadastro); }
     // "Visualizar proposta...": writes the pages as Imprimir does, without the browser, and
     // returns them for the preview window; nothing (and a message) when there is nothing to show.
     std::optional<PropostaImpressa> VisualizarProposta();
@@ -206,6 +216,7 @@ private:
         QString EscolheArquivoAbrir(const PedidoArquivo& pedido) override;
         QString EscolheArquivoSalvar(const PedidoArquivo& pedido) override;
         bool AbreNavegador(const QString& caminhoArquivo) override;
+        std::optional<EscolhaFontesPrecos> EscolheFontesPrecos(const PedidoFontesPrecos& pedido) override;
 
     private:
         Interacao& m_pessoa;
@@ -268,6 +279,8 @@ private:
     std::unique_ptr<RascunhoProposta> m_rascunho;
     // The grid is being filled from the draft, not typed in.
     bool m_recuperando = false;
+    // A fill of many rows is kept in the draft once it is over.
+    bool m_anotaNoFim = false;
     bool m_avisouRascunho = false;
     // The person agreed to lose the typed values of the quotation shown; its draft goes
     // once another one replaces it.
@@ -275,4 +288,5 @@ private:
     // Of a quotation in lots, the items typed in a lot that was open when the draft was left:
     // they show again when their lot is opened.
     std::map<int, ItemRascunho> m_pendentes;
+    std::function<bool(const QString&)> m_ehCadastro;
 };

@@ -31,4 +31,37 @@ inline const QString LoteAberto = QStringLiteral(
 inline const QString Recusa = QStringLiteral(
     "Os preços não foram reaproveitados; nada mudou. Cada linha abaixo é o item de mesmo número na cotação:");
 
+// The command on the proposal screen.
+inline const QString Menu = QStringLiteral("Reaproveitar preços...");
+inline const QString PerguntaSubstituir = QStringLiteral(
+    "Alguns itens que já têm valor ou marca digitados também têm preço nas propostas anteriores ou na lista "
+    "de preços.\n\n"
+    "Sim: substituir o que foi digitado pelos preços reaproveitados.\n"
+    "Não: manter o que foi digitado e preencher só os itens sem valor nem marca.\n"
+    "Cancelar: não reaproveitar nada.");
+inline const QString FiltroPropostas = QStringLiteral("Arquivos de proposta (*.LCT)");
+inline const QString PadraoPropostas = QStringLiteral("*.LCT *.lct");
+inline const QString FiltroTodos = QStringLiteral("Todos os arquivos (*.*)");
+inline const QString PadraoTodos = QStringLiteral("*");
+
+// The dialog where the sources are chosen.
+inline const QString Explicacao = QStringLiteral(
+    "Escolha as propostas que você já enviou (arquivos, ou uma pasta: dela são lidos os arquivos que estão "
+    "nela, não os das subpastas) e, se quiser, a sua lista de preços (.xlsx, .ods ou .csv, com as colunas "
+    "\"Código\", \"Unidade\", \"Valor Unitário\" e \"Marca\"). A proposta mais recente tem preferência; a "
+    "lista de preços vale para os itens que nenhuma proposta tem.");
+inline const QString RotuloFontes = QStringLiteral("Propostas anteriores e lista de preços:");
+inline const QString BotaoArquivos = QStringLiteral("Adicionar &arquivos...");
+inline const QString BotaoPasta = QStringLiteral("Adicionar &pasta...");
+inline const QString BotaoLista = QStringLiteral("&Lista de preços...");
+inline const QString BotaoRemover = QStringLiteral("&Remover");
+inline const QString BotaoReaproveitar = QStringLiteral("Reaproveitar");
+inline const QString BotaoCancelar = QStringLiteral("&Cancelar");
+inline const QString ItemArquivo = QStringLiteral("Proposta: %1");
+inline const QString ItemPasta = QStringLiteral("Pasta: %1");
+inline const QString ItemLista = QStringLiteral("Lista de preços: %1");
+inline const QString TituloArquivos = QStringLiteral("Propostas anteriores");
+inline const QString TituloPasta = QStringLiteral("Pasta das propostas anteriores");
+inline const QString TituloLista = QStringLiteral("Lista de preços");
+
 } // namespace TextosReaproveitamento

@@ -1,6 +1,7 @@
 #include "ui/app/FabricaTelas.h"
 
 #include "ui/app/MenuRecentes.h"
+#include "core/registration/ArquivoCadastro.h"
 #include "ui/platform/Preferencias.h"
 
 #include "ui/proposal/FrmRecebimentoProposta.h"
@@ -24,6 +25,8 @@ QWidget* FabricaTelas::CriaTelaProposta(const QString& pastaPrograma)
 {
     auto* tela = new FrmRecebimentoProposta(m_area, m_identificacao, m_interacao, pastaPrograma);
     m_proposta = tela;
+    // Registration files found among earlier proposals are told apart from broken ones.
+    tela->Tela().DefineEhCadastro(EhArquivoCadastro);
     connect(tela, &FrmRecebimentoProposta::fechada, this, &FabricaTelas::propostaFechada);
     connect(tela, &FrmRecebimentoProposta::cadastroPedido, this, [this, tela] { EsperaCadastro(tela); });
     if (m_preferencias) LembraCotacoes(*tela);

@@ -29,6 +29,12 @@ QString InteracaoComTela::EscolheArquivoSalvar(const PedidoArquivo& pedido)
     return m_pessoa.EscolheArquivoSalvar(pedido);
 }
 
+std::optional<EscolhaFontesPrecos> InteracaoComTela::EscolheFontesPrecos(const PedidoFontesPrecos& pedido)
+{
+    Mostra();
+    return m_pessoa.EscolheFontesPrecos(pedido);
+}
+
 // A page written is shown by the preview of the real sheets, which the window opens once
 // the command has ended: a browser's own printing loses every rule of our paper.
 bool InteracaoComTela::AbreNavegador(const QString& caminhoArquivo)

@@ -26,6 +26,7 @@ public:
     QString EscolheArquivoAbrir(const PedidoArquivo& pedido) override;
     QString EscolheArquivoSalvar(const PedidoArquivo& pedido) override;
     bool AbreNavegador(const QString& caminhoArquivo) override;
+    std::optional<EscolhaFontesPrecos> EscolheFontesPrecos(const PedidoFontesPrecos& pedido) override;
 
 private:
     void Mostra() const;

@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QListView>
@@ -90,6 +92,7 @@ QWidget* InteracaoQt::Janela() const
 void InteracaoQt::Mensagem(const QString& texto, const QString& titulo, Icone icone)
 {
     QMessageBox caixa(IconeQt(icone), titulo, texto, QMessageBox::Ok, Janela());
+    CabeNaTela(caixa, texto);
     MostraTituloInteiro(caixa);
     caixa.exec();
 }
@@ -113,6 +116,7 @@ Resposta InteracaoQt::Pergunta(const QString& texto, const QString& titulo, Boto
         caixa.setEscapeButton(QMessageBox::Cancel);
         break;
     }
+    CabeNaTela(caixa, texto);
     MostraTituloInteiro(caixa);
     switch (caixa.exec()) {
     case QMessageBox::Yes:
@@ -126,6 +130,29 @@ Resposta InteracaoQt::Pergunta(const QString& texto, const QString& titulo, Boto
     }
     // Closed without an answer: the safe one.
     return botoes == Botoes::SimNao ? Resposta::Nao : botoes == Botoes::Ok ? Resposta::Ok : Resposta::Cancelar;
+}
+
+QString InteracaoQt::TextoQueCabe(const QString& texto, int linhas)
+{
+    const QStringList partes = texto.split(u'\n');
+    if (linhas < 3 || partes.size() <= linhas) return texto;
+    const qsizetype inicio = (linhas - 1) / 2;
+    const qsizetype fim = linhas - 1 - inicio;
+    return QStringList(partes.mid(0, inicio)).join(u'\n') + QStringLiteral("\n\u2026\n")
+           + QStringList(partes.mid(partes.size() - fim)).join(u'\n');
+}
+
+void InteracaoQt::CabeNaTela(QMessageBox& caixa, const QString& texto)
+{
+    // A box sizes itself to its text and never scrolls: a summary of many files would run off
+    // the screen, its buttons with it. Half the screen's height is left to the text.
+    const QScreen* tela = caixa.screen() ? caixa.screen() : QGuiApplication::primaryScreen();
+    if (!tela) return;
+    const int linhas = tela->availableGeometry().height() / 2 / QFontMetrics(caixa.font()).lineSpacing();
+    const QString curto = TextoQueCabe(texto, linhas);
+    if (curto == texto) return;
+    caixa.setText(curto);
+    caixa.setDetailedText(texto);
 }
 
 int InteracaoQt::LarguraParaTitulo(const QString& titulo)
@@ -211,6 +238,12 @@ void InteracaoQt::AjustaMedidas(QFileDialog& dialogo)
         const int total = partes.value(0) + partes.value(1);
         divisor->setSizes({largura, std::max(total - largura, 1)});
     }
+}
+
+std::optional<EscolhaFontesPrecos> InteracaoQt::EscolheFontesPrecos(const PedidoFontesPrecos& pedido)
+{
+    if (!m_escolhaFontes) return std::nullopt;
+    return m_escolhaFontes(pedido, Janela(), m_preferencias);
 }
 
 QString InteracaoQt::EscolheArquivoAbrir(const PedidoArquivo& pedido) { return EscolheArquivo(pedido, true); }

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class Preferencias;
 class QFileDialog;
@@ -20,6 +21,11 @@ public:
     // Where the file dialogs remember the last folder of each kind of file (none: each
     // starts where its request says).
     void DefinePreferencias(Preferencias* preferencias) { m_preferencias = preferencias; }
+    // The dialog where the sources of earlier prices are chosen belongs to the proposal
+    // window, above this layer: the application hands it in. Without it the person gives up.
+    using EscolhaFontes =
+        std::function<std::optional<EscolhaFontesPrecos>(const PedidoFontesPrecos&, QWidget* janela, Preferencias*)>;
+    void DefineEscolhaFontesPrecos(EscolhaFontes escolha) { m_escolhaFontes = std::move(escolha); }
     // The kind of a request as the folder memory names it (PedidoArquivo::tipo, or the mode
     // and the first pattern; quotations are Preferencias::DialogoCotacao).
     static QString TipoDialogo(const PedidoArquivo& pedido, bool abrir);
@@ -35,6 +41,7 @@ public:
     QString EscolheArquivoAbrir(const PedidoArquivo& pedido) override;
     QString EscolheArquivoSalvar(const PedidoArquivo& pedido) override;
     bool AbreNavegador(const QString& caminhoArquivo) override;
+    std::optional<EscolhaFontesPrecos> EscolheFontesPrecos(const PedidoFontesPrecos& pedido) override;
 
     // The filter texts of a file request as Qt's dialog wants them: "description (patterns)",
     // patterns separated by blanks. A description that already ends in its patterns is kept.
@@ -47,6 +54,11 @@ public:
     static int LarguraParaTitulo(const QString& titulo);
     // Keeps a box at least that wide, whatever its text: call it once the box is set up.
     static void MostraTituloInteiro(QMessageBox& caixa);
+    // A text of more than `linhas` lines, as a box shows it: its first and last lines around
+    // a "…", so that the box fits the screen and still ends as the text ends. The whole text
+    // goes under the box's "Mostrar detalhes" (CabeNaTela).
+    static QString TextoQueCabe(const QString& texto, int linhas);
+    static void CabeNaTela(QMessageBox& caixa, const QString& texto);
 
 private:
     QWidget* Janela() const;
@@ -54,4 +66,5 @@ private:
 
     QPointer<QWidget> m_janela;
     Preferencias* m_preferencias = nullptr;
+    EscolhaFontes m_escolhaFontes;
 };

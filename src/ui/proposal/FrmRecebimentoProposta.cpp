@@ -14,6 +14,7 @@
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/ControlesProposta.h"
 #include "core/proposal/TextosProposta.h"
+#include "core/proposal/TextosReaproveitamento.h"
 
 #include <QAction>
 #include <QApplication>
@@ -542,6 +543,9 @@ void FrmRecebimentoProposta::MontaMenu()
             [this] { Encaminha([this] { m_tela.ExportarPlanilha(); }); });
     connect(item("mnu_ImportarPlanilha", TextosProposta::MenuImportar, {}), &QAction::triggered, this,
             [this] { Encaminha([this] { m_tela.ImportarPlanilha(); }); });
+    m_reaproveitar = item("mnu_ReaproveitarPrecos", TextosReaproveitamento::Menu, {});
+    m_reaproveitar->setEnabled(false);
+    connect(m_reaproveitar, &QAction::triggered, this, [this] { Encaminha([this] { m_tela.ReaproveitarPrecos(); }); });
     // "Voltar" sits among the upper frames: a key and the menu reach it from the grid too.
     m_confirmarLote = item("mnu_ConfirmarLote", R::MenuConfirmarLote, Qt::Key_F6);
     m_confirmarLote->setEnabled(false);
@@ -721,6 +725,7 @@ void FrmRecebimentoProposta::MostraControles()
 {
     m_espelho.Aplica(m_tela.Controles().Tipado());
     if (m_confirmarLote) m_confirmarLote->setEnabled(m_tela.Vista() == VistaProposta::LoteAberto);
+    if (m_reaproveitar) m_reaproveitar->setEnabled(m_tela.PodeReaproveitarPrecos());
     for (ControleProposta sobre : {C::Frame_Dados, C::FrameDescricao, C::Frame10}) {
         QWidget* w = W(sobre);
         if (w && !w->isHidden()) w->raise();

@@ -128,6 +128,7 @@ private:
     QPlainTextEdit* m_textDescricao = nullptr;
     QMenu* m_menu = nullptr;
     QAction* m_confirmarLote = nullptr;
+    QAction* m_reaproveitar = nullptr;
     QPointer<JanelaVisualizacao> m_visualizacao;
     QPointer<DialogoLocalizar> m_localizar;
     QString m_textoLocalizado;

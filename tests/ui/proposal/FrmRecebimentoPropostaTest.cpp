@@ -5,10 +5,12 @@
 #include "core/app/MeroLct.h"
 #include "core/exchange/PlanilhaPasta.h"
 #include "core/exchange/PlanilhaPrecos.h"
+#include "core/common/NumeroTexto.h"
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/ControlesProposta.h"
 #include "ui/proposal/FrmRecebimentoProposta.h"
 #include "core/proposal/TextosProposta.h"
+#include "core/proposal/TextosReaproveitamento.h"
 #include "core/document/TextosImpressao.h"
 #include "ui/platform/CampoMascarado.h"
 #include "ui/platform/GradeFlexivel.h"
@@ -74,6 +76,10 @@ public:
         return m_roteiro.EscolheArquivoSalvar(pedido);
     }
     bool AbreNavegador(const QString& caminho) override { return m_roteiro.AbreNavegador(caminho); }
+    std::optional<EscolhaFontesPrecos> EscolheFontesPrecos(const PedidoFontesPrecos& pedido) override
+    {
+        return m_roteiro.EscolheFontesPrecos(pedido);
+    }
 
     bool abreJanela = false;
     bool janelaAtivou = false;
@@ -440,6 +446,7 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         {TextosImpressao::MenuVisualizar, QKeySequence(), true},
         {T::MenuExportar, QKeySequence(), true},
         {T::MenuImportar, QKeySequence(), true},
+        {TextosReaproveitamento::Menu, QKeySequence(), true},
         {QStringLiteral("Confirmar &lote"), QKeySequence(Qt::Key_F6), true},
         {QString(), QKeySequence(), true},
         {QStringLiteral("&Desfazer"), QKeySequence(Qt::CTRL | Qt::Key_Z), true},
@@ -458,8 +465,8 @@ TEST_F(FrmRecebimentoPropostaTest, MenuComSuasTeclasNaBarraDaJanelaPrincipal)
         EXPECT_EQ(acoes[i]->shortcut(), esperados[i].atalho) << i;
         EXPECT_EQ(acoes[i]->isVisible(), esperados[i].visivel) << i;
     }
-    EXPECT_TRUE(acoes[9]->isSeparator());
-    EXPECT_TRUE(acoes[16]->isSeparator());
+    EXPECT_TRUE(acoes[10]->isSeparator());
+    EXPECT_TRUE(acoes[17]->isSeparator());
     EXPECT_FALSE(acoes[2]->isEnabled());
 
     // The spreadsheet and preview entries reach the model: with nothing loaded it says so.
@@ -821,6 +828,63 @@ TEST_F(FrmRecebimentoPropostaTest, CadaControleDoModeloEUmWidgetDaJanela)
         const QString nome = ControlesProposta::Nome(ControleProposta(i));
         EXPECT_EQ(tela->findChildren<QWidget*>(nome).size(), 1) << nome.toStdString();
     }
+}
+
+// "Reaproveitar preços..." where it has items to fill: the item grid of a loaded quotation
+// and the lot list, never an open lot; from the menu it fills the grid as one step to undo.
+TEST_F(FrmRecebimentoPropostaTest, ReaproveitarPrecosNasVistasQueOTemEDesfeitoComCtrlZ)
+{
+    auto* reaproveitar = tela->MenuDaTela()->findChild<QAction*>(QStringLiteral("mnu_ReaproveitarPrecos"));
+    ASSERT_NE(reaproveitar, nullptr);
+    EXPECT_FALSE(reaproveitar->isEnabled());
+
+    Abre(kComLotes);
+    ASSERT_TRUE(Mostrado("Frm_lote"));
+    EXPECT_TRUE(reaproveitar->isEnabled());
+    DuploCliqueCelula(lotes, 1, ColLotes::Numero);
+    ASSERT_TRUE(Mostrado("Frame8"));
+    EXPECT_FALSE(reaproveitar->isEnabled());
+    pessoa.respostas = {Resposta::Nao};
+    Clica("Cmd_Voltar");
+    ASSERT_TRUE(Mostrado("Frm_lote"));
+    EXPECT_TRUE(reaproveitar->isEnabled());
+    Tecla(Qt::Key_F4);
+    EXPECT_FALSE(reaproveitar->isEnabled());
+
+    Abre(kSemLotes);
+    ASSERT_TRUE(reaproveitar->isEnabled());
+    const QString lista = programa.filePath(QStringLiteral("precos.csv"));
+    QFile f(lista);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("Código;Unidade;Valor Unitário;Marca\n101;UNIDADE;2,5;Bic\n103;UNIDADE;1;Mercur\n").toUtf8());
+    f.close();
+    ClicaCelula(itens, 3, ColItens::Marca);
+    pessoa.Limpa();
+    pessoa.fontesPrecos = {{.caminhos = {}, .listaPrecos = lista}};
+    reaproveitar->trigger();
+    ASSERT_EQ(pessoa.pedidosFontes.size(), 1);
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    EXPECT_EQ(pessoa.mensagens[0].titulo, TextosReaproveitamento::Titulo);
+    EXPECT_TRUE(pessoa.mensagens[0].texto.startsWith(TextosReaproveitamento::Preenchidos.arg(2)));
+    EXPECT_EQ(Celula(itens, 1, ColItens::Valor), QStringLiteral("2,5000"));
+    EXPECT_EQ(Celula(itens, 1, ColItens::Marca), QStringLiteral("Bic"));
+    EXPECT_EQ(Celula(itens, 3, ColItens::Marca), QStringLiteral("Mercur"));
+    EXPECT_EQ(Rotulo("Label_Total"), QStringLiteral("29,0000")); // 10 × 2,5 + 4 × 1
+    // The row left without a value is where the grid's cursor waits.
+    EXPECT_EQ(QApplication::focusWidget(), itens);
+    EXPECT_EQ(itens->currentIndex().row(), 1);
+    EXPECT_EQ(itens->currentIndex().column(), int(ColItens::Valor));
+
+    // One Ctrl+Z takes every row back to no price, the total with them.
+    Tecla(Qt::Key_Z, Qt::ControlModifier);
+    for (int linha : {1, 3}) {
+        EXPECT_TRUE(NumeroTexto::LeDinheiroOuZero(Celula(itens, linha, ColItens::Valor)).EhZero()) << linha;
+        EXPECT_EQ(Celula(itens, linha, ColItens::Marca), QString()) << linha;
+    }
+    EXPECT_TRUE(NumeroTexto::LeDinheiroOuZero(Rotulo("Label_Total")).EhZero());
+    Tecla(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Celula(itens, 1, ColItens::Marca), QStringLiteral("Bic"));
+    EXPECT_EQ(Celula(itens, 3, ColItens::Marca), QStringLiteral("Mercur"));
 }
 
 } // namespace
