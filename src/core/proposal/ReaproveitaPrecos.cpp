@@ -123,10 +123,19 @@ QString ResumoReaproveitamento(const ResultadoReaproveitamento& r, const FontesP
     const auto nome = [](const QString& caminho) { return QFileInfo(caminho).fileName(); };
     QStringList linhas;
     linhas << Preenchidos.arg(r.Preenchidos());
-    for (size_t p = 0; p < fontes.propostas.size(); ++p)
-        linhas << DaProposta.arg(nome(fontes.propostas[p].caminho),
-                                 fontes.propostas[p].modificado.toString(FormatoData))
-                      .arg(p < r.porProposta.size() ? r.porProposta[p] : 0);
+    // A folder of a year's proposals would make a list longer than the screen: the ones that
+    // gave nothing are told only by their number.
+    int semPreco = 0;
+    for (size_t p = 0; p < fontes.propostas.size(); ++p) {
+        const int n = p < r.porProposta.size() ? r.porProposta[p] : 0;
+        if (n == 0) {
+            ++semPreco;
+            continue;
+        }
+        linhas << DaProposta.arg(nome(fontes.propostas[p].caminho), fontes.propostas[p].modificado.toString(FormatoData))
+                      .arg(n);
+    }
+    if (semPreco > 0) linhas << PropostasSemPreco.arg(semPreco);
     if (fontes.lista) linhas << DaLista.arg(nome(fontes.lista->caminho)).arg(r.daLista);
     linhas << Formas.arg(r.porCodigoEOrgao).arg(r.porDescricao).arg(r.daLista);
     if (r.mantidos > 0) linhas << Mantidos.arg(r.mantidos);

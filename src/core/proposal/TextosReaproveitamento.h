@@ -8,6 +8,7 @@ namespace TextosReaproveitamento {
 inline const QString Titulo = QStringLiteral("Reaproveitar preços");
 inline const QString Preenchidos = QStringLiteral("Preços reaproveitados: %1 item(ns) preenchido(s).");
 inline const QString DaProposta = QStringLiteral("- da proposta %1 (%2): %3 item(ns)");
+inline const QString PropostasSemPreco = QStringLiteral("- %1 outra(s) proposta(s) lida(s), sem preço para estes itens");
 inline const QString DaLista = QStringLiteral("- da lista de preços %1: %2 item(ns)");
 inline const QString Formas = QStringLiteral(
     "Pelo código e unidade na proposta ao mesmo órgão: %1; pela descrição em proposta a outro órgão: %2; "

@@ -336,6 +336,24 @@ TEST_F(PrecosAnterioresTest, Resumo)
                              "1 recusado(s) na leitura."));
 }
 
+TEST(ResumoReaproveitamento, PropostasQueNadaDeramSoPeloNumero)
+{
+    FontesPrecos f;
+    const QDateTime quando(QDate(2026, 5, 4), QTime(10, 0));
+    for (const char* nome : {"a.LCT", "b.LCT", "c.LCT", "d.LCT"})
+        f.propostas.push_back(PropostaAnterior{.caminho = QString::fromLatin1(nome), .modificado = quando, .itens = {}});
+    ResultadoReaproveitamento r;
+    r.porProposta = {0, 2, 0, 0};
+    r.porCodigoEOrgao = 2;
+    EXPECT_EQ(ResumoReaproveitamento(r, f),
+              QStringLiteral("Preços reaproveitados: 2 item(ns) preenchido(s).\n"
+                             "- da proposta b.LCT (04/05/2026 10:00): 2 item(ns)\n"
+                             "- 3 outra(s) proposta(s) lida(s), sem preço para estes itens\n"
+                             "Pelo código e unidade na proposta ao mesmo órgão: 2; pela descrição em proposta a outro "
+                             "órgão: 0; pela lista de preços: 0.\n"
+                             "Nenhum item ficou sem valor."));
+}
+
 TEST_F(PrecosAnterioresTest, ResumoDeListaRecusada)
 {
     const QString ruim = QDir(m_raiz.path()).filePath("ruim.csv");
