@@ -763,13 +763,13 @@ std::optional<QString> TextoDoNumeroGuardado(QStringView guardado)
     return r + QStringLiteral("0,") + QString(-expoente - 1, u'0') + digitos;
 }
 
-ResultadoPlanilha LePlanilhaPasta(QByteArrayView bytes, qsizetype maximoItens)
+ResultadoPlanilha LePlanilhaPasta(QByteArrayView bytes, qsizetype maximoItens, ColunaRegistro registro)
 {
     if (bytes.size() > TamanhoMaximoPlanilha)
         return {{}, {FalhaPlanilha::DoArquivo(GrandeDemais.arg(TamanhoMaximoPlanilha / (1024 * 1024)))}};
     Pasta pasta(bytes);
     if (!pasta.Abre()) return {{}, {FalhaPlanilha::DoArquivo(PastaNaoPlanilha)}};
-    MontagemPlanilha montagem(MontagemPlanilha::Origem::Pasta, maximoItens);
+    MontagemPlanilha montagem(MontagemPlanilha::Origem::Pasta, maximoItens, registro);
     const auto tipo = pasta.LeInicio(QStringLiteral("mimetype"), 200);
     if (tipo && QString::fromLatin1(*tipo).trimmed() == TipoPlanilhaOds) {
         LeOds(pasta, montagem);
@@ -782,10 +782,10 @@ ResultadoPlanilha LePlanilhaPasta(QByteArrayView bytes, qsizetype maximoItens)
     return montagem.Termina({});
 }
 
-ResultadoPlanilha LeArquivoPlanilha(QByteArrayView bytes, qsizetype maximoItens)
+ResultadoPlanilha LeArquivoPlanilha(QByteArrayView bytes, qsizetype maximoItens, ColunaRegistro registro)
 {
     if (bytes.startsWith("PK\x03\x04") || bytes.startsWith("PK\x05\x06"))
-        return LePlanilhaPasta(bytes, maximoItens);
+        return LePlanilhaPasta(bytes, maximoItens, registro);
     if (bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return {{}, {FalhaPlanilha::DoArquivo(PastaXls)}};
-    return LePlanilha(bytes, maximoItens);
+    return LePlanilha(bytes, maximoItens, registro);
 }
