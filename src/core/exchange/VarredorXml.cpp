@@ -303,7 +303,7 @@ std::optional<VarredorXml::Token> VarredorXml::TextoSolto()
     if (!menor && !m_fimDados) {
         // A long run is given in pieces, never a reference or a line end cut in two.
         const char* ultimo = nullptr;
-        for (qsizetype k = fim - 1; k >= m_pos && k >= fim - 16; --k)
+        for (qsizetype k = fim - 1; k >= m_pos && k >= fim - 16 && !ultimo; --k)
             if (b[k] == '&') ultimo = b + k;
         if (ultimo && !std::memchr(ultimo, ';', size_t(b + fim - ultimo))) fim = ultimo - b;
         if (fim > m_pos && b[fim - 1] == '\r') --fim;
