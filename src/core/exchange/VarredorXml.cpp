@@ -277,6 +277,8 @@ VarredorXml::Token VarredorXml::Proximo()
     }
     for (;;) {
         if (m_erro) return Token::Erro;
+        if (!m_fimDados && m_validado - m_pos < m_espera) return Token::FaltamDados;
+        m_espera = 0;
         if (m_pos >= m_validado) {
             if (!m_fimDados) return Token::FaltamDados;
             if (!m_raizVista || !m_inicios.empty() || m_pos < m_buf.size()) return Falha();
@@ -288,9 +290,12 @@ VarredorXml::Token VarredorXml::Proximo()
     }
 }
 
+// A token not whole yet is looked at again only once what is held of it has doubled: a
+// comment or a tag of millions of bytes is then scanned a few times, never once a piece.
 std::optional<VarredorXml::Token> VarredorXml::Incompleto()
 {
     if (m_fimDados) return Falha();
+    m_espera = 2 * (m_validado - m_pos);
     return Token::FaltamDados;
 }
 

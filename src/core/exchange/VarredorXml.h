@@ -91,6 +91,7 @@ private:
     qsizetype m_validado = 0;  // bytes from the start of m_buf checked as UTF-8
     qint64 m_linhasDescartadas = 0;
     bool m_fimDados = false;
+    qsizetype m_espera = 0;     // bytes of the pending token to hold before it is tried again
     bool m_inicioVisto = false; // the mark and declaration were looked at
     bool m_algoLido = false;    // anything before: the declaration may only come first
     bool m_converte = false;

@@ -146,6 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoXml{"AspasDentroDeAspas", "<a v='\"' x=\"'\">&#x3E;</a>", true},
         CasoXml{"MaiorNoTexto", "<a>1 > 0 ]] ></a>", true},
         CasoXml{"Utf16ComMarca", QByteArray("\xFF\xFE<\0a\0>\0\xE3\0<\0/\0a\0>\0", 18), true},
+        // Tokens far longer than a piece, taken again only as they grow.
+        CasoXml{"ComentarioEEtiquetaLongos",
+                "<a><!--" + QByteArray(100000, '-').replace("--", "- ") + "--><b" + [] {
+                    QByteArray atributos;
+                    for (int k = 0; k < 3000; ++k) atributos += " x" + QByteArray::number(k) + "='" + QByteArray::number(k) + "'";
+                    return atributos;
+                }() + " x='fim'>" + QByteArray(70000, 't') + "</b></a>",
+                true},
         CasoXml{"NaoFechado", "<a><b></a>", false},
         CasoXml{"DeclaracaoDepoisDeBrancos", " <?xml version=\"1.0\"?><a/>", false},
         CasoXml{"NomeComAlgarismo", "<1a/>", false},
