@@ -59,8 +59,8 @@ QString Tokens(QByteArrayView xml, qsizetype pedaco, QString& falha)
 
 } // namespace
 
-// An XML part of a workbook as anyone could hand it: the scanner gives the same tokens and
-// the same verdict whatever the pieces it is fed in, its text is valid UTF-16, and what it
+// An XML part of a workbook as anyone could hand it: the scanner gives the same verdict, and
+// to a part it accepts the same tokens, whatever the pieces it is fed in, its text is valid UTF-16, and what it
 // accepts is balanced.
 QString VerificaVarredorXml(QByteArrayView entrada)
 {
@@ -70,7 +70,12 @@ QString VerificaVarredorXml(QByteArrayView entrada)
     for (const qsizetype pedaco : {qsizetype(1), qsizetype(3), qsizetype(64)}) {
         const QString aos = Tokens(entrada, pedaco, falha);
         if (!falha.isEmpty()) return falha;
-        if (aos != inteiro)
+        // A fault may be found sooner when more has come (the bytes are checked as they
+        // arrive), so of a refused part only the verdict must agree.
+        const bool recusado = inteiro.endsWith(u'!');
+        if (recusado != aos.endsWith(u'!'))
+            return QStringLiteral("em pedaços de %1 bytes %2").arg(pedaco).arg(recusado ? "aceito, inteiro recusado" : "recusado, inteiro aceito");
+        if (!recusado && aos != inteiro)
             return QStringLiteral("em pedaços de %1 bytes: %2; inteiro: %3").arg(pedaco).arg(aos.left(200), inteiro.left(200));
     }
     return {};

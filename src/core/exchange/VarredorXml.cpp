@@ -135,9 +135,9 @@ void VarredorXml::FimDosDados()
     Valida(true);
 }
 
-// The start of the part says how it is encoded: a UTF-16 mark, or the declaration's
-// encoding; without either it is UTF-8 (a UTF-8 mark is dropped). False while too little
-// has come to tell.
+// The start of the part says how it is encoded: a UTF-16 or UTF-8 mark, or else the
+// declaration's encoding; without either it is UTF-8. False while too little has come to
+// tell.
 bool VarredorXml::PrimeirosBytes()
 {
     QByteArrayView v = m_pendente;
@@ -145,8 +145,9 @@ bool VarredorXml::PrimeirosBytes()
     if (v.startsWith("\xFE\xFF") || v.startsWith("\xFF\xFE")) {
         m_decodificador = QStringDecoder(QStringDecoder::Utf16);
         m_converte = true;
+    } else if (v.startsWith("\xEF\xBB\xBF")) {
+        v = v.sliced(3); // the mark says UTF-8, whatever a declaration says after it
     } else {
-        if (v.startsWith("\xEF\xBB\xBF")) v = v.sliced(3);
         if (v.startsWith("<?xml")) {
             const qsizetype fimDecl = v.indexOf("?>");
             if (fimDecl < 0 && !m_fimDados && v.size() < 4096) return false;
