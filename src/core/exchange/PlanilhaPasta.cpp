@@ -802,10 +802,13 @@ void LeOds(Pasta& pasta, MontagemPlanilha& montagem)
             // Taken now: the attributes last only as long as the element's start.
             const int vezes = Repeticoes(xml, "number-columns-repeated");
             const QByteArrayView tipoLido = xml.Valor("value-type");
-            const std::string tipo(tipoLido.data(), size_t(tipoLido.size()));
-            const QString valor = xml.Atributo("value");
+            const bool numero = tipoLido == "float" || tipoLido == "currency" || tipoLido == "percentage";
+            const bool ehData = tipoLido == "date" || tipoLido == "time";
+            const bool booleano = tipoLido == "boolean";
+            // Made text only where the type reads it: most cells are text.
+            const QString valor = numero ? xml.Atributo("value") : QString();
+            const QString data = ehData ? xml.Atributo("date-value") : QString();
             const bool verdadeiro = xml.Valor("boolean-value") == "true";
-            const QString data = xml.Atributo("date-value");
             QString texto;
             if (!LeTextoOds(xml, texto)) return;
             // Held once however often it repeats, but counted as often as the sheet shows it.
@@ -813,11 +816,11 @@ void LeOds(Pasta& pasta, MontagemPlanilha& montagem)
                 && !pasta.ContaTexto(qint64(texto.size()) * std::min(vezes, MaximoColunas - coluna)))
                 return;
             CelulaPlanilha celula;
-            if (tipo == "float" || tipo == "currency" || tipo == "percentage") {
+            if (numero) {
                 celula = {TextoDoNumeroGuardado(valor).value_or(texto), false, true, texto};
-            } else if (tipo == "date" || tipo == "time") {
+            } else if (ehData) {
                 celula = {texto.isEmpty() ? data : texto, true, true};
-            } else if (tipo == "boolean") {
+            } else if (booleano) {
                 celula.texto = verdadeiro ? QStringLiteral("VERDADEIRO") : QStringLiteral("FALSO");
             } else {
                 celula.texto = texto;
