@@ -11,6 +11,7 @@ constexpr AlvoFuzz Tabela[] = {
     {"planilha_pasta", VerificaPlanilhaPasta},
     {"arquivo_cadastro", VerificaArquivoCadastro},
     {"rascunho", VerificaRascunho},
+    {"xml_pasta", VerificaVarredorXml},
 };
 
 } // namespace

@@ -51,6 +51,10 @@ QString VerificaArquivoCadastro(QByteArrayView entrada);
 // the same alone, and the state it gives, written whole again, reads back the same.
 QString VerificaRascunho(QByteArrayView entrada);
 
+// An XML part of a workbook: the scanner's verdict, and the tokens of a part it accepts, do
+// not depend on the pieces it is fed in, its text is valid UTF-16, and what it accepts is balanced.
+QString VerificaVarredorXml(QByteArrayView entrada);
+
 std::span<const AlvoFuzz> Alvos();
 // nullptr when there is no target of that name.
 Verificacao Procura(QByteArrayView nome);

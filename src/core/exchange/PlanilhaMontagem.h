@@ -33,7 +33,10 @@ struct CelulaPlanilha {
 class MontagemPlanilha final {
 public:
     enum class Origem { Csv, Pasta };
-    MontagemPlanilha(Origem origem, qsizetype maximoItens) : m_origem(origem), m_maximo(maximoItens) {}
+    MontagemPlanilha(Origem origem, qsizetype maximoItens, ColunaRegistro registro = ColunaRegistro::Exigida)
+        : m_origem(origem), m_maximo(maximoItens), m_registro(registro)
+    {
+    }
 
     // False when the rest need not be read: the header was faulty, or too many rows.
     bool Linha(const PlanilhaCsv::LinhaCsv& linha);
@@ -47,6 +50,7 @@ private:
 
     Origem m_origem;
     qsizetype m_maximo;
+    ColunaRegistro m_registro;
     bool m_temCabecalho = false;
     bool m_parou = false;
     bool m_algumItem = false;

@@ -3,13 +3,13 @@
 #include "core/exchange/PlanilhaMontagem.h"
 #include "core/exchange/PlanilhaTextos.h"
 
+#include "core/exchange/VarredorXml.h"
 #include "core/exchange/ZipLeitura.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QHash>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -81,17 +81,34 @@ private:
     std::optional<FalhaPlanilha> m_falha;
 };
 
-// An attribute's value as a view into the element's list (empty when it has none), compared
-// by name as views: no text is made for a lookup.
-QStringView ValorDe(const QXmlStreamAttributes& atributos, QStringView nome)
+// A whole number in an attribute, read as QString::toLongLong reads it; the plain digits
+// workbooks write are read from the bytes, without making text of them.
+qint64 Inteiro(QByteArrayView v, bool* ok)
 {
-    for (const QXmlStreamAttribute& a : atributos)
-        if (a.name() == nome) return a.value();
-    return {};
+    if (v.isEmpty()) {
+        *ok = false;
+        return 0;
+    }
+    if (!v.isEmpty() && v.size() <= 18 && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        qint64 n = 0;
+        for (char c : v) n = n * 10 + (c - '0');
+        *ok = true;
+        return n;
+    }
+    return QString::fromUtf8(v).toLongLong(ok);
 }
 
-// One XML part, decompressed a piece at a time into the XML reader, so that neither the
-// part nor its text is ever held whole.
+// The same within an int, as QString::toInt reads it.
+int InteiroCurto(QByteArrayView v, bool* ok)
+{
+    const qint64 n = Inteiro(v, ok);
+    if (*ok && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return int(n);
+    *ok = false;
+    return 0;
+}
+
+// One XML part, decompressed a piece at a time into the scanner, so that neither the part
+// nor its text is ever held whole.
 class ParteXml {
 public:
     // `releitura`: the part was already read (and counted) once.
@@ -109,43 +126,42 @@ public:
     {
         if (m_fim) return false;
         for (;;) {
-            const QXmlStreamReader::TokenType t = m_xml.readNext();
-            if (t == QXmlStreamReader::Invalid) {
-                if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && !m_dadosAcabaram) {
-                    if (!Alimenta()) return Termina();
-                    continue;
+            const VarredorXml::Token t = m_xml.Proximo();
+            switch (t) {
+            case VarredorXml::Token::FaltamDados:
+                if (!Alimenta()) return Termina();
+                continue;
+            case VarredorXml::Token::Erro:
+                m_pasta.Falha(PastaXmlInvalido.arg(m_nome).arg(m_xml.Linha()));
+                return Termina();
+            case VarredorXml::Token::FimDocumento:
+                return Termina();
+            case VarredorXml::Token::Inicio:
+                if (++m_profundidade > ProfundidadeMaximaPasta) {
+                    m_pasta.Falha(PastaAninhada.arg(ProfundidadeMaximaPasta).arg(m_nome));
+                    return Termina();
                 }
-                m_pasta.Falha(PastaXmlInvalido.arg(m_nome).arg(m_xml.lineNumber()));
-                return Termina();
+                break;
+            case VarredorXml::Token::Fim:
+                --m_profundidade;
+                break;
+            case VarredorXml::Token::Texto:
+                break;
             }
-            if (t == QXmlStreamReader::EndDocument) return Termina();
-            // Workbooks never carry a DTD; one is where entity bombs live.
-            if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference) {
-                m_pasta.Falha(PastaXmlInvalido.arg(m_nome).arg(m_xml.lineNumber()));
-                return Termina();
-            }
-            if (t == QXmlStreamReader::StartElement && ++m_profundidade > ProfundidadeMaximaPasta) {
-                m_pasta.Falha(PastaAninhada.arg(ProfundidadeMaximaPasta).arg(m_nome));
-                return Termina();
-            }
-            if (t == QXmlStreamReader::EndElement) --m_profundidade;
+            m_token = t;
             return true;
         }
     }
 
-    QXmlStreamReader& Xml() { return m_xml; }
     int Profundidade() const { return m_profundidade; }
-    bool Inicio(QStringView nome) const { return m_xml.isStartElement() && m_xml.name() == nome; }
-    bool Fim(QStringView nome) const { return m_xml.isEndElement() && m_xml.name() == nome; }
-    QString Atributo(QStringView nome) const
-    {
-        for (const QXmlStreamAttribute& a : m_xml.attributes())
-            if (a.name() == nome) return a.value().toString();
-        return QString();
-    }
-    // The attributes of the element just started, taken once for the element: a cell looks
-    // up several of them, each as a view into this one list.
-    QXmlStreamAttributes Atributos() const { return m_xml.attributes(); }
+    bool Inicio(QByteArrayView nome) const { return m_token == VarredorXml::Token::Inicio && VarredorXml::Igual(m_xml.Nome(), nome); }
+    bool Fim(QByteArrayView nome) const { return m_token == VarredorXml::Token::Fim && VarredorXml::Igual(m_xml.Nome(), nome); }
+    bool EhTexto() const { return m_token == VarredorXml::Token::Texto; }
+    QStringView Texto() const { return m_xml.Texto(); }
+    // The attributes of the element just started, valid until the next token.
+    QByteArrayView Valor(QByteArrayView nome) const { return m_xml.Atributo(nome); }
+    QString Atributo(QByteArrayView nome) const { return m_xml.AtributoTexto(nome); }
+    const VarredorXml& Xml() const { return m_xml; }
 
     // Appends characters to a cell's text, within its bound.
     bool Acrescenta(QString& texto, QStringView mais)
@@ -168,11 +184,11 @@ private:
             return false;
         }
         if (pedaco.isEmpty() && m_arquivo->Fim()) {
-            m_dadosAcabaram = true;
-            return true; // the reader now says whether the document was complete
+            m_xml.FimDosDados(); // the scanner now says whether the document was complete
+            return true;
         }
         if (!m_releitura && !m_pasta.Conta(pedaco.size())) return false;
-        m_xml.addData(pedaco);
+        m_xml.Acrescenta(pedaco);
         return true;
     }
 
@@ -185,10 +201,10 @@ private:
     Pasta& m_pasta;
     QString m_nome;
     std::unique_ptr<ZipLeitura::Membro> m_arquivo;
-    QXmlStreamReader m_xml;
+    VarredorXml m_xml;
+    VarredorXml::Token m_token = VarredorXml::Token::FimDocumento;
     bool m_releitura = false;
     int m_profundidade = 0;
-    bool m_dadosAcabaram = false;
     bool m_fim = false;
 };
 
@@ -260,15 +276,65 @@ FormatoNumero FormatoEmbutido(int id)
     }
 }
 
+// A number stored in plain decimals ("-1234.50"), as its digits: what both programs write for
+// nearly every number. Nullopt for anything else (an exponent, a sign "+", a bare point).
+struct Decimais {
+    bool negativo = false;
+    QStringView inteiros; // without the zeros in front; empty for 0,...
+    QStringView fracao;   // as written
+    int significativos = 0; // counted without zeros at either end
+};
+
+std::optional<Decimais> LeDecimais(QStringView texto)
+{
+    texto = texto.trimmed();
+    Decimais d;
+    if (texto.startsWith(u'-')) {
+        d.negativo = true;
+        texto = texto.sliced(1);
+    }
+    const qsizetype ponto = texto.indexOf(u'.');
+    QStringView inteiros = ponto < 0 ? texto : texto.first(ponto);
+    d.fracao = ponto < 0 ? QStringView() : texto.sliced(ponto + 1);
+    if (inteiros.isEmpty() || (ponto >= 0 && d.fracao.isEmpty())) return std::nullopt;
+    const auto digitos = [](QStringView v) {
+        return std::all_of(v.begin(), v.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (!digitos(inteiros) || !digitos(d.fracao)) return std::nullopt;
+    while (!inteiros.isEmpty() && inteiros.front() == u'0') inteiros = inteiros.sliced(1);
+    d.inteiros = inteiros;
+    QStringView fracao = d.fracao;
+    while (!fracao.isEmpty() && fracao.back() == u'0') fracao.chop(1);
+    if (inteiros.isEmpty())
+        while (!fracao.isEmpty() && fracao.front() == u'0') fracao = fracao.sliced(1);
+    d.significativos = int(inteiros.size() + fracao.size());
+    if (inteiros.isEmpty() && fracao.isEmpty()) d.significativos = 0;
+    else if (!inteiros.isEmpty() && fracao.isEmpty())
+        while (d.significativos > 1 && inteiros[d.significativos - 1] == u'0') --d.significativos;
+    return d;
+}
+
 // The number as the format shows it in a Brazilian spreadsheet program ("007", "1.234,50");
 // nullopt when the format is the general one or the number too large for it.
 std::optional<QString> NumeroFormatado(QStringView guardado, const FormatoNumero& f)
 {
     if (f.geral) return std::nullopt;
-    bool ok = false;
-    const double v = guardado.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) >= 1e15) return std::nullopt;
-    const QString fixo = QString::number(std::fabs(v), 'f', f.decimais);
+    // Plain decimals that fit the places and the precision of a double are the digits
+    // themselves, as printing the double would give them; the rest is printed.
+    QString fixo;
+    bool negativo = false;
+    const auto d = LeDecimais(guardado);
+    if (d && d->fracao.size() <= f.decimais && d->inteiros.size() + f.decimais <= 15) {
+        negativo = d->negativo;
+        fixo = d->inteiros.isEmpty() ? QStringLiteral("0") : d->inteiros.toString();
+        if (f.decimais > 0) fixo += u'.' + d->fracao.toString() + QString(f.decimais - d->fracao.size(), u'0');
+    } else {
+        bool ok = false;
+        const double v = guardado.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v) || std::fabs(v) >= 1e15) return std::nullopt;
+        negativo = v < 0;
+        fixo = QString::number(std::fabs(v), 'f', f.decimais);
+    }
     const qsizetype ponto = fixo.indexOf(u'.');
     QString inteiros = ponto < 0 ? fixo : fixo.left(ponto);
     if (inteiros == u"0" && f.inteiros == 0) inteiros.clear();
@@ -277,7 +343,7 @@ std::optional<QString> NumeroFormatado(QStringView guardado, const FormatoNumero
         for (qsizetype k = inteiros.size() - 3; k > 0; k -= 3) inteiros.insert(k, u'.');
     QString r = inteiros;
     if (ponto >= 0) r += u',' + fixo.mid(ponto + 1);
-    if (v < 0 && std::any_of(r.begin(), r.end(), [](QChar c) { return c >= u'1' && c <= u'9'; })) r.prepend(u'-');
+    if (negativo && std::any_of(r.begin(), r.end(), [](QChar c) { return c >= u'1' && c <= u'9'; })) r.prepend(u'-');
     return r;
 }
 
@@ -297,10 +363,30 @@ int ColunaDaReferencia(QStringView ref)
     return i == 0 ? -1 : coluna - 1;
 }
 
+// The same from the attribute's bytes; a reference with anything but plain letters and
+// digits is read as text.
+int ColunaDaReferencia(QByteArrayView ref)
+{
+    if (std::any_of(ref.begin(), ref.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return ColunaDaReferencia(QStringView(QString::fromUtf8(ref)));
+    int coluna = 0;
+    qsizetype i = 0;
+    for (; i < ref.size(); ++i) {
+        char c = ref[i];
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        if (c < 'A' || c > 'Z') break;
+        coluna = coluna * 26 + (c - 'A' + 1);
+        if (coluna > MaximoColunas) return MaximoColunas;
+    }
+    return i == 0 ? -1 : coluna - 1;
+}
+
 // Excel escapes characters XML cannot carry as "_xHHHH_" ("_x005F_" for the "_" itself).
 QString DesfazEscapesOoxml(const QString& texto)
 {
-    if (!texto.contains(QLatin1String("_x"))) return texto;
+    // Looked for as a character, the cheap search: nearly no cell has one.
+    const qsizetype primeiro = texto.indexOf(u'_');
+    if (primeiro < 0 || texto.indexOf(QLatin1String("_x"), primeiro) < 0) return texto;
     QString r;
     r.reserve(texto.size());
     for (qsizetype i = 0; i < texto.size(); ++i) {
@@ -374,10 +460,10 @@ std::optional<Relacoes> LeRelacoes(Pasta& pasta, const QString& parte)
     ParteXml xml(pasta, nome);
     const QString base = PastaDe(parte);
     while (xml.Proximo()) {
-        if (!xml.Inicio(u"Relationship")) continue;
-        const QString alvo = Resolve(base, xml.Atributo(u"Target"));
-        const QString tipo = xml.Atributo(u"Type");
-        r.alvoDoId.insert(xml.Atributo(u"Id"), alvo);
+        if (!xml.Inicio("Relationship")) continue;
+        const QString alvo = Resolve(base, xml.Atributo("Target"));
+        const QString tipo = xml.Atributo("Type");
+        r.alvoDoId.insert(xml.Atributo("Id"), alvo);
         const QString ultimo = tipo.mid(tipo.lastIndexOf(u'/') + 1);
         if (!r.m_porTipo.contains(ultimo)) r.m_porTipo.insert(ultimo, alvo);
     }
@@ -399,15 +485,15 @@ QList<FormatoCelula> LeFormatos(Pasta& pasta, const QString& parte)
     QHash<int, FormatoCelula> proprios;
     bool emCellXfs = false;
     while (xml.Proximo()) {
-        if (xml.Inicio(u"numFmt")) {
-            const QString codigo = xml.Atributo(u"formatCode");
-            proprios.insert(xml.Atributo(u"numFmtId").toInt(), {EhFormatoData(codigo), LeFormatoNumero(codigo)});
-        } else if (xml.Inicio(u"cellXfs")) {
+        if (xml.Inicio("numFmt")) {
+            const QString codigo = xml.Atributo("formatCode");
+            proprios.insert(xml.Atributo("numFmtId").toInt(), {EhFormatoData(codigo), LeFormatoNumero(codigo)});
+        } else if (xml.Inicio("cellXfs")) {
             emCellXfs = true;
-        } else if (xml.Fim(u"cellXfs")) {
+        } else if (xml.Fim("cellXfs")) {
             emCellXfs = false;
-        } else if (emCellXfs && xml.Inicio(u"xf")) {
-            const int id = xml.Atributo(u"numFmtId").toInt();
+        } else if (emCellXfs && xml.Inicio("xf")) {
+            const int id = xml.Atributo("numFmtId").toInt();
             formatos.append(proprios.contains(id) ? proprios.value(id)
                                                   : FormatoCelula{EhFormatoDataEmbutido(id), FormatoEmbutido(id)});
         }
@@ -416,7 +502,7 @@ QList<FormatoCelula> LeFormatos(Pasta& pasta, const QString& parte)
 }
 
 // The text of a shared or inline string: its runs' texts, but not the phonetic guides.
-bool LeTextoRico(ParteXml& xml, QStringView fim, QString& texto)
+bool LeTextoRico(ParteXml& xml, QByteArrayView fim, QString& texto)
 {
     int foneticos = 0;
     bool emT = false;
@@ -425,11 +511,11 @@ bool LeTextoRico(ParteXml& xml, QStringView fim, QString& texto)
             texto = DesfazEscapesOoxml(texto);
             return true;
         }
-        if (xml.Inicio(u"rPh")) ++foneticos;
-        else if (xml.Fim(u"rPh")) --foneticos;
-        else if (xml.Inicio(u"t")) emT = true;
-        else if (xml.Fim(u"t")) emT = false;
-        else if (emT && foneticos == 0 && xml.Xml().isCharacters() && !xml.Acrescenta(texto, xml.Xml().text()))
+        if (xml.Inicio("rPh")) ++foneticos;
+        else if (xml.Fim("rPh")) --foneticos;
+        else if (xml.Inicio("t")) emT = true;
+        else if (xml.Fim("t")) emT = false;
+        else if (emT && foneticos == 0 && xml.EhTexto() && !xml.Acrescenta(texto, xml.Texto()))
             return false;
     }
     return false;
@@ -480,17 +566,17 @@ void LeUsoCompartilhados(Pasta& pasta, const QString& parte, Compartilhados& com
     bool compartilhado = false, emV = false;
     QString valor;
     while (xml.Proximo()) {
-        if (xml.Inicio(u"c")) {
-            compartilhado = ValorDe(xml.Atributos(), u"t") == u"s";
-        } else if (compartilhado && xml.Inicio(u"v")) {
+        if (xml.Inicio("c")) {
+            compartilhado = xml.Valor("t") == "s";
+        } else if (compartilhado && xml.Inicio("v")) {
             emV = true;
             valor.clear();
-        } else if (emV && xml.Xml().isCharacters()) {
-            if (!xml.Acrescenta(valor, xml.Xml().text())) return;
-        } else if (emV && xml.Fim(u"v")) {
+        } else if (emV && xml.EhTexto()) {
+            if (!xml.Acrescenta(valor, xml.Texto())) return;
+        } else if (emV && xml.Fim("v")) {
             emV = false;
             if (const auto k = IndiceCompartilhado(valor)) compartilhados.Usa(*k);
-        } else if (xml.Fim(u"c")) {
+        } else if (xml.Fim("c")) {
             compartilhado = false;
         }
     }
@@ -503,9 +589,9 @@ void LeTextosCompartilhados(Pasta& pasta, const QString& parte, Compartilhados& 
     ParteXml xml(pasta, parte);
     quint32 indice = 0;
     while (xml.Proximo()) {
-        if (!xml.Inicio(u"si")) continue;
+        if (!xml.Inicio("si")) continue;
         QString texto;
-        if (!LeTextoRico(xml, u"si", texto)) break;
+        if (!LeTextoRico(xml, "si", texto)) break;
         if (compartilhados.Usado(indice)) {
             if (!pasta.ContaTexto(texto.size())) return;
             compartilhados.Guarda(indice, std::move(texto));
@@ -515,17 +601,17 @@ void LeTextosCompartilhados(Pasta& pasta, const QString& parte, Compartilhados& 
     }
 }
 
-CelulaPlanilha CelulaXlsx(QStringView tipo, const QString& valor, const QString& inline_, const FormatoCelula& formato,
+CelulaPlanilha CelulaXlsx(QByteArrayView tipo, const QString& valor, const QString& inline_, const FormatoCelula& formato,
                           const Compartilhados& compartilhados)
 {
-    if (tipo == u"s") {
+    if (tipo == "s") {
         const auto k = IndiceCompartilhado(valor);
         return {k ? compartilhados.Texto(*k) : QString()};
     }
-    if (tipo == u"inlineStr") return {inline_};
-    if (tipo == u"str" || tipo == u"e") return {DesfazEscapesOoxml(valor)};
-    if (tipo == u"b") return {valor.trimmed() == u"1" ? QStringLiteral("VERDADEIRO") : QStringLiteral("FALSO")};
-    if (tipo == u"d") {
+    if (tipo == "inlineStr") return {inline_};
+    if (tipo == "str" || tipo == "e") return {DesfazEscapesOoxml(valor)};
+    if (tipo == "b") return {valor.trimmed() == u"1" ? QStringLiteral("VERDADEIRO") : QStringLiteral("FALSO")};
+    if (tipo == "d") {
         // An ISO date ("2026-12-10T00:00:00"), shown as the person saw it.
         const QDateTime quando = QDateTime::fromString(valor.trimmed(), Qt::ISODate);
         return {quando.isValid() ? quando.date().toString(QStringLiteral("dd/MM/yyyy")) : valor, true, true};
@@ -543,17 +629,17 @@ CelulaPlanilha CelulaXlsx(QStringView tipo, const QString& valor, const QString&
 }
 
 void LeFolhaXlsx(Pasta& pasta, const QString& parte, const Compartilhados& compartilhados,
-                 const QList<FormatoCelula>& formatos, MontagemPlanilha& montagem)
+                 const QList<FormatoCelula>& formatos, MontagemPlanilha& montagem, bool releitura)
 {
-    ParteXml xml(pasta, parte, true);
+    ParteXml xml(pasta, parte, releitura);
     Linha linha;
     int numero = 0;
     bool emLinha = false;
     int coluna = -1;
     while (xml.Proximo()) {
-        if (xml.Inicio(u"row")) {
+        if (xml.Inicio("row")) {
             bool ok = false;
-            const int r = ValorDe(xml.Atributos(), u"r").toInt(&ok);
+            const int r = InteiroCurto(xml.Valor("r"), &ok);
             numero = ok && r > numero ? r : numero + 1;
             if (numero > MaximoLinhas) {
                 pasta.Falha(PastaLinhasDemais.arg(MaximoLinhas).arg(MaximoColunas));
@@ -562,25 +648,25 @@ void LeFolhaXlsx(Pasta& pasta, const QString& parte, const Compartilhados& compa
             linha.Comeca();
             emLinha = true;
             coluna = -1;
-        } else if (xml.Fim(u"row")) {
+        } else if (xml.Fim("row")) {
             emLinha = false;
             if (!linha.Vazia() && !montagem.Linha(numero, linha.Celulas())) return;
-        } else if (emLinha && xml.Inicio(u"c")) {
-            const QXmlStreamAttributes atributos = xml.Atributos();
-            const int c = ColunaDaReferencia(ValorDe(atributos, u"r"));
+        } else if (emLinha && xml.Inicio("c")) {
+            const int c = ColunaDaReferencia(xml.Valor("r"));
             coluna = c >= 0 ? c : coluna + 1;
-            const QStringView tipo = ValorDe(atributos, u"t");
+            // Taken now: the attributes last only as long as the element's start.
+            const std::string tipo(xml.Valor("t").data(), size_t(xml.Valor("t").size()));
             bool ok = false;
-            const int estilo = ValorDe(atributos, u"s").toInt(&ok);
+            const int estilo = InteiroCurto(xml.Valor("s"), &ok);
             const FormatoCelula formato = ok && estilo >= 0 && estilo < formatos.size() ? formatos[estilo] : FormatoCelula{};
             QString valor, inline_;
             bool emV = false;
-            while (xml.Proximo() && !xml.Fim(u"c")) {
-                if (xml.Inicio(u"v")) emV = true;
-                else if (xml.Fim(u"v")) emV = false;
-                else if (xml.Inicio(u"is")) {
-                    if (!LeTextoRico(xml, u"is", inline_)) return;
-                } else if (emV && xml.Xml().isCharacters() && !xml.Acrescenta(valor, xml.Xml().text()))
+            while (xml.Proximo() && !xml.Fim("c")) {
+                if (xml.Inicio("v")) emV = true;
+                else if (xml.Fim("v")) emV = false;
+                else if (xml.Inicio("is")) {
+                    if (!LeTextoRico(xml, "is", inline_)) return;
+                } else if (emV && xml.EhTexto() && !xml.Acrescenta(valor, xml.Texto()))
                     return;
             }
             if (pasta.Falhou() || !pasta.ContaTexto(valor.size() + inline_.size())) return;
@@ -603,9 +689,10 @@ void LeXlsx(Pasta& pasta, MontagemPlanilha& montagem)
     {
         ParteXml xml(pasta, livro);
         while (xml.Proximo()) {
-            if (!xml.Inicio(u"sheet")) continue;
-            for (const QXmlStreamAttribute& a : xml.Xml().attributes())
-                if (a.name() == u"id" && !a.namespaceUri().isEmpty()) idPrimeira = a.value().toString();
+            if (!xml.Inicio("sheet")) continue;
+            bool tem = false;
+            const QByteArrayView id = xml.Xml().Atributo("id", &tem, true);
+            if (tem) idPrimeira = QString::fromUtf8(id);
             break;
         }
         if (pasta.Falhou()) return;
@@ -623,20 +710,26 @@ void LeXlsx(Pasta& pasta, MontagemPlanilha& montagem)
     }
     const QList<FormatoCelula> formatos = LeFormatos(pasta, relacoes->porTipo(u"styles"));
     if (pasta.Falhou()) return;
+    // Without a table of shared strings (inline strings, as MERO writes them) the sheet is
+    // read once.
     Compartilhados compartilhados;
-    LeUsoCompartilhados(pasta, folha, compartilhados);
-    if (pasta.Falhou()) return;
-    LeTextosCompartilhados(pasta, relacoes->porTipo(u"sharedStrings"), compartilhados);
-    if (pasta.Falhou()) return;
-    LeFolhaXlsx(pasta, folha, compartilhados, formatos, montagem);
+    const QString tabela = relacoes->porTipo(u"sharedStrings");
+    const bool temTabela = !tabela.isEmpty() && pasta.Tem(tabela);
+    if (temTabela) {
+        LeUsoCompartilhados(pasta, folha, compartilhados);
+        if (pasta.Falhou()) return;
+        LeTextosCompartilhados(pasta, tabela, compartilhados);
+        if (pasta.Falhou()) return;
+    }
+    LeFolhaXlsx(pasta, folha, compartilhados, formatos, montagem, temTabela);
 }
 
 // --- .ods ---
 
-int Repeticoes(const QXmlStreamAttributes& atributos, QStringView atributo)
+int Repeticoes(const ParteXml& xml, QByteArrayView atributo)
 {
     bool ok = false;
-    const qint64 n = ValorDe(atributos, atributo).toLongLong(&ok);
+    const qint64 n = Inteiro(xml.Valor(atributo), &ok);
     return ok && n > 1 ? int(std::min<qint64>(n, qint64(MaximoLinhas) + 1)) : 1;
 }
 
@@ -647,25 +740,25 @@ bool LeTextoOds(ParteXml& xml, QString& texto)
     bool primeiro = true;
     int notas = 0;
     while (xml.Proximo()) {
-        if (xml.Fim(u"table-cell") || xml.Fim(u"covered-table-cell")) return true;
-        if (xml.Inicio(u"annotation")) ++notas;
-        else if (xml.Fim(u"annotation")) --notas;
+        if (xml.Fim("table-cell") || xml.Fim("covered-table-cell")) return true;
+        if (xml.Inicio("annotation")) ++notas;
+        else if (xml.Fim("annotation")) --notas;
         if (notas > 0) continue;
         bool ok = true;
-        if (xml.Inicio(u"p") || xml.Inicio(u"h")) {
+        if (xml.Inicio("p") || xml.Inicio("h")) {
             if (!primeiro) ok = xml.Acrescenta(texto, u"\n");
             primeiro = false;
-        } else if (xml.Inicio(u"s")) {
+        } else if (xml.Inicio("s")) {
             bool lido = false;
-            const int c = ValorDe(xml.Atributos(), u"c").toInt(&lido);
+            const int c = InteiroCurto(xml.Valor("c"), &lido);
             const int n = lido && c > 0 ? std::min(c, MaximoCaracteresCelula + 1) : 1;
             ok = xml.Acrescenta(texto, QString(n, u' '));
-        } else if (xml.Inicio(u"tab")) {
+        } else if (xml.Inicio("tab")) {
             ok = xml.Acrescenta(texto, u"\t");
-        } else if (xml.Inicio(u"line-break")) {
+        } else if (xml.Inicio("line-break")) {
             ok = xml.Acrescenta(texto, u"\n");
-        } else if (xml.Xml().isCharacters() && xml.Profundidade() > 0) {
-            ok = xml.Acrescenta(texto, xml.Xml().text());
+        } else if (xml.EhTexto() && xml.Profundidade() > 0) {
+            ok = xml.Acrescenta(texto, xml.Texto());
         }
         if (!ok) return false;
     }
@@ -682,19 +775,19 @@ void LeOds(Pasta& pasta, MontagemPlanilha& montagem)
     int repeteLinha = 1;
     int coluna = 0;
     while (xml.Proximo()) {
-        if (xml.Inicio(u"spreadsheet")) {
+        if (xml.Inicio("spreadsheet")) {
             emPlanilha = true;
-        } else if (emPlanilha && xml.Inicio(u"table")) {
+        } else if (emPlanilha && xml.Inicio("table")) {
             if (++tabelas > 1) return; // the first sheet only
             emTabela = true;
-        } else if (emTabela && xml.Fim(u"table")) {
+        } else if (emTabela && xml.Fim("table")) {
             return;
-        } else if (emTabela && xml.Inicio(u"table-row")) {
+        } else if (emTabela && xml.Inicio("table-row")) {
             emLinha = true;
-            repeteLinha = Repeticoes(xml.Atributos(), u"number-rows-repeated");
+            repeteLinha = Repeticoes(xml, "number-rows-repeated");
             coluna = 0;
             linha.Comeca();
-        } else if (emLinha && xml.Fim(u"table-row")) {
+        } else if (emLinha && xml.Fim("table-row")) {
             emLinha = false;
             // Empty rows are repeated by the million at the end of a sheet: only counted.
             for (int k = 0; !linha.Vazia() && k < repeteLinha; ++k) {
@@ -705,13 +798,17 @@ void LeOds(Pasta& pasta, MontagemPlanilha& montagem)
                 if (!montagem.Linha(numero + k + 1, linha.Celulas())) return;
             }
             numero = int(std::min<qint64>(qint64(numero) + repeteLinha, qint64(MaximoLinhas) + 1));
-        } else if (emLinha && (xml.Inicio(u"table-cell") || xml.Inicio(u"covered-table-cell"))) {
-            // Views into the list taken here, which outlives the reading of the cell's text.
-            const QXmlStreamAttributes atributos = xml.Atributos();
-            const int vezes = Repeticoes(atributos, u"number-columns-repeated");
-            const QStringView tipo = ValorDe(atributos, u"value-type");
-            const QStringView valor = ValorDe(atributos, u"value");
-            const QStringView booleano = ValorDe(atributos, u"boolean-value");
+        } else if (emLinha && (xml.Inicio("table-cell") || xml.Inicio("covered-table-cell"))) {
+            // Taken now: the attributes last only as long as the element's start.
+            const int vezes = Repeticoes(xml, "number-columns-repeated");
+            const QByteArrayView tipoLido = xml.Valor("value-type");
+            const bool numero = tipoLido == "float" || tipoLido == "currency" || tipoLido == "percentage";
+            const bool ehData = tipoLido == "date" || tipoLido == "time";
+            const bool booleano = tipoLido == "boolean";
+            // Made text only where the type reads it: most cells are text.
+            const QString valor = numero ? xml.Atributo("value") : QString();
+            const QString data = ehData ? xml.Atributo("date-value") : QString();
+            const bool verdadeiro = xml.Valor("boolean-value") == "true";
             QString texto;
             if (!LeTextoOds(xml, texto)) return;
             // Held once however often it repeats, but counted as often as the sheet shows it.
@@ -719,12 +816,12 @@ void LeOds(Pasta& pasta, MontagemPlanilha& montagem)
                 && !pasta.ContaTexto(qint64(texto.size()) * std::min(vezes, MaximoColunas - coluna)))
                 return;
             CelulaPlanilha celula;
-            if (tipo == u"float" || tipo == u"currency" || tipo == u"percentage") {
+            if (numero) {
                 celula = {TextoDoNumeroGuardado(valor).value_or(texto), false, true, texto};
-            } else if (tipo == u"date" || tipo == u"time") {
-                celula = {texto.isEmpty() ? xml.Atributo(u"date-value") : texto, true, true};
-            } else if (tipo == u"boolean") {
-                celula.texto = booleano == u"true" ? QStringLiteral("VERDADEIRO") : QStringLiteral("FALSO");
+            } else if (ehData) {
+                celula = {texto.isEmpty() ? data : texto, true, true};
+            } else if (booleano) {
+                celula.texto = verdadeiro ? QStringLiteral("VERDADEIRO") : QStringLiteral("FALSO");
             } else {
                 celula.texto = texto;
             }
@@ -738,6 +835,19 @@ void LeOds(Pasta& pasta, MontagemPlanilha& montagem)
 
 std::optional<QString> TextoDoNumeroGuardado(QStringView guardado)
 {
+    // Plain decimals of up to 15 significant digits are those digits: a double holds them
+    // exactly enough that rounding it to 15 gives them back.
+    if (const auto d = LeDecimais(guardado); d && d->significativos <= 15 && d->inteiros.size() <= 15 && d->fracao.size() <= 30) {
+        if (d->significativos == 0) return QStringLiteral("0");
+        QStringView fracao = d->fracao;
+        while (!fracao.isEmpty() && fracao.back() == u'0') fracao.chop(1);
+        QString r;
+        r.reserve(d->inteiros.size() + fracao.size() + 3);
+        if (d->negativo) r += u'-';
+        r += d->inteiros.isEmpty() ? QStringView(u"0") : d->inteiros;
+        if (!fracao.isEmpty()) r += u',' + fracao.toString();
+        return r;
+    }
     bool ok = false;
     const double v = guardado.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v)) return std::nullopt;
@@ -763,13 +873,13 @@ std::optional<QString> TextoDoNumeroGuardado(QStringView guardado)
     return r + QStringLiteral("0,") + QString(-expoente - 1, u'0') + digitos;
 }
 
-ResultadoPlanilha LePlanilhaPasta(QByteArrayView bytes, qsizetype maximoItens)
+ResultadoPlanilha LePlanilhaPasta(QByteArrayView bytes, qsizetype maximoItens, ColunaRegistro registro)
 {
     if (bytes.size() > TamanhoMaximoPlanilha)
         return {{}, {FalhaPlanilha::DoArquivo(GrandeDemais.arg(TamanhoMaximoPlanilha / (1024 * 1024)))}};
     Pasta pasta(bytes);
     if (!pasta.Abre()) return {{}, {FalhaPlanilha::DoArquivo(PastaNaoPlanilha)}};
-    MontagemPlanilha montagem(MontagemPlanilha::Origem::Pasta, maximoItens);
+    MontagemPlanilha montagem(MontagemPlanilha::Origem::Pasta, maximoItens, registro);
     const auto tipo = pasta.LeInicio(QStringLiteral("mimetype"), 200);
     if (tipo && QString::fromLatin1(*tipo).trimmed() == TipoPlanilhaOds) {
         LeOds(pasta, montagem);
@@ -782,10 +892,10 @@ ResultadoPlanilha LePlanilhaPasta(QByteArrayView bytes, qsizetype maximoItens)
     return montagem.Termina({});
 }
 
-ResultadoPlanilha LeArquivoPlanilha(QByteArrayView bytes, qsizetype maximoItens)
+ResultadoPlanilha LeArquivoPlanilha(QByteArrayView bytes, qsizetype maximoItens, ColunaRegistro registro)
 {
     if (bytes.startsWith("PK\x03\x04") || bytes.startsWith("PK\x05\x06"))
-        return LePlanilhaPasta(bytes, maximoItens);
+        return LePlanilhaPasta(bytes, maximoItens, registro);
     if (bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return {{}, {FalhaPlanilha::DoArquivo(PastaXls)}};
-    return LePlanilha(bytes, maximoItens);
+    return LePlanilha(bytes, maximoItens, registro);
 }

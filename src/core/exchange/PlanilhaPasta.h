@@ -28,11 +28,13 @@ inline constexpr qint64 LimiteDescompactadoPasta = qint64(256) * 1024 * 1024;
 inline constexpr int ProfundidadeMaximaPasta = 64;
 inline constexpr int MaximoCaracteresCelula = 32767;
 
-ResultadoPlanilha LePlanilhaPasta(QByteArrayView bytes, qsizetype maximoItens = SemLimiteItens);
+ResultadoPlanilha LePlanilhaPasta(QByteArrayView bytes, qsizetype maximoItens = SemLimiteItens,
+                                  ColunaRegistro registro = ColunaRegistro::Exigida);
 
 // Told apart by the bytes, not by the file's name: a zip is a workbook, the old binary
 // Excel format is refused with a word on what to save instead, anything else is CSV.
-ResultadoPlanilha LeArquivoPlanilha(QByteArrayView bytes, qsizetype maximoItens = SemLimiteItens);
+ResultadoPlanilha LeArquivoPlanilha(QByteArrayView bytes, qsizetype maximoItens = SemLimiteItens,
+                                    ColunaRegistro registro = ColunaRegistro::Exigida);
 
 // A number as a spreadsheet program stores it ("1234.5", "1.2345678901234568E+16") written
 // as the CSV reader would take it from a Brazilian spreadsheet: 15 significant digits,

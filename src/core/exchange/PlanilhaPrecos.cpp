@@ -106,7 +106,8 @@ bool MontagemPlanilha::Cabecalho(int, const QStringList& nomes)
         m_posicao[size_t(c)] = campo;
     }
     for (size_t c = 0; c < colunas.size(); ++c)
-        if (colunas[c].obrigatoria && m_posicao[c] < 0)
+        if (colunas[c].obrigatoria && m_posicao[c] < 0
+            && !(colunas[c].campo == &LinhaPlanilha::registro && m_registro == ColunaRegistro::Opcional))
             falhas.append(FalhaPlanilha::DoArquivo(PlanilhaTextos::FaltaColuna.arg(colunas[c].nome)));
     // Without the columns the lines mean nothing: nothing after the header is read.
     m_r.falhas.append(falhas);
@@ -214,7 +215,7 @@ ResultadoPlanilha MontagemPlanilha::Termina(QList<FalhaPlanilha> falhasDoLeitor)
     return r;
 }
 
-ResultadoPlanilha LePlanilha(QByteArrayView bytes, qsizetype maximoItens)
+ResultadoPlanilha LePlanilha(QByteArrayView bytes, qsizetype maximoItens, ColunaRegistro registro)
 {
     ResultadoPlanilha r;
     if (bytes.size() > TamanhoMaximoPlanilha) {
@@ -225,7 +226,7 @@ ResultadoPlanilha LePlanilha(QByteArrayView bytes, qsizetype maximoItens)
     if (!r.falhas.isEmpty()) return r;
 
     PlanilhaCsv::DivisorCsv divisor(texto, PlanilhaCsv::DetectaSeparador(texto));
-    MontagemPlanilha montagem(MontagemPlanilha::Origem::Csv, maximoItens);
+    MontagemPlanilha montagem(MontagemPlanilha::Origem::Csv, maximoItens, registro);
     PlanilhaCsv::LinhaCsv linha;
     while (divisor.Proxima(linha))
         if (!montagem.Linha(linha)) break;

@@ -26,7 +26,8 @@
 // CR LF, LF or CR end a line. The header is the first line with anything but blanks and
 // separators in it; columns are found by name in any order (names trimmed, matched
 // exactly or ignoring case and accents, so "Valor Unitario" and "CODIGO" do), other
-// columns are ignored. "Registro", "Código", "Valor Unitário" and "Marca" must be there.
+// columns are ignored. "Registro", "Código", "Valor Unitário" and "Marca" must be there
+// ("Registro" only when the reading asks for it).
 // Item lines whose fields are all blank (an empty line, or ";;;;" left by a spreadsheet)
 // are skipped.
 
@@ -69,6 +70,11 @@ QByteArray EscrevePlanilha(const QList<LinhaPlanilha>& linhas);
 // No limit on the count of item lines.
 inline constexpr qsizetype SemLimiteItens = std::numeric_limits<qsizetype>::max();
 
+// Whether the header must name "Registro". The spreadsheet that comes back to the proposal
+// is keyed by it; a supplier's own price list, matched by code and unit, has none.
+enum class ColunaRegistro { Exigida, Opcional };
+
 // `maximoItens`: more item lines than that (the quotation's count of items: blank lines do
 // not count) refuse the spreadsheet as soon as the line past it is met.
-ResultadoPlanilha LePlanilha(QByteArrayView bytes, qsizetype maximoItens = SemLimiteItens);
+ResultadoPlanilha LePlanilha(QByteArrayView bytes, qsizetype maximoItens = SemLimiteItens,
+                             ColunaRegistro registro = ColunaRegistro::Exigida);

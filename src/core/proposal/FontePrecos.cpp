@@ -7,8 +7,6 @@
 #include "core/exchange/ConferenciaCotacao.h"
 #include "core/exchange/FormaCotacao.h"
 #include "core/exchange/PlanilhaConferencia.h"
-#include "core/exchange/PlanilhaCsv.h"
-#include "core/exchange/PlanilhaMontagem.h"
 #include "core/exchange/PlanilhaPasta.h"
 #include "core/exchange/PlanilhaTextos.h"
 #include "core/proposal/CarregadorCotacao.h"
@@ -148,38 +146,13 @@ QStringList ArquivosDe(const QStringList& caminhos)
     return arquivos;
 }
 
-bool EhZip(const QByteArray& bytes) { return bytes.startsWith("PK\x03\x04"); }
-
-// A CSV list of the supplier's own has no "Registro" column, which only the import of the
-// quotation's own spreadsheet needs: the same assembly reads it with that column added empty.
-ResultadoPlanilha LeCsvSemRegistro(const QByteArray& bytes)
-{
-    QList<FalhaPlanilha> falhas;
-    const QString texto = PlanilhaCsv::Decodifica(bytes, falhas);
-    if (!falhas.isEmpty()) return ResultadoPlanilha{.linhas = {}, .falhas = falhas};
-    PlanilhaCsv::DivisorCsv divisor(texto, PlanilhaCsv::DetectaSeparador(texto));
-    MontagemPlanilha montagem(MontagemPlanilha::Origem::Csv, SemLimiteItens);
-    PlanilhaCsv::LinhaCsv linha;
-    bool cabecalho = false;
-    while (divisor.Proxima(linha)) {
-        if (linha.valida && !(cabecalho || PlanilhaCsv::AntesDoCabecalho(linha))) {
-            linha.campos.append(PlanilhaTextos::ColRegistro);
-            cabecalho = true;
-        } else if (linha.valida && cabecalho) {
-            linha.campos.append(QString());
-        }
-        if (!montagem.Linha(linha)) break;
-    }
-    return montagem.Termina(std::move(divisor.Falhas()));
-}
-
 } // namespace
 
 std::optional<ListaPrecos> LeListaPrecos(const QByteArray& bytes, QList<FalhaPlanilha>& falhas)
 {
-    ResultadoPlanilha r = LeArquivoPlanilha(bytes);
-    const QList<FalhaPlanilha> semRegistro{FalhaPlanilha::DoArquivo(PlanilhaTextos::FaltaColuna.arg(PlanilhaTextos::ColRegistro))};
-    if (r.falhas == semRegistro && !EhZip(bytes)) r = LeCsvSemRegistro(bytes);
+    // A list of the supplier's own has no "Registro", which only the quotation's own
+    // spreadsheet needs to be matched back to its items.
+    ResultadoPlanilha r = LeArquivoPlanilha(bytes, SemLimiteItens, ColunaRegistro::Opcional);
     if (r.Ok() && !std::any_of(r.linhas.begin(), r.linhas.end(), [](const LinhaPlanilha& l) {
             return !QStringView(l.unidade).trimmed().isEmpty();
         }) && !r.linhas.isEmpty()) {

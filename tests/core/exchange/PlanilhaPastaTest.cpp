@@ -104,6 +104,32 @@ TEST(PlanilhaPastaTest, DataIsoComoAparece)
     EXPECT_EQ(r.marcasNumericas, QList<int>{2});
 }
 
+// An .ods date cell without a paragraph of text (as a program other than LibreOffice may
+// write it) is its stored date, not a blank; and the cell's text keeps its marked spaces,
+// references and paragraphs.
+TEST(PlanilhaPastaTest, OdsDataSemTextoETextoMarcado)
+{
+    Zip z;
+    z.Guarda("mimetype", "application/vnd.oasis.opendocument.spreadsheet");
+    const QByteArray celula = "<table:table-cell office:value-type=\"string\"><text:p>";
+    z.Guarda("content.xml",
+             "<office:document-content xmlns:office=\"o\" xmlns:table=\"t\" xmlns:text=\"x\"><office:body>"
+             "<office:spreadsheet><table:table table:name=\"A\"><table:table-row>"
+             + celula + "Registro</text:p></table:table-cell>" + celula + "Código</text:p></table:table-cell>" + celula
+             + "Valor Unitário</text:p></table:table-cell>" + celula + "Marca</text:p></table:table-cell></table:table-row>"
+               "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"1\"/>"
+             + celula + "A&amp;B<text:s text:c=\"2\"/>C</text:p><text:p>D</text:p></table:table-cell>"
+               "<table:table-cell/><table:table-cell office:value-type=\"date\" office:date-value=\"2026-12-10\"/>"
+               "</table:table-row></table:table></office:spreadsheet></office:body></office:document-content>");
+    const ResultadoPlanilha r = LeArquivoPlanilha(z.Bytes());
+    ASSERT_TRUE(r.Ok()) << Mensagens(r.falhas).front();
+    ASSERT_EQ(r.linhas.size(), 1);
+    EXPECT_EQ(r.linhas[0].registro, "1");
+    EXPECT_EQ(r.linhas[0].codigo, "A&B  C\nD");
+    EXPECT_EQ(r.linhas[0].marca, "2026-12-10");
+    EXPECT_EQ(r.marcasNumericas, QList<int>{2});
+}
+
 // What we write reads back the same, texts that CSV must guard included.
 TEST(PlanilhaPastaTest, XlsxEscritoVoltaIgual)
 {

@@ -50,6 +50,7 @@ std::vector<Entrada> Entradas()
     AcrescentaPasta(entradas, "arquivo_itens", dados + "/cotacoes");
     AcrescentaPasta(entradas, "planilha_csv", dados + "/planilhas");
     AcrescentaPasta(entradas, "rascunho", dados + "/rascunhos");
+    AcrescentaPasta(entradas, "xml_pasta", dados + "/xml-pasta");
     QFile linhas(dados + "/numeros-texto.txt");
     if (linhas.open(QIODevice::ReadOnly)) {
         int n = 0;
