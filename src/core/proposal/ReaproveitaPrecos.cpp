@@ -152,3 +152,35 @@ QString ResumoReaproveitamento(const ResultadoReaproveitamento& r, const FontesP
     }
     return linhas.join(u'\n');
 }
+
+QString OrigemDosItens(const std::vector<ItemCotacao>& itens, const ResultadoReaproveitamento& r,
+                       const FontesPrecos& fontes)
+{
+    using namespace TextosReaproveitamento;
+    const auto nome = [](const QString& caminho) { return QFileInfo(caminho).fileName(); };
+    QStringList linhas;
+    for (size_t k = 0; k < itens.size() && k < r.itens.size(); ++k) {
+        const PrecoReaproveitado& preco = r.itens[k];
+        QString origem;
+        switch (preco.forma) {
+        case FormaAchado::Nenhuma:
+            continue;
+        case FormaAchado::CodigoEOrgao:
+        case FormaAchado::Descricao: {
+            if (preco.proposta < 0 || size_t(preco.proposta) >= fontes.propostas.size()) continue;
+            const PropostaAnterior& de = fontes.propostas[size_t(preco.proposta)];
+            origem = (preco.forma == FormaAchado::CodigoEOrgao ? OrigemCodigoEOrgao : OrigemDescricao)
+                         .arg(nome(de.caminho), de.modificado.toString(FormatoData));
+            break;
+        }
+        case FormaAchado::ListaPrecos:
+            origem = OrigemLista.arg(fontes.lista ? nome(fontes.lista->caminho) : QString());
+            break;
+        }
+        linhas << OrigemItem.arg(int(k) + 1).arg(itens[k].codigo.trimmed(), itens[k].unidade.trimmed(), origem);
+    }
+    if (linhas.isEmpty()) return {};
+    linhas.prepend(OrigemTitulo);
+    return linhas.join(u'\n');
+}
+

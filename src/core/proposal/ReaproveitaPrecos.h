@@ -75,3 +75,10 @@ ResultadoReaproveitamento ReaproveitaPrecos(const std::vector<ItemCotacao>& iten
 // counts by way of matching, the items left without a value, the files not used by reason,
 // and a price list that could not be used with its faults.
 QString ResumoReaproveitamento(const ResultadoReaproveitamento& resultado, const FontesPrecos& fontes);
+
+// Where each filled item's price came from, one line an item in the order of `itens` (the
+// items given to ReaproveitaPrecos), for the person to check any of them; empty when
+// nothing was filled.
+QString OrigemDosItens(const std::vector<ItemCotacao>& itens, const ResultadoReaproveitamento& resultado,
+                       const FontesPrecos& fontes);
+

@@ -121,7 +121,8 @@ ReaproveitamentoAplicado AplicaPrecosAnteriores(PropostaCotacao& p, Interacao& p
     }
     const bool comLotes = ComLotes(p);
     const QList<LinhaPlanilha> linhas = PlanilhaTela::LinhasDaTela(p);
-    feito.resultado = ReaproveitaPrecos(Itens(linhas), p.cnpjCliente, fontes, substitui);
+    const std::vector<ItemCotacao> itens = Itens(linhas);
+    feito.resultado = ReaproveitaPrecos(itens, p.cnpjCliente, fontes, substitui);
 
     // Each price found as a line of the price spreadsheet, named by the item's place.
     QList<LinhaPlanilha> achadas;
@@ -156,6 +157,9 @@ ReaproveitamentoAplicado AplicaPrecosAnteriores(PropostaCotacao& p, Interacao& p
         if (feito.linhaAtual > 0) break;
     }
     feito.resumo = ResumoReaproveitamento(feito.resultado, fontes);
+    // The list of items comes last: a box too short for it keeps the counts in view.
+    if (const QString origem = OrigemDosItens(itens, feito.resultado, fontes); !origem.isEmpty())
+        feito.resumo += QStringLiteral("\n\n") + origem;
     feito.ok = true;
     return feito;
 }

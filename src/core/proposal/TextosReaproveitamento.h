@@ -21,6 +21,12 @@ inline const QString DescartadoCadastro = QStringLiteral("%1 de cadastro do forn
 inline const QString DescartadoSemFornecedor = QStringLiteral("%1 cotação(ões) sem fornecedor");
 inline const QString DescartadoRecusado = QStringLiteral("%1 recusado(s) na leitura");
 inline const QString ListaRecusada = QStringLiteral("A lista de preços %1 não foi usada:");
+// After the counts, each item filled and where its price came from.
+inline const QString OrigemTitulo = QStringLiteral("Origem de cada item preenchido:");
+inline const QString OrigemItem = QStringLiteral("Item %1 (código %2, unidade %3): %4");
+inline const QString OrigemCodigoEOrgao = QStringLiteral("proposta %1 de %2, pelo código e órgão");
+inline const QString OrigemDescricao = QStringLiteral("proposta %1 de %2, pela descrição");
+inline const QString OrigemLista = QStringLiteral("lista de preços %1");
 inline const QString FormatoData = QStringLiteral("dd/MM/yyyy HH:mm");
 
 // Refusals of the fill itself: nothing of the proposal changed.

@@ -370,6 +370,11 @@ TEST_F(MeroLctPrecosTest, PastaDePropostasSemPlanilha)
     EXPECT_TRUE(saida.contains(TextosReaproveitamento::Descartados.arg(
         "1 de cadastro do fornecedor, 1 cotação(ões) sem fornecedor, 1 recusado(s) na leitura")))
         << saida.toStdString();
+    // Each item filled is named with where its price came from, the quotation's whole unit.
+    EXPECT_TRUE(linhas.contains(TextosReaproveitamento::OrigemTitulo)) << saida.toStdString();
+    EXPECT_TRUE(linhas.contains("Item 4 (código C4, unidade UNIDADE): proposta outro-orgao.LCT de 15/06/2026 14:00, "
+                                "pela descrição"))
+        << saida.toStdString();
     // The pages written still follow.
     EXPECT_TRUE(saida.trimmed().endsWith("PROPOSTA.HTML")) << saida.toStdString();
 }

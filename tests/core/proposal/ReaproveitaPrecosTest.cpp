@@ -336,6 +336,29 @@ TEST_F(PrecosAnterioresTest, Resumo)
                              "1 recusado(s) na leitura."));
 }
 
+TEST_F(PrecosAnterioresTest, OrigemDeCadaItem)
+{
+    const FontesPrecos f = Le();
+    const std::vector<ItemCotacao> atuais = Atuais();
+    const ResultadoReaproveitamento r = ReaproveitaPrecos(atuais, PrecosAnteriores::CnpjAtual, f, false);
+    // The items kept or left without a price (5, 6, 8 and the typed 10) are not named.
+    EXPECT_EQ(OrigemDosItens(atuais, r, f),
+              QStringLiteral("Origem de cada item preenchido:\n"
+                             "Item 1 (código C1, unidade DE): proposta mesmo-orgao.LCT de 02/03/2026 09:30, pelo "
+                             "código e órgão\n"
+                             "Item 2 (código C2, unidade XA): proposta mesmo-orgao.LCT de 02/03/2026 09:30, pelo "
+                             "código e órgão\n"
+                             "Item 3 (código C3, unidade DE): proposta lotes.LCT de 01/09/2026 08:05, pelo código e "
+                             "órgão\n"
+                             "Item 4 (código C4, unidade DE): proposta outro-orgao.LCT de 15/06/2026 14:00, pela "
+                             "descrição\n"
+                             "Item 7 (código C7, unidade DE): lista de preços lista-precos.csv\n"
+                             "Item 9 (código C9, unidade DE): lista de preços lista-precos.csv"));
+    EXPECT_EQ(OrigemDosItens(atuais, ReaproveitaPrecos(atuais, PrecosAnteriores::CnpjAtual, FontesPrecos{}, false),
+                             FontesPrecos{}),
+              QString());
+}
+
 TEST(ResumoReaproveitamento, PropostasQueNadaDeramSoPeloNumero)
 {
     FontesPrecos f;
