@@ -4,7 +4,9 @@
 //   x_leitura_bruta_*        the file read once in large blocks into a reused buffer;
 //   x_conversao_texto_pior   every field's bytes turned into text once (worst case);
 //   x_memoria_texto          heap the load leaves held ÷ the text the grids hold
-//                            (sizeof(QChar) × size() over every cell of the three grids);
+//                            (sizeof(QChar) × size() over every cell of the three grids),
+//                            taken in a child of this program whose C library caches no
+//                            freed blocks, so that the heap counted is the heap in use;
 //   x_passagem_valores       one pass over the 10,000 rows' unit value texts.
 // With MERO_BENCH_LIMITE=1 the load is also measured on quotations just under the 1 GiB
 // the screen takes (111,382 items), realistic and worst case.
@@ -19,14 +21,19 @@
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/TelaProposta.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
+
+std::string Programa;
 
 qint64 TextoDasGrades(TelaProposta& t)
 {
@@ -34,19 +41,30 @@ qint64 TextoDasGrades(TelaProposta& t)
            + MemoriaHeap::TextoDe(t.Gasparzinho());
 }
 
-// The heap a load leaves behind, against the text it put in the grids: measured once on
-// a fresh screen, so nothing of an earlier load is counted.
-void MedeMemoria(benchmark::State& estado, const QString& caminho)
+// The child's part: the heap a load leaves behind and the text it put in the grids, on a
+// fresh screen after a first load that made what a process makes once (the readers'
+// threads and their heaps), so that only this load is counted.
+int MemoriaNoFilho(const QString& caminho)
 {
+    { TelaBench primeira; primeira.tela->CarregaArquivoDe(caminho); }
     TelaBench t;
     const qint64 antes = MemoriaHeap::EmUso();
     t.tela->CarregaArquivoDe(caminho);
     const qint64 depois = MemoriaHeap::EmUso();
-    const qint64 texto = TextoDasGrades(*t.tela);
-    if (antes < 0 || texto <= 0) return;
+    if (antes < 0 || t.interacao.erros > 0) return 1;
+    std::printf("%lld %lld\n", static_cast<long long>(depois - antes), static_cast<long long>(TextoDasGrades(*t.tela)));
+    return 0;
+}
+
+void MedeMemoria(benchmark::State& estado, const QString& caminho)
+{
+    const std::string saida =
+        MemoriaHeap::SaidaDeFilhoSemCache(Programa, {"--memoria", QFile::encodeName(caminho).toStdString()});
+    long long heap = 0, texto = 0;
+    if (std::sscanf(saida.c_str(), "%lld %lld", &heap, &texto) != 2 || texto <= 0) return;
     estado.counters["texto_MB"] = double(texto) / 1e6;
-    estado.counters["heap_MB"] = double(depois - antes) / 1e6;
-    estado.counters["x_memoria_texto"] = double(depois - antes) / double(texto);
+    estado.counters["heap_MB"] = double(heap) / 1e6;
+    estado.counters["x_memoria_texto"] = double(heap) / double(texto);
 }
 
 void CarregaArquivo(benchmark::State& estado, const QString& caminho, int linhasEsperadas,
@@ -118,6 +136,8 @@ void TeclaESomaTotal(benchmark::State& estado, const QString& caminho)
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--memoria") == 0) return MemoriaNoFilho(QFile::decodeName(argv[2]));
+    Programa = argv[0];
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
