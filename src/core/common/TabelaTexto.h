@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/DepositoTextos.h"
+
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -25,7 +27,10 @@ public:
     int Colunas() const { return m_colunas; }
     int LinhasItens() const { return m_linhas > 0 ? m_linhas - 1 : 0; }
 
-    // Out-of-range cells read as empty text and ignore writes.
+    // Out-of-range cells read as empty text and ignore writes. The reference stays valid
+    // while rows are added and other cells change; once its own cell changes or its row
+    // goes it may show another text (never freed memory), and clearing the items or the
+    // columns ends it.
     const QString& Texto(int linha, int coluna) const;
     void DefineTexto(int linha, int coluna, const QString& texto);
 
@@ -68,7 +73,8 @@ private:
 
     int m_colunas = 0;
     int m_linhas = 1;
-    std::vector<QString> m_celulas; // row-major, header row first
+    std::vector<quint32> m_celulas; // row-major, header row first: each cell's place in m_textos
+    DepositoTextos m_textos;
     std::vector<ColunaTabela> m_infoColunas;
     int m_linhaAtual = 0;
     int m_colunaAtual = 0;
