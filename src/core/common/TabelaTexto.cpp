@@ -12,11 +12,7 @@ TabelaTexto::TabelaTexto(int colunas, QObject* parent) : QObject(parent)
     DefineColunas(colunas);
 }
 
-const QString& TabelaTexto::Texto(int linha, int coluna) const
-{
-    if (linha < 0 || linha >= m_linhas || coluna < 0 || coluna >= m_colunas) return kVazio;
-    return m_textos.Texto(m_celulas[size_t(linha) * size_t(m_colunas) + size_t(coluna)]);
-}
+const QString& TabelaTexto::TextoForaDaTabela() { return kVazio; }
 
 void TabelaTexto::DefineTexto(int linha, int coluna, const QString& texto)
 {

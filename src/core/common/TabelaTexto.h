@@ -31,7 +31,12 @@ public:
     // while rows are added and other cells change; once its own cell changes or its row
     // goes it may show another text (never freed memory), and clearing the items or the
     // columns ends it.
-    const QString& Texto(int linha, int coluna) const;
+    const QString& Texto(int linha, int coluna) const
+    {
+        // Inline: the sums read two cells of every row on each key typed.
+        if (linha < 0 || linha >= m_linhas || coluna < 0 || coluna >= m_colunas) return TextoForaDaTabela();
+        return m_textos.Texto(m_celulas[size_t(linha) * size_t(m_colunas) + size_t(coluna)]);
+    }
     void DefineTexto(int linha, int coluna, const QString& texto);
 
     // Redefines the columns and leaves the header row alone.
@@ -67,6 +72,7 @@ signals:
     void celulaAtualMudou(int linha, int coluna);
 
 private:
+    static const QString& TextoForaDaTabela();
     void Avisa(int linha, int coluna);
     // Counts the row just appended and tells the views; returns its index.
     int LinhaAcrescentada();
