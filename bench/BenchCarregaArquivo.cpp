@@ -7,7 +7,11 @@
 //                            (sizeof(QChar) × size() over every cell of the three grids),
 //                            taken in a child of this program whose C library caches no
 //                            freed blocks, so that the heap counted is the heap in use;
-//   x_passagem_valores       one pass over the 10,000 rows' unit value texts.
+//   x_passagem_valores       one pass over the 10,000 rows' unit value texts, read from
+//                            the grid;
+//   x_passagem_valores_bruta the same pass over the same texts in a plain vector, which
+//                            does not move when the grid's own storage gets faster or
+//                            slower.
 // With MERO_BENCH_LIMITE=1 the load is also measured on quotations just under the 1 GiB
 // the screen takes (111,382 items), realistic and worst case.
 // The key typed also shows its absolute time per key ("ms_por_tecla").
@@ -109,6 +113,22 @@ void PassagemValores(benchmark::State& estado, const QString& caminho)
     medida.GuardaComoBase("passagem_valores");
 }
 
+void PassagemValoresBruta(benchmark::State& estado, const QString& caminho)
+{
+    TelaBench t;
+    CarregaEPrecifica(t, caminho);
+    const TabelaTexto& grade = t.tela->Grid_DadosArq();
+    std::vector<QString> valores;
+    for (int l = 1; l < grade.Linhas(); ++l) valores.push_back(grade.Texto(l, ColItens::Valor));
+    MedidaRelativa medida(estado);
+    for (auto _ : estado) {
+        qint64 soma = 0;
+        for (const QString& v : valores) soma += v.size() + (v.isEmpty() ? 0 : v.front().unicode());
+        benchmark::DoNotOptimize(soma);
+    }
+    medida.GuardaComoBase("passagem_valores_bruta");
+}
+
 // What the grid sends for one digit typed in a unit value cell just entered: the key, then
 // the selection change that runs SomaTotal over the 10,000 rows.
 void TeclaESomaTotal(benchmark::State& estado, const QString& caminho)
@@ -127,6 +147,7 @@ void TeclaESomaTotal(benchmark::State& estado, const QString& caminho)
         digito = (digito + 1) % 9;
     }
     medida.ComparaCom("passagem_valores");
+    medida.ComparaCom("passagem_valores_bruta");
     estado.counters["ms_por_tecla"] = medida.SegundosPorIteracao() * 1e3;
     if (grade.LinhasItens() != 10000 || t.tela->Texto(ControleProposta::Label_Total).isEmpty())
         estado.SkipWithError("the grid is not the 10,000-row grid");
@@ -196,6 +217,8 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("PassagemValores/10000_linhas", PassagemValores, realista)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PassagemValoresBruta/10000_linhas", PassagemValoresBruta, realista)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("TeclaESomaTotal/10000_linhas", TeclaESomaTotal, realista)
         ->Unit(benchmark::kMicrosecond);
