@@ -11,10 +11,12 @@
 // number instead of a 24-byte QString: most cells of a loaded quotation are empty or repeat
 // a text the rows share (the key, a unit, "0,0000").
 //
-// Places never move: a reference to a place's text stays valid until the place is given
-// up, and no other place's change touches it. Texts that are one shared QString (the same
-// characters in memory, as Qt shares a copied text) share one place, counted; a text made
-// apart with equal characters gets a place of its own, as it had memory of its own.
+// Places never move: a reference to a place's text stays valid until Limpa(), and no other
+// place's change touches it; once the place is given up it reads empty, or the text of its
+// next user. Texts that are one shared QString (the same characters in memory, as Qt shares
+// a copied text) share one place, counted, when a shortcut finds it (nearly always: a text
+// that loses its shortcut gets one more place); a text made apart with equal characters
+// gets a place of its own, as it had memory of its own.
 class DepositoTextos final {
     Q_DISABLE_COPY_MOVE(DepositoTextos)
 public:
