@@ -4,8 +4,14 @@
 //   x_leitura_bruta_*        the file read once in large blocks into a reused buffer;
 //   x_conversao_texto_pior   every field's bytes turned into text once (worst case);
 //   x_memoria_texto          heap the load leaves held ÷ the text the grids hold
-//                            (sizeof(QChar) × size() over every cell of the three grids);
-//   x_passagem_valores       one pass over the 10,000 rows' unit value texts.
+//                            (sizeof(QChar) × size() over every cell of the three grids),
+//                            taken in a child of this program whose C library caches no
+//                            freed blocks, so that the heap counted is the heap in use;
+//   x_passagem_valores       one pass over the 10,000 rows' unit value texts, read from
+//                            the grid;
+//   x_passagem_valores_bruta the same pass over the same texts in a plain vector, which
+//                            does not move when the grid's own storage gets faster or
+//                            slower.
 // With MERO_BENCH_LIMITE=1 the load is also measured on quotations just under the 1 GiB
 // the screen takes (111,382 items), realistic and worst case.
 // The key typed also shows its absolute time per key ("ms_por_tecla").
@@ -19,14 +25,19 @@
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/TelaProposta.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
+
+std::string Programa;
 
 qint64 TextoDasGrades(TelaProposta& t)
 {
@@ -34,19 +45,30 @@ qint64 TextoDasGrades(TelaProposta& t)
            + MemoriaHeap::TextoDe(t.Gasparzinho());
 }
 
-// The heap a load leaves behind, against the text it put in the grids: measured once on
-// a fresh screen, so nothing of an earlier load is counted.
-void MedeMemoria(benchmark::State& estado, const QString& caminho)
+// The child's part: the heap a load leaves behind and the text it put in the grids, on a
+// fresh screen after a first load that made what a process makes once (the readers'
+// threads and their heaps), so that only this load is counted.
+int MemoriaNoFilho(const QString& caminho)
 {
+    { TelaBench primeira; primeira.tela->CarregaArquivoDe(caminho); }
     TelaBench t;
     const qint64 antes = MemoriaHeap::EmUso();
     t.tela->CarregaArquivoDe(caminho);
     const qint64 depois = MemoriaHeap::EmUso();
-    const qint64 texto = TextoDasGrades(*t.tela);
-    if (antes < 0 || texto <= 0) return;
+    if (antes < 0 || t.interacao.erros > 0) return 1;
+    std::printf("%lld %lld\n", static_cast<long long>(depois - antes), static_cast<long long>(TextoDasGrades(*t.tela)));
+    return 0;
+}
+
+void MedeMemoria(benchmark::State& estado, const QString& caminho)
+{
+    const std::string saida =
+        MemoriaHeap::SaidaDeFilhoSemCache(Programa, {"--memoria", QFile::encodeName(caminho).toStdString()});
+    long long heap = 0, texto = 0;
+    if (std::sscanf(saida.c_str(), "%lld %lld", &heap, &texto) != 2 || texto <= 0) return;
     estado.counters["texto_MB"] = double(texto) / 1e6;
-    estado.counters["heap_MB"] = double(depois - antes) / 1e6;
-    estado.counters["x_memoria_texto"] = double(depois - antes) / double(texto);
+    estado.counters["heap_MB"] = double(heap) / 1e6;
+    estado.counters["x_memoria_texto"] = double(heap) / double(texto);
 }
 
 void CarregaArquivo(benchmark::State& estado, const QString& caminho, int linhasEsperadas,
@@ -91,6 +113,22 @@ void PassagemValores(benchmark::State& estado, const QString& caminho)
     medida.GuardaComoBase("passagem_valores");
 }
 
+void PassagemValoresBruta(benchmark::State& estado, const QString& caminho)
+{
+    TelaBench t;
+    CarregaEPrecifica(t, caminho);
+    const TabelaTexto& grade = t.tela->Grid_DadosArq();
+    std::vector<QString> valores;
+    for (int l = 1; l < grade.Linhas(); ++l) valores.push_back(grade.Texto(l, ColItens::Valor));
+    MedidaRelativa medida(estado);
+    for (auto _ : estado) {
+        qint64 soma = 0;
+        for (const QString& v : valores) soma += v.size() + (v.isEmpty() ? 0 : v.front().unicode());
+        benchmark::DoNotOptimize(soma);
+    }
+    medida.GuardaComoBase("passagem_valores_bruta");
+}
+
 // What the grid sends for one digit typed in a unit value cell just entered: the key, then
 // the selection change that runs SomaTotal over the 10,000 rows.
 void TeclaESomaTotal(benchmark::State& estado, const QString& caminho)
@@ -109,6 +147,7 @@ void TeclaESomaTotal(benchmark::State& estado, const QString& caminho)
         digito = (digito + 1) % 9;
     }
     medida.ComparaCom("passagem_valores");
+    medida.ComparaCom("passagem_valores_bruta");
     estado.counters["ms_por_tecla"] = medida.SegundosPorIteracao() * 1e3;
     if (grade.LinhasItens() != 10000 || t.tela->Texto(ControleProposta::Label_Total).isEmpty())
         estado.SkipWithError("the grid is not the 10,000-row grid");
@@ -118,6 +157,8 @@ void TeclaESomaTotal(benchmark::State& estado, const QString& caminho)
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--memoria") == 0) return MemoriaNoFilho(QFile::decodeName(argv[2]));
+    Programa = argv[0];
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
@@ -176,6 +217,8 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("PassagemValores/10000_linhas", PassagemValores, realista)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("PassagemValoresBruta/10000_linhas", PassagemValoresBruta, realista)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("TeclaESomaTotal/10000_linhas", TeclaESomaTotal, realista)
         ->Unit(benchmark::kMicrosecond);

@@ -12,18 +12,20 @@ TabelaTexto::TabelaTexto(int colunas, QObject* parent) : QObject(parent)
     DefineColunas(colunas);
 }
 
-const QString& TabelaTexto::Texto(int linha, int coluna) const
-{
-    if (linha < 0 || linha >= m_linhas || coluna < 0 || coluna >= m_colunas) return kVazio;
-    return m_celulas[size_t(linha) * size_t(m_colunas) + size_t(coluna)];
-}
+const QString& TabelaTexto::TextoForaDaTabela() { return kVazio; }
 
 void TabelaTexto::DefineTexto(int linha, int coluna, const QString& texto)
 {
     if (linha < 0 || linha >= m_linhas || coluna < 0 || coluna >= m_colunas) return;
-    QString& c = m_celulas[size_t(linha) * size_t(m_colunas) + size_t(coluna)];
-    if (c == texto) return;
-    c = texto;
+    quint32& lugar = m_celulas[size_t(linha) * size_t(m_colunas) + size_t(coluna)];
+    if (m_textos.Texto(lugar) == texto) return;
+    if (m_textos.Compartilhado(lugar)) {
+        const quint32 novo = m_textos.Guarda(texto);
+        m_textos.Solta(lugar);
+        lugar = novo;
+    } else {
+        lugar = m_textos.Troca(lugar, texto);
+    }
     Avisa(linha, coluna);
 }
 
@@ -34,7 +36,10 @@ void TabelaTexto::DefineColunas(int colunas)
     for (int c = 0; c < std::min(colunas, m_colunas); ++c) cabecalho[size_t(c)] = Texto(0, c);
     m_colunas = colunas;
     m_linhas = 1;
-    m_celulas = std::move(cabecalho);
+    m_celulas.clear();
+    m_celulas.shrink_to_fit();
+    m_textos.Limpa();
+    for (QString& texto : cabecalho) m_celulas.push_back(m_textos.Guarda(std::move(texto)));
     m_infoColunas.assign(size_t(colunas), ColunaTabela{});
     m_linhaAtual = 0;
     m_colunaAtual = std::min(m_colunaAtual, std::max(colunas - 1, 0));
@@ -48,7 +53,10 @@ void TabelaTexto::DefineColuna(int coluna, const QString& cabecalho, int largura
 {
     if (coluna < 0 || coluna >= m_colunas) return;
     m_infoColunas[size_t(coluna)] = ColunaTabela{largura, alinhamento};
-    m_celulas[size_t(coluna)] = cabecalho;
+    quint32& lugar = m_celulas[size_t(coluna)];
+    const quint32 novo = m_textos.Guarda(cabecalho);
+    m_textos.Solta(lugar);
+    lugar = novo;
     if (m_alteracoes > 0)
         m_alterouDuranteLote = true;
     else
@@ -64,14 +72,15 @@ const ColunaTabela& TabelaTexto::Coluna(int coluna) const
 int TabelaTexto::AdicionaLinha(const std::vector<QString>& celulas)
 {
     for (int c = 0; c < m_colunas; ++c)
-        m_celulas.push_back(size_t(c) < celulas.size() ? celulas[size_t(c)] : QString());
+        m_celulas.push_back(size_t(c) < celulas.size() ? m_textos.Guarda(celulas[size_t(c)]) : DepositoTextos::Nulo);
     return LinhaAcrescentada();
 }
 
 int TabelaTexto::AdicionaLinha(std::vector<QString>&& celulas)
 {
     for (int c = 0; c < m_colunas; ++c)
-        m_celulas.push_back(size_t(c) < celulas.size() ? std::move(celulas[size_t(c)]) : QString());
+        m_celulas.push_back(size_t(c) < celulas.size() ? m_textos.Guarda(std::move(celulas[size_t(c)]))
+                                                       : DepositoTextos::Nulo);
     return LinhaAcrescentada();
 }
 
@@ -95,8 +104,13 @@ void TabelaTexto::ReservaLinhas(int linhas)
 void TabelaTexto::LimpaItens()
 {
     if (m_linhas == 1 && m_linhaAtual == 0) return;
-    m_celulas.resize(size_t(m_colunas));
+    // The header's texts go into a fresh deposit, so the items' places return their memory.
+    std::vector<QString> cabecalho;
+    for (int c = 0; c < m_colunas; ++c) cabecalho.push_back(Texto(0, c));
+    m_celulas.clear();
     m_celulas.shrink_to_fit();
+    m_textos.Limpa();
+    for (QString& texto : cabecalho) m_celulas.push_back(m_textos.Guarda(std::move(texto)));
     m_linhas = 1;
     m_linhaAtual = 0;
     if (m_alteracoes > 0)
@@ -109,6 +123,7 @@ void TabelaTexto::RemoveLinha(int linha)
 {
     if (linha < 1 || linha >= m_linhas) return;
     const auto inicio = m_celulas.begin() + std::ptrdiff_t(size_t(linha) * size_t(m_colunas));
+    for (auto c = inicio; c != inicio + m_colunas; ++c) m_textos.Solta(*c);
     m_celulas.erase(inicio, inicio + m_colunas);
     --m_linhas;
     m_linhaAtual = std::min(m_linhaAtual, m_linhas - 1);

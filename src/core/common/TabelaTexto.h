@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/DepositoTextos.h"
+
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -25,8 +27,16 @@ public:
     int Colunas() const { return m_colunas; }
     int LinhasItens() const { return m_linhas > 0 ? m_linhas - 1 : 0; }
 
-    // Out-of-range cells read as empty text and ignore writes.
-    const QString& Texto(int linha, int coluna) const;
+    // Out-of-range cells read as empty text and ignore writes. The reference stays valid
+    // while rows are added and other cells change; once its own cell changes or its row
+    // goes it may show another text (never freed memory), and clearing the items or the
+    // columns ends it.
+    const QString& Texto(int linha, int coluna) const
+    {
+        // Inline: the sums read two cells of every row on each key typed.
+        if (linha < 0 || linha >= m_linhas || coluna < 0 || coluna >= m_colunas) return TextoForaDaTabela();
+        return m_textos.Texto(m_celulas[size_t(linha) * size_t(m_colunas) + size_t(coluna)]);
+    }
     void DefineTexto(int linha, int coluna, const QString& texto);
 
     // Redefines the columns and leaves the header row alone.
@@ -62,13 +72,15 @@ signals:
     void celulaAtualMudou(int linha, int coluna);
 
 private:
+    static const QString& TextoForaDaTabela();
     void Avisa(int linha, int coluna);
     // Counts the row just appended and tells the views; returns its index.
     int LinhaAcrescentada();
 
     int m_colunas = 0;
     int m_linhas = 1;
-    std::vector<QString> m_celulas; // row-major, header row first
+    std::vector<quint32> m_celulas; // row-major, header row first: each cell's place in m_textos
+    DepositoTextos m_textos;
     std::vector<ColunaTabela> m_infoColunas;
     int m_linhaAtual = 0;
     int m_colunaAtual = 0;

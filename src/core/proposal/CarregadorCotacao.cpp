@@ -149,6 +149,7 @@ void PoeNaGrade(Passagem& p, FormaLinha forma, TabelaTexto& grade, ResultadoCarg
     size_t linhas = 0;
     for (const FatiaCotacao& f : p.fatias) linhas += f.celulas.size() / colunas;
     grade.ReservaLinhas(int(linhas));
+    resultado.unidades.reserve(linhas);
     std::vector<QString> linha;
     const UltimoCampo *chave = nullptr, *pessoa = nullptr, *nome = nullptr;
     for (FatiaCotacao& f : p.fatias) {
