@@ -75,6 +75,10 @@ int main(int argc, char** argv)
                                      QStringLiteral(MERO_BENCH_MERO_LCT), QStringList{QStringLiteral("info"), caminho},
                                      base, false)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("InfoProcesso/mero_lct_info_json_" + std::to_string(itens)).c_str(), Executa,
+                                     QStringLiteral(MERO_BENCH_MERO_LCT),
+                                     QStringList{QStringLiteral("info"), caminho, QStringLiteral("--json")}, base, false)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,3 +1,4 @@
+#include "HeapComando.h"
 #include "core/app/MeroLct.h"
 #include "core/app/ModuloPapel.h"
 #include "core/app/SaidaPadrao.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    HeapComando::Prepara();
     QStringList argumentos;
     for (int i = 1; i < argc; ++i) argumentos.append(QString::fromLocal8Bit(argv[i]));
     // Only a PDF needs Qt Gui: its module is loaded then, and makes the application object

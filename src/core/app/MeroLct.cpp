@@ -3,6 +3,7 @@
 #include "core/app/ArgumentosLct.h"
 #include "core/app/CadastroLct.h"
 #include "core/app/InfoCadastro.h"
+#include "core/app/InfoJsonCotacao.h"
 #include "core/app/InteracaoTerminal.h"
 #include "core/app/LinhaComando.h"
 #include "core/app/PrecosLct.h"
@@ -37,7 +38,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QHash>
 #include <QJsonObject>
@@ -139,17 +139,6 @@ struct PropostaSemTela {
     }
 };
 
-QJsonArray Linhas(TabelaTexto& t)
-{
-    QJsonArray linhas;
-    for (int l = 1; l < t.Linhas(); ++l) {
-        QJsonArray celulas;
-        for (int c = 0; c < t.Colunas(); ++c) celulas.append(t.Texto(l, c));
-        linhas.append(celulas);
-    }
-    return linhas;
-}
-
 // Every line goes into the stream's buffer ("\n", never a flush per line): the caller
 // flushes once, so 10,000 items cost a handful of writes, not one each.
 int Info(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& erro, const QString& pastaPrograma)
@@ -206,26 +195,28 @@ int Info(const ArgumentosLct::Lidos& o, QTextStream& saida, QTextStream& erro, c
     };
 
     if (emJson) {
-        QJsonObject json;
-        json["tipo"] = "cotacao";
-        json["tamanhoRegistro"] = tamRegistro;
-        json["registros"] = double(registros);
-        json["cnpjCliente"] = t.proposta.cnpjCliente;
-        json["processo"] = t.proposta.processo;
-        json["cliente"] = t.proposta.nomeCliente;
-        json["nomeCliente"] = nomeCliente;
-        if (!tipoPessoa.isEmpty()) {
-            json["tipoPessoa"] = tipoPessoa;
-            json["documentoFornecedor"] = documentoFornecedor;
-        }
-        QJsonArray lotes;
+        InfoJsonCotacao::Descricao d;
+        d.tamanhoRegistro = tamRegistro;
+        d.registros = registros;
+        d.cnpjCliente = t.proposta.cnpjCliente;
+        d.processo = t.proposta.processo;
+        d.cliente = t.proposta.nomeCliente;
+        d.nomeCliente = nomeCliente;
+        d.tipoPessoa = tipoPessoa;
+        d.documentoFornecedor = documentoFornecedor;
+        d.lotes.reserve(size_t(lista.LinhasItens()));
         for (int l = 1; l < lista.Linhas(); ++l)
-            lotes.append(QJsonObject{{"lote", lista.Texto(l, ColLotes::Numero)},
-                                     {"valor", lista.Texto(l, ColLotes::Valor)},
-                                     {"itens", quantosNoLote(l)}});
-        json["lotes"] = lotes;
-        json["itens"] = Linhas(itens);
-        saida << QString::fromUtf8(TextoTerminal::JsonEscapado(QJsonDocument(json).toJson(QJsonDocument::Indented)));
+            d.lotes.push_back({lista.Texto(l, ColLotes::Numero), lista.Texto(l, ColLotes::Valor), quantosNoLote(l)});
+        d.itens = &itens;
+        const QByteArray json = InfoJsonCotacao::Escreve(d);
+        // Already UTF-8: to a file or a pipe the bytes go as they are, not through the
+        // stream's text and back.
+        if (saida.device() && saida.encoding() == QStringConverter::Utf8) {
+            saida.flush();
+            saida.device()->write(json);
+        } else {
+            saida << QString::fromUtf8(json);
+        }
         return Sucesso;
     }
 
