@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -303,6 +305,12 @@ struct CabecalhoDoLote {
             c.nomeCliente = CodigoPagina::Decodifica(AparaBrancos(nome.Bytes()));
         }
     }
+    // What a later stretch of the same lot's records said over what this one had.
+    void Junta(const CabecalhoDoLote& depois)
+    {
+        if (depois.chave.Tem()) chave = depois.chave;
+        if (depois.nome.Tem()) nome = depois.nome;
+    }
     void Guarda(const VistaRegistroItem& r)
     {
         if (ChaveInformada(r.Bytes(CampoItem::Chave))) chave.Guarda(r.Bytes(CampoItem::Chave));
@@ -375,8 +383,69 @@ ResultadoCarga CarregaItensLote(const QString& caminho, qint64 lote, Interacao& 
     return resultado;
 }
 
+namespace {
+
+// What one stretch of the records said of the lots asked for, in the order they were met.
+struct LoteDaFatia {
+    LoteLido lido;
+    CabecalhoDoLote cabecalho;
+    bool temCabecalho = false;
+};
+struct FatiaLotes {
+    TrechoRegistros trecho;
+    std::vector<std::pair<qint64, LoteDaFatia>> lotes;
+    qint64 falhouEm = 0; // the first record that could not be read; 0: none
+    QByteArray ultimoRegistro;
+};
+
+void LeLotesDaFatia(const QString& caminho, LayoutItem layout, qint64 total, const QSet<qint64>& pedidos,
+                    FatiaLotes& f, std::atomic<qint64>& primeiraFalha)
+{
+    auto falha = [&](qint64 n) {
+        f.falhouEm = n;
+        qint64 atual = primeiraFalha.load(std::memory_order_relaxed);
+        while (n < atual && !primeiraFalha.compare_exchange_weak(atual, n, std::memory_order_relaxed)) {
+        }
+    };
+    // Each stretch through a reader of its own: its own map, and its own guard over it.
+    LeitorArquivoItens leitor;
+    if (!leitor.Abre(caminho, layout)) return falha(f.trecho.primeiro);
+    MontagemLinha linhas(layout, FormaLinha::Lote);
+    std::vector<QString> linha;
+    QHash<qint64, size_t> indice;
+    for (qint64 n = f.trecho.primeiro; n <= f.trecho.ultimo; ++n) {
+        // A record before this one could not be read: nothing after it counts.
+        if (n > primeiraFalha.load(std::memory_order_relaxed)) return;
+        const QByteArrayView v = leitor.Vista(n);
+        if (v.isEmpty()) return falha(n);
+        if (n == total) f.ultimoRegistro = v.toByteArray();
+        VistaRegistroItem r(v, layout);
+        const qint64 numero = NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::NumLote));
+        if (!pedidos.contains(numero)) continue;
+        auto achado = indice.constFind(numero);
+        if (achado == indice.constEnd()) {
+            achado = indice.insert(numero, f.lotes.size());
+            f.lotes.emplace_back(numero, LoteDaFatia{});
+        }
+        LoteDaFatia& lote = f.lotes[*achado].second;
+        if (lote.lido.versaoIncompativel) continue;
+        r.AparaTodos();
+        if (!Marcado(r)) {
+            lote.lido.versaoIncompativel = true;
+            continue;
+        }
+        linhas.Monta(n, r, linha);
+        lote.lido.linhas.push_back(std::move(linha));
+        linha.clear();
+        lote.cabecalho.Guarda(r);
+        lote.temCabecalho = true;
+    }
+}
+
+} // namespace
+
 ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lotes, Interacao& interacao,
-                                 const ImpressaoCotacao& carga)
+                                 const ImpressaoCotacao& carga, int threads)
 {
     ResultadoLotes resultado;
     LeitorArquivoItens leitor;
@@ -391,55 +460,64 @@ ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lot
     }
     resultado.aberto = true;
 
-    auto carrega = [&] {
-        resultado.lotes.clear();
-        resultado.ultimoRegistro.clear();
-        resultado.falhou = false;
-        MontagemLinha linhas(layout, FormaLinha::Lote);
-        std::vector<QString> linha;
-        QHash<qint64, CabecalhoDoLote> cabecalhos;
-        for (qint64 lote : lotes) resultado.lotes.insert(lote, LoteLido{});
-        for (qint64 n = 1; n <= leitor.TotRegistros(); ++n) {
-            const QByteArrayView v = leitor.Vista(n);
-            if (v.isEmpty()) {
-                // Opening each lot by hand would meet the failure once per lot.
-                resultado.falhou = true;
-                break;
+    // The records are read in stretches on several threads, and what each stretch found is
+    // joined in file order, so the lots come out as one pass in order would leave them.
+    const qint64 total = leitor.TotRegistros();
+    std::vector<FatiaLotes> fatias;
+    for (const TrechoRegistros& t : DivideRegistros(total, threads)) fatias.push_back(FatiaLotes{t, {}, 0, {}});
+    std::atomic<qint64> primeiraFalha{total + 1};
+    {
+        std::vector<std::thread> trabalhando;
+        trabalhando.reserve(fatias.size());
+        for (size_t i = 1; i < fatias.size(); ++i)
+            trabalhando.emplace_back(LeLotesDaFatia, std::cref(caminho), layout, total, std::cref(lotes),
+                                     std::ref(fatias[i]), std::ref(primeiraFalha));
+        LeLotesDaFatia(caminho, layout, total, lotes, fatias[0], primeiraFalha);
+        for (std::thread& t : trabalhando) t.join();
+    }
+
+    QHash<qint64, CabecalhoDoLote> cabecalhos;
+    for (qint64 lote : lotes) resultado.lotes.insert(lote, LoteLido{});
+    for (FatiaLotes& f : fatias) {
+        for (auto& [numero, daFatia] : f.lotes) {
+            LoteLido& lido = resultado.lotes[numero];
+            // A record without the marker ended the lot: the records after it are not its.
+            if (lido.versaoIncompativel) continue;
+            if (lido.linhas.empty()) {
+                lido.linhas = std::move(daFatia.lido.linhas);
+            } else {
+                lido.linhas.insert(lido.linhas.end(), std::make_move_iterator(daFatia.lido.linhas.begin()),
+                                   std::make_move_iterator(daFatia.lido.linhas.end()));
             }
-            if (n == leitor.TotRegistros()) resultado.ultimoRegistro = v.toByteArray();
-            VistaRegistroItem r(v, layout);
-            const auto lido = resultado.lotes.find(NumeroTexto::LeInteiroInicial(r.Bytes(CampoItem::NumLote)));
-            if (lido == resultado.lotes.end() || lido->versaoIncompativel) continue;
-            r.AparaTodos();
-            if (!Marcado(r)) {
-                lido->versaoIncompativel = true;
-                continue;
-            }
-            linhas.Monta(n, r, linha);
-            lido->linhas.push_back(std::move(linha));
-            linha.clear();
-            cabecalhos[lido.key()].Guarda(r);
+            lido.versaoIncompativel = daFatia.lido.versaoIncompativel;
+            if (daFatia.temCabecalho) cabecalhos[numero].Junta(daFatia.cabecalho);
         }
-        // Lots nearly always repeat one key and one name: their header is made once.
-        QByteArray chaveAnterior, nomeAnterior;
-        CabecalhoCotacao anterior;
-        bool temAnterior = false;
-        for (auto it = resultado.lotes.begin(); it != resultado.lotes.end(); ++it) {
-            const auto c = cabecalhos.constFind(it.key());
-            if (c == cabecalhos.constEnd()) continue;
-            const QByteArrayView chave = c->chave.Tem() ? c->chave.Bytes() : QByteArrayView();
-            const QByteArrayView nome = c->nome.Tem() ? c->nome.Bytes() : QByteArrayView();
-            if (!temAnterior || chave != chaveAnterior || nome != nomeAnterior || c->chave.Tem() != anterior.temChave
-                || c->nome.Tem() != anterior.temNome) {
-                anterior = CabecalhoCotacao{};
-                c->Aplica(anterior);
-                chaveAnterior = chave.toByteArray();
-                nomeAnterior = nome.toByteArray();
-                temAnterior = true;
-            }
-            it->cabecalho = anterior;
+        if (f.falhouEm != 0) {
+            // Opening each lot by hand would meet the failure once per lot.
+            resultado.falhou = true;
+            break;
         }
-    };
-    carrega();
+        if (!f.ultimoRegistro.isEmpty()) resultado.ultimoRegistro = std::move(f.ultimoRegistro);
+    }
+
+    // Lots nearly always repeat one key and one name: their header is made once.
+    QByteArray chaveAnterior, nomeAnterior;
+    CabecalhoCotacao anterior;
+    bool temAnterior = false;
+    for (auto it = resultado.lotes.begin(); it != resultado.lotes.end(); ++it) {
+        const auto c = cabecalhos.constFind(it.key());
+        if (c == cabecalhos.constEnd()) continue;
+        const QByteArrayView chave = c->chave.Tem() ? c->chave.Bytes() : QByteArrayView();
+        const QByteArrayView nome = c->nome.Tem() ? c->nome.Bytes() : QByteArrayView();
+        if (!temAnterior || chave != chaveAnterior || nome != nomeAnterior || c->chave.Tem() != anterior.temChave
+            || c->nome.Tem() != anterior.temNome) {
+            anterior = CabecalhoCotacao{};
+            c->Aplica(anterior);
+            chaveAnterior = chave.toByteArray();
+            nomeAnterior = nome.toByteArray();
+            temAnterior = true;
+        }
+        it->cabecalho = anterior;
+    }
     return resultado;
 }

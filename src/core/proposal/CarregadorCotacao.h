@@ -77,8 +77,10 @@ struct ResultadoLotes {
     QByteArray ultimoRegistro;
     QHash<qint64, LoteLido> lotes;
 };
+// The records are read on `threads` threads as the loading reads them (0: as many as pay
+// off); the result is the same whatever their number.
 ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lotes, Interacao& interacao,
-                                 const ImpressaoCotacao& carga = {});
+                                 const ImpressaoCotacao& carga = {}, int threads = 0);
 
 // The lot values of the lot list from the working copy, with its unit values normalised;
 // false when a lot's value leaves the money range (that lot's row is left empty).

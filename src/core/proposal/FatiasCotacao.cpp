@@ -192,14 +192,26 @@ bool ChaveInformada(QByteArrayView chave)
     return !aparada.isEmpty() && chave.front() != '\0';
 }
 
-std::vector<FatiaCotacao> LeFatias(const QString& caminho, LayoutItem layout, FormaLinha forma, qint64 total, int threads)
+std::vector<TrechoRegistros> DivideRegistros(qint64 total, int threads)
 {
     if (threads <= 0) threads = int(qBound(1u, std::thread::hardware_concurrency(), unsigned(MaisThreads)));
     const qint64 quantas = qBound<qint64>(1, total / MenorFatia, qint64(threads));
-    std::vector<FatiaCotacao> fatias(static_cast<size_t>(quantas));
+    std::vector<TrechoRegistros> trechos(static_cast<size_t>(quantas));
     for (qint64 i = 0; i < quantas; ++i) {
-        fatias[size_t(i)].primeiro = 1 + total * i / quantas;
-        fatias[size_t(i)].ultimo = total * (i + 1) / quantas;
+        trechos[size_t(i)].primeiro = 1 + total * i / quantas;
+        trechos[size_t(i)].ultimo = total * (i + 1) / quantas;
+    }
+    return trechos;
+}
+
+std::vector<FatiaCotacao> LeFatias(const QString& caminho, LayoutItem layout, FormaLinha forma, qint64 total, int threads)
+{
+    const std::vector<TrechoRegistros> trechos = DivideRegistros(total, threads);
+    const qint64 quantas = qint64(trechos.size());
+    std::vector<FatiaCotacao> fatias(trechos.size());
+    for (size_t i = 0; i < trechos.size(); ++i) {
+        fatias[i].primeiro = trechos[i].primeiro;
+        fatias[i].ultimo = trechos[i].ultimo;
     }
     std::atomic<qint64> primeiroFim{total + 1};
     std::vector<std::thread> trabalhando;

@@ -116,6 +116,15 @@ int ColunasDaForma(FormaLinha forma);
 // A blank key, or one that starts with a NUL, says nothing of the header.
 bool ChaveInformada(QByteArrayView chave);
 
+// Records 1 to `total` cut into as many stretches, in file order, as threads pay off for
+// them (`threads` 0: the machine's count, at most 8), every stretch but a lone one of at
+// least 256 records.
+struct TrechoRegistros {
+    qint64 primeiro = 1;
+    qint64 ultimo = 0;
+};
+std::vector<TrechoRegistros> DivideRegistros(qint64 total, int threads = 0);
+
 // Records 1 to `total` of the file, read in `layout` in stretches on as many threads as pay
 // off (`threads` 0: the machine's count; 1: the calling thread alone). Records are
 // independent, so each thread opens the file through its own reader (its own map and guard)
