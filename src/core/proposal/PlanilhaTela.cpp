@@ -8,6 +8,7 @@
 #include "core/common/Avisos.h"
 #include "core/common/NumeroTexto.h"
 #include "core/proposal/CarregadorCotacao.h"
+#include "core/proposal/FatiasCotacao.h"
 #include "core/exchange/PlanilhaConferencia.h"
 #include "core/exchange/PlanilhaPasta.h"
 #include "core/exchange/PlanilhaTextos.h"
@@ -16,6 +17,9 @@
 #include <QDir>
 #include <QHash>
 #include <QSet>
+#include <memory>
+#include <optional>
+#include <thread>
 
 namespace PlanilhaTela {
 
@@ -83,6 +87,66 @@ bool PoeLoteLido(TabelaTexto& grade, LoteLido& lido, const TabelaTexto& copia, c
     if (NumeroTexto::LeDinheiroOuZero(valorLote).EhZero()) return true;
     PoeValoresConfirmados(grade, copia, primeira, grade.Linhas());
     return TotaisGrade::SomaTotal(grade, TotaisGrade::Casas::Lote, primeira, grade.Linhas()).has_value();
+}
+
+// One lot worked out as opening, filling and totalling it would leave it.
+struct LoteCalculado {
+    LoteImportado calculado;
+    bool totalAlemDoLimite = false;
+    int mudados = 0;
+    std::optional<FalhaPlanilha> falha;
+};
+
+// Lots `de` to `ate` (exclusive) of `aCalcular`, one after another on `rascunho`, into their
+// places in `saida`. Reads the working copy, the lot list and the lines only.
+void CalculaLotes(TabelaTexto& rascunho, const std::vector<std::pair<int, LoteLido*>>& aCalcular, size_t de, size_t ate,
+                  const TabelaTexto& copia, const TabelaTexto& lotes, const QHash<qint64, const LinhaPlanilha*>& porRegistro,
+                  std::vector<LoteCalculado>& saida)
+{
+    int linhasACalcular = 0;
+    for (size_t i = de; i < ate; ++i) linhasACalcular += int(aCalcular[i].second->linhas.size());
+    rascunho.ReservaLinhas(linhasACalcular);
+    for (size_t i = de; i < ate; ++i) {
+        const auto& [j, lido] = aCalcular[i];
+        LoteCalculado& saido = saida[i];
+        LoteImportado& calculado = saido.calculado;
+        calculado.linhaLista = j;
+        calculado.lido = lido;
+        const int primeira = rascunho.Linhas();
+        calculado.somaAoAbrirFalhou = !PoeLoteLido(rascunho, *lido, copia, lotes.Texto(j, ColLotes::Valor));
+        const int fim = rascunho.Linhas();
+        QList<int> linhasComMarca;
+        int mudados = 0;
+        for (int l = primeira; l < fim; ++l) {
+            const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(rascunho, l));
+            if (!linha) continue;
+            if (MudariaMarca(rascunho.Texto(l, ColItens::Marca), *linha)) linhasComMarca.append(linha->linha);
+            mudados += Preenche(rascunho, l, *linha, TotaisGrade::Casas::Lote) ? 1 : 0;
+        }
+        TotaisGrade::RecalculaLinhas(rascunho, TotaisGrade::Casas::Lote, primeira, fim);
+        const auto total = TotaisGrade::SomaTotal(rascunho, TotaisGrade::Casas::Lote, primeira, fim);
+        if (!total) {
+            saido.totalAlemDoLimite = true;
+            continue;
+        }
+        calculado.total = *total;
+        calculado.guardado = !NumeroTexto::LeDinheiroOuZero(*total).EhZero();
+        if (!calculado.guardado && !linhasComMarca.isEmpty()) {
+            QStringList numeros;
+            for (int n : linhasComMarca) numeros.append(QString::number(n));
+            const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
+            saido.falha = FalhaPlanilha::DoArquivo(
+                PlanilhaTextos::LoteMarcaSemValor.arg(lote).arg(numeros.join(QStringLiteral(", "))));
+        }
+        if (calculado.guardado) {
+            calculado.linhas.reserve(size_t(fim - primeira));
+            for (int l = primeira; l < fim; ++l)
+                if (const int c = LinhaDaCopia(rascunho, l, copia))
+                    calculado.linhas.push_back({c, rascunho.Texto(l, ColItens::Valor), rascunho.Texto(l, ColItens::Marca),
+                                                rascunho.Texto(l, ColItens::Total)});
+            saido.mudados = mudados;
+        }
+    }
 }
 
 } // namespace
@@ -245,59 +309,41 @@ ResultadoImportacao AplicaLinhas(PropostaCotacao& p, Interacao& pessoa, LotesPro
     // lot is known. A lot whose total stays zero is not kept, so brands given to it would
     // be lost; one whose total cannot be held would be kept by no one.
     std::vector<std::pair<int, LoteLido*>> aCalcular;
-    int linhasACalcular = 0;
     for (int j = 1; j < lotes.Linhas(); ++j) {
         const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
         if (!lotesComLinhas.contains(lote)) continue;
         const auto achado = leitura.lotes.find(lote);
         if (achado == leitura.lotes.end()) continue;
         aCalcular.emplace_back(j, &*achado);
-        linhasACalcular += int(achado->linhas.size());
     }
-    TabelaTexto rascunho(ColItens::Quantas);
-    rascunho.ReservaLinhas(linhasACalcular);
+    // Lots are independent: they are worked out on several threads, each on its own grids
+    // (made and freed here), and taken back in the list's order.
+    std::vector<LoteCalculado> porLote(aCalcular.size());
+    {
+        const std::vector<TrechoRegistros> trechos = DivideRegistros(qint64(aCalcular.size()));
+        std::vector<std::unique_ptr<TabelaTexto>> rascunhos;
+        for (size_t t = 0; t < trechos.size(); ++t) rascunhos.push_back(std::make_unique<TabelaTexto>(ColItens::Quantas));
+        const auto calcula = [&](size_t t) {
+            CalculaLotes(*rascunhos[t], aCalcular, size_t(trechos[t].primeiro - 1), size_t(trechos[t].ultimo), copia, lotes,
+                         porRegistro, porLote);
+        };
+        std::vector<std::thread> trabalhando;
+        trabalhando.reserve(trechos.size());
+        for (size_t t = 1; t < trechos.size(); ++t) trabalhando.emplace_back(calcula, t);
+        calcula(0);
+        for (std::thread& t : trabalhando) t.join();
+    }
     std::vector<LoteImportado> calculados;
     calculados.reserve(aCalcular.size());
     bool totalAlemDoLimite = false;
-    for (const auto& [j, lido] : aCalcular) {
-        LoteImportado calculado;
-        calculado.linhaLista = j;
-        calculado.lido = lido;
-        const int primeira = rascunho.Linhas();
-        calculado.somaAoAbrirFalhou = !PoeLoteLido(rascunho, *lido, copia, lotes.Texto(j, ColLotes::Valor));
-        const int fim = rascunho.Linhas();
-        QList<int> linhasComMarca;
-        int mudados = 0;
-        for (int l = primeira; l < fim; ++l) {
-            const LinhaPlanilha* linha = porRegistro.value(RegistroDaLinha(rascunho, l));
-            if (!linha) continue;
-            if (MudariaMarca(rascunho.Texto(l, ColItens::Marca), *linha)) linhasComMarca.append(linha->linha);
-            mudados += Preenche(rascunho, l, *linha, TotaisGrade::Casas::Lote) ? 1 : 0;
-        }
-        TotaisGrade::RecalculaLinhas(rascunho, TotaisGrade::Casas::Lote, primeira, fim);
-        const auto total = TotaisGrade::SomaTotal(rascunho, TotaisGrade::Casas::Lote, primeira, fim);
-        if (!total) {
+    for (LoteCalculado& c : porLote) {
+        if (c.totalAlemDoLimite) {
             totalAlemDoLimite = true;
             continue;
         }
-        calculado.total = *total;
-        calculado.guardado = !NumeroTexto::LeDinheiroOuZero(*total).EhZero();
-        if (!calculado.guardado && !linhasComMarca.isEmpty()) {
-            QStringList numeros;
-            for (int n : linhasComMarca) numeros.append(QString::number(n));
-            const qint64 lote = NumeroTexto::LeInteiroInicial(lotes.Texto(j, ColLotes::Numero));
-            falhas.append(FalhaPlanilha::DoArquivo(
-                PlanilhaTextos::LoteMarcaSemValor.arg(lote).arg(numeros.join(QStringLiteral(", ")))));
-        }
-        if (calculado.guardado) {
-            calculado.linhas.reserve(size_t(fim - primeira));
-            for (int l = primeira; l < fim; ++l)
-                if (const int c = LinhaDaCopia(rascunho, l, copia))
-                    calculado.linhas.push_back({c, rascunho.Texto(l, ColItens::Valor), rascunho.Texto(l, ColItens::Marca),
-                                                rascunho.Texto(l, ColItens::Total)});
-            resultado.itens += mudados;
-        }
-        calculados.push_back(std::move(calculado));
+        if (c.falha) falhas.append(std::move(*c.falha));
+        if (c.calculado.guardado) resultado.itens += c.mudados;
+        calculados.push_back(std::move(c.calculado));
     }
     if (totalAlemDoLimite || !falhas.isEmpty()) {
         // A lot's total past the money range is said as a typed one is, before any line's fault.
