@@ -250,6 +250,62 @@ TEST_F(PlanilhaTelaTest, LotesDeUmaLeituraIguaisAosFeitosAMao)
     EXPECT_TRUE(tela->Visivel(ControleProposta::Frm_lote));
 }
 
+// Enough one-item lots to be worked out on several threads: each lot's total lands on its
+// own row of the list, and the faults of lots far apart come in the list's order.
+class MuitosLotesTest : public PlanilhaTelaTest {
+protected:
+    static constexpr int Lotes = 700;
+
+    void CarregaMuitos()
+    {
+        std::vector<CotacaoProposta::Item> cotacao;
+        for (int k = 1; k <= Lotes; ++k)
+            cotacao.push_back({.codigo = QStringLiteral("L%1").arg(k), .quantidade = "2", .lote = k});
+        Carrega(cotacao);
+    }
+};
+
+TEST_F(MuitosLotesTest, CadaLoteComOSeuTotal)
+{
+    CarregaMuitos();
+    auto linhas = Exporta();
+    ASSERT_EQ(linhas.size(), Lotes);
+    for (int k = 0; k < Lotes; ++k) {
+        linhas[k].valorUnitario = QString::number(k + 1);
+        linhas[k].marca = QStringLiteral("M%1").arg(k + 1);
+    }
+    Importa(linhas);
+    EXPECT_EQ(pessoa.Textos(), QStringList{PlanilhaImportada.arg(Lotes)});
+    ASSERT_EQ(tela->Grid_Atualizacao().Linhas(), Lotes + 1);
+    for (int j = 1; j <= Lotes; ++j) {
+        SCOPED_TRACE(j);
+        const int total = 2 * j; // below a million: one "." at most
+        const QString inteiros = total < 1000 ? QString::number(total)
+                                              : QStringLiteral("%1.%2").arg(total / 1000).arg(total % 1000, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(Lote(j, ColLotes::Valor), inteiros + ",0000");
+        EXPECT_EQ(Copia(j, ColCopia::Marca), QStringLiteral("M%1").arg(j));
+    }
+}
+
+TEST_F(MuitosLotesTest, FalhasDeLotesDistantesNaOrdemDaLista)
+{
+    CarregaMuitos();
+    auto linhas = Exporta();
+    ASSERT_EQ(linhas.size(), Lotes);
+    for (int k = 0; k < Lotes; ++k) linhas[k].valorUnitario = "1";
+    // A brand given to a lot whose total stays zero, at the start, the middle and the end.
+    for (int lote : {3, 350, 690}) {
+        linhas[lote - 1].valorUnitario.clear();
+        linhas[lote - 1].marca = "Acme";
+    }
+    Importa(linhas);
+    ASSERT_EQ(pessoa.mensagens.size(), 1);
+    QString esperada = PlanilhaTextos::Recusa;
+    for (int lote : {3, 350, 690}) esperada += "\n" + PlanilhaTextos::LoteMarcaSemValor.arg(lote).arg(lote + 1);
+    EXPECT_EQ(pessoa.mensagens[0].texto, esperada);
+    EXPECT_EQ(Lote(1, ColLotes::Valor), "0,000"); // nothing applied
+}
+
 // The save dialog lets a name be typed with any ending: CSV text under an OpenDocument name
 // would open as a damaged sheet, so the name is refused and nothing is written.
 TEST_F(PlanilhaTelaTest, NomeOdsNaExportacaoRecusadoSemGravar)
