@@ -320,7 +320,12 @@ ResultadoImportacao AplicaLinhas(PropostaCotacao& p, Interacao& pessoa, LotesPro
     // (made and freed here), and taken back in the list's order.
     std::vector<LoteCalculado> porLote(aCalcular.size());
     {
-        const std::vector<TrechoRegistros> trechos = DivideRegistros(qint64(aCalcular.size()));
+        // A lot reached from two rows of the list would have its rows taken by both: then
+        // one thread works them all out, in order, as before.
+        QSet<const LoteLido*> vistos;
+        for (const auto& a : aCalcular) vistos.insert(a.second);
+        const std::vector<TrechoRegistros> trechos =
+            DivideRegistros(qint64(aCalcular.size()), vistos.size() == qsizetype(aCalcular.size()) ? 0 : 1);
         std::vector<std::unique_ptr<TabelaTexto>> rascunhos;
         for (size_t t = 0; t < trechos.size(); ++t) rascunhos.push_back(std::make_unique<TabelaTexto>(ColItens::Quantas));
         const auto calcula = [&](size_t t) {
