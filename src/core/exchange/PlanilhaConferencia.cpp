@@ -257,10 +257,10 @@ QList<FalhaPlanilha> ConferePlanilha(const QList<LinhaPlanilha>& linhas, const C
     return falhas;
 }
 
-QString MontaMensagemRecusa(QList<FalhaPlanilha> falhas, int maximo)
+QString MontaMensagemRecusa(QList<FalhaPlanilha> falhas, int maximo, const QString& cabecalho)
 {
     OrdenaFalhas(falhas);
-    QString texto = Recusa;
+    QString texto = cabecalho;
     const qsizetype mostradas = std::min<qsizetype>(falhas.size(), std::max(maximo, 0));
     for (qsizetype k = 0; k < mostradas; ++k) texto += u'\n' + falhas[k].mensagem;
     if (falhas.size() > mostradas) texto += u'\n' + MaisProblemas.arg(falhas.size() - mostradas);

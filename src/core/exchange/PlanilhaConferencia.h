@@ -2,6 +2,7 @@
 
 #include "core/exchange/PlanilhaFalha.h"
 #include "core/exchange/PlanilhaPrecos.h"
+#include "core/exchange/PlanilhaTextos.h"
 
 #include <QHash>
 #include <QList>
@@ -46,7 +47,8 @@ QString ValorSemMoeda(QStringView valor);
 // A line that passes is meant to be applied with its value and brand trimmed.
 QList<FalhaPlanilha> ConferePlanilha(const QList<LinhaPlanilha>& linhas, const CodigosCotacao& codigos);
 
-// The refusal the screen shows: the heading, then the first faults one per line (sorted by
-// line; faults of the reader and of the check may be passed together), then how many were
-// left out.
-QString MontaMensagemRecusa(QList<FalhaPlanilha> falhas, int maximo = MaximoFalhasNaMensagem);
+// The refusal the screen shows: the heading (the spreadsheet's own unless whoever brought the
+// lines has another), then the first faults one per line (sorted by line; faults of the
+// reader and of the check may be passed together), then how many were left out.
+QString MontaMensagemRecusa(QList<FalhaPlanilha> falhas, int maximo = MaximoFalhasNaMensagem,
+                            const QString& cabecalho = PlanilhaTextos::Recusa);

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <atomic>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -466,15 +465,7 @@ ResultadoLotes CarregaItensLotes(const QString& caminho, const QSet<qint64>& lot
     std::vector<FatiaLotes> fatias;
     for (const TrechoRegistros& t : DivideRegistros(total, threads)) fatias.push_back(FatiaLotes{t, {}, 0, {}});
     std::atomic<qint64> primeiraFalha{total + 1};
-    {
-        std::vector<std::thread> trabalhando;
-        trabalhando.reserve(fatias.size());
-        for (size_t i = 1; i < fatias.size(); ++i)
-            trabalhando.emplace_back(LeLotesDaFatia, std::cref(caminho), layout, total, std::cref(lotes),
-                                     std::ref(fatias[i]), std::ref(primeiraFalha));
-        LeLotesDaFatia(caminho, layout, total, lotes, fatias[0], primeiraFalha);
-        for (std::thread& t : trabalhando) t.join();
-    }
+    PorTrecho(fatias.size(), [&](size_t i) { LeLotesDaFatia(caminho, layout, total, lotes, fatias[i], primeiraFalha); });
 
     QHash<qint64, CabecalhoDoLote> cabecalhos;
     for (qint64 lote : lotes) resultado.lotes.insert(lote, LoteLido{});

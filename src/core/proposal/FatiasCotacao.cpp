@@ -204,22 +204,25 @@ std::vector<TrechoRegistros> DivideRegistros(qint64 total, int threads)
     return trechos;
 }
 
+void PorTrecho(size_t trechos, const std::function<void(size_t)>& trabalho)
+{
+    if (trechos == 0) return;
+    std::vector<std::thread> trabalhando;
+    trabalhando.reserve(trechos - 1);
+    for (size_t i = 1; i < trechos; ++i) trabalhando.emplace_back(trabalho, i);
+    trabalho(0);
+    for (std::thread& t : trabalhando) t.join();
+}
+
 std::vector<FatiaCotacao> LeFatias(const QString& caminho, LayoutItem layout, FormaLinha forma, qint64 total, int threads)
 {
     const std::vector<TrechoRegistros> trechos = DivideRegistros(total, threads);
-    const qint64 quantas = qint64(trechos.size());
     std::vector<FatiaCotacao> fatias(trechos.size());
     for (size_t i = 0; i < trechos.size(); ++i) {
         fatias[i].primeiro = trechos[i].primeiro;
         fatias[i].ultimo = trechos[i].ultimo;
     }
     std::atomic<qint64> primeiroFim{total + 1};
-    std::vector<std::thread> trabalhando;
-    trabalhando.reserve(size_t(quantas - 1));
-    for (qint64 i = 1; i < quantas; ++i)
-        trabalhando.emplace_back(LeFatia, std::cref(caminho), layout, forma, total, std::ref(fatias[size_t(i)]),
-                                 std::ref(primeiroFim));
-    LeFatia(caminho, layout, forma, total, fatias[0], primeiroFim);
-    for (std::thread& t : trabalhando) t.join();
+    PorTrecho(fatias.size(), [&](size_t i) { LeFatia(caminho, layout, forma, total, fatias[i], primeiroFim); });
     return fatias;
 }

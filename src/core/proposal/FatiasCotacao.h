@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // Which grid a record's row is made for: the item grid of a quotation without lots, the
@@ -124,6 +125,10 @@ struct TrechoRegistros {
     qint64 ultimo = 0;
 };
 std::vector<TrechoRegistros> DivideRegistros(qint64 total, int threads = 0);
+
+// `trabalho(i)` for every stretch i: the first on the calling thread, each other on a thread
+// of its own; returns when all are done.
+void PorTrecho(size_t trechos, const std::function<void(size_t)>& trabalho);
 
 // Records 1 to `total` of the file, read in `layout` in stretches on as many threads as pay
 // off (`threads` 0: the machine's count; 1: the calling thread alone). Records are

@@ -19,7 +19,6 @@
 #include <QSet>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace PlanilhaTela {
 
@@ -223,9 +222,7 @@ ResultadoImportacao AplicaLinhas(PropostaCotacao& p, Interacao& pessoa, LotesPro
     TabelaTexto& lotes = p.lotes;
     // The faults under the heading of whoever brought the lines.
     const auto recusa = [&](const QList<FalhaPlanilha>& f) {
-        QString texto = MontaMensagemRecusa(f);
-        if (texto.startsWith(PlanilhaTextos::Recusa)) texto.replace(0, PlanilhaTextos::Recusa.size(), cabecalhoRecusa);
-        return texto;
+        return MontaMensagemRecusa(f, MaximoFalhasNaMensagem, cabecalhoRecusa);
     };
 
     CodigosCotacao codigos;
@@ -328,15 +325,10 @@ ResultadoImportacao AplicaLinhas(PropostaCotacao& p, Interacao& pessoa, LotesPro
             DivideRegistros(qint64(aCalcular.size()), vistos.size() == qsizetype(aCalcular.size()) ? 0 : 1);
         std::vector<std::unique_ptr<TabelaTexto>> rascunhos;
         for (size_t t = 0; t < trechos.size(); ++t) rascunhos.push_back(std::make_unique<TabelaTexto>(ColItens::Quantas));
-        const auto calcula = [&](size_t t) {
+        PorTrecho(trechos.size(), [&](size_t t) {
             CalculaLotes(*rascunhos[t], aCalcular, size_t(trechos[t].primeiro - 1), size_t(trechos[t].ultimo), copia, lotes,
                          porRegistro, porLote);
-        };
-        std::vector<std::thread> trabalhando;
-        trabalhando.reserve(trechos.size());
-        for (size_t t = 1; t < trechos.size(); ++t) trabalhando.emplace_back(calcula, t);
-        calcula(0);
-        for (std::thread& t : trabalhando) t.join();
+        });
     }
     std::vector<LoteImportado> calculados;
     calculados.reserve(aCalcular.size());

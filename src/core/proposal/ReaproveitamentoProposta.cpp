@@ -4,7 +4,6 @@
 #include "core/common/NumeroTexto.h"
 #include "core/exchange/PlanilhaConferencia.h"
 #include "core/exchange/PlanilhaPrecos.h"
-#include "core/exchange/PlanilhaTextos.h"
 #include "core/proposal/ColunasProposta.h"
 #include "core/proposal/PlanilhaTela.h"
 #include "core/proposal/TextosReaproveitamento.h"
@@ -39,14 +38,6 @@ bool OutroPreco(const ItemCotacao& item, const PrecoReaproveitado& achado)
     return !achado.marca.isEmpty() && achado.marca != item.marca.trimmed();
 }
 
-QString Recusa(const QList<FalhaPlanilha>& falhas)
-{
-    QString texto = MontaMensagemRecusa(falhas);
-    if (texto.startsWith(PlanilhaTextos::Recusa))
-        texto.replace(0, PlanilhaTextos::Recusa.size(), TextosReaproveitamento::Recusa);
-    return texto;
-}
-
 // The lot-list row of the lot `lote` names; -1 when the list has none.
 int LinhaDoLote(const PropostaCotacao& p, const QString& lote)
 {
@@ -64,7 +55,7 @@ bool PrecificaItens(PropostaCotacao& p, Interacao& pessoa, const QList<LinhaPlan
     for (int l = 1; l < p.itens.Linhas(); ++l)
         codigos.insert(p.itens.Texto(l, ColItens::Seq).toLongLong(), p.itens.Texto(l, ColItens::Codigo));
     if (const QList<FalhaPlanilha> falhas = ConferePlanilha(achadas, codigos); !falhas.isEmpty()) {
-        feito.mensagem = Recusa(falhas);
+        feito.mensagem = MontaMensagemRecusa(falhas, MaximoFalhasNaMensagem, TextosReaproveitamento::Recusa);
         return false;
     }
     const bool naoGravados = p.valoresNaoGravados;

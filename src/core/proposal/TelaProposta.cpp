@@ -784,8 +784,8 @@ ResultadoComando TelaProposta::ReaproveitarPrecos()
     pedido.titulo = R::Titulo;
     // The proposals the supplier sent are where this screen writes them.
     pedido.pastaPropostas = m_proposta.pastaDestino;
-    pedido.filtrosPropostas = {{R::FiltroPropostas, R::PadraoPropostas}, {R::FiltroTodos, R::PadraoTodos}};
-    pedido.filtrosLista = {{FiltroPlanilhas, PadraoPlanilhas}, {R::FiltroTodos, R::PadraoTodos}};
+    pedido.filtrosPropostas = {{R::FiltroPropostas, PadraoLct}, {R::FiltroTodos, PadraoTodos}};
+    pedido.filtrosLista = {{FiltroPlanilhas, PadraoPlanilhas}, {R::FiltroTodos, PadraoTodos}};
     const std::optional<EscolhaFontesPrecos> escolha = pessoa.EscolheFontesPrecos(pedido);
     if (!escolha || (escolha->caminhos.isEmpty() && escolha->listaPrecos.isEmpty())) return pessoa.Resultado(D::Nada);
 

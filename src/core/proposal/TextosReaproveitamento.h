@@ -47,9 +47,7 @@ inline const QString PerguntaSubstituir = QStringLiteral(
     "Não: manter o que foi digitado e preencher só os itens sem valor nem marca.\n"
     "Cancelar: não reaproveitar nada.");
 inline const QString FiltroPropostas = QStringLiteral("Arquivos de proposta (*.LCT)");
-inline const QString PadraoPropostas = QStringLiteral("*.LCT *.lct");
 inline const QString FiltroTodos = QStringLiteral("Todos os arquivos (*.*)");
-inline const QString PadraoTodos = QStringLiteral("*");
 
 // The dialog where the sources are chosen.
 inline const QString Explicacao = QStringLiteral(

@@ -4,6 +4,7 @@
 #include "PrecosAnteriores.h"
 #include "TelaPropostaTeste.h"
 #include "core/common/NumeroTexto.h"
+#include "core/proposal/TextosProposta.h"
 #include "core/proposal/TextosReaproveitamento.h"
 #include "core/registration/ArquivoCadastro.h"
 
@@ -170,7 +171,7 @@ TEST_F(ReaproveitaTelaTest, PedeAsFontesComAPastaDasPropostasPrimeiro)
     ASSERT_EQ(pessoa.pedidosFontes.size(), 1);
     EXPECT_EQ(pessoa.pedidosFontes[0].titulo, R::Titulo);
     EXPECT_EQ(pessoa.pedidosFontes[0].pastaPropostas, destino);
-    EXPECT_EQ(pessoa.pedidosFontes[0].filtrosPropostas.value(0).second, R::PadraoPropostas);
+    EXPECT_EQ(pessoa.pedidosFontes[0].filtrosPropostas.value(0).second, TextosProposta::PadraoLct);
     EXPECT_EQ(pessoa.pedidosFontes[0].filtrosLista.value(0).second, TextosProposta::PadraoPlanilhas);
     EXPECT_TRUE(pessoa.mensagens.isEmpty());
     EXPECT_EQ(Precos(*tela), antes);

@@ -1,4 +1,5 @@
 // The dialog where the person chooses the earlier proposals and the price list.
+#include "core/proposal/TextosProposta.h"
 #include "core/proposal/TextosReaproveitamento.h"
 #include "ui/platform/InteracaoQt.h"
 #include "ui/platform/Preferencias.h"
@@ -44,8 +45,8 @@ protected:
         ASSERT_TRUE(QDir().mkpath(propostas));
         pedido.titulo = R::Titulo;
         pedido.pastaPropostas = propostas;
-        pedido.filtrosPropostas = {{R::FiltroPropostas, R::PadraoPropostas}};
-        pedido.filtrosLista = {{R::FiltroTodos, R::PadraoTodos}};
+        pedido.filtrosPropostas = {{R::FiltroPropostas, TextosProposta::PadraoLct}};
+        pedido.filtrosLista = {{R::FiltroTodos, TextosProposta::PadraoTodos}};
     }
 
     template <typename W = QWidget> static W* Filho(QWidget& pai, const char* nome)
